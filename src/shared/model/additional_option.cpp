@@ -35,8 +35,11 @@ std::string_view AdditionalOption::GetPrefixName() const {
 std::vector<AdditionalOption> AdditionalOption::ArmorOptions(uint8_t armorSubTypeId) {
   enum { kCloth = 1, kLight, kHeavy };
   switch (armorSubTypeId) {
-    case kCloth: return {AdditionalMana, ManaRegen, IncreaseSkillDmg, IncreaseMagicDmg, IncreaseAttackSpeed, ProcCooldownReduction, ProcReduceManaCost, ProcBuffSkillsDuration};
-    case kLight: return {IncreaseAttackRate, IncreaseMinDmg, IncreaseMaxDmg, IncreaseDamage, IncreaseCritDmg, IncreaseCritChance};
+    case kCloth:
+      return {AdditionalMana,        ManaRegen,          IncreaseSkillDmg,      IncreaseMagicDmg, IncreaseAttackSpeed,
+              ProcCooldownReduction, ProcReduceManaCost, ProcBuffSkillsDuration};
+    case kLight:
+      return {IncreaseAttackRate, IncreaseMinDmg, IncreaseMaxDmg, IncreaseDamage, IncreaseCritDmg, IncreaseCritChance};
     case kHeavy: return {AdditionalDef, AdditionalHp, HpRegen, ProcDmgDecrease, AdditionalDefRate};
     default: return {};
   }

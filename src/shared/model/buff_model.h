@@ -47,7 +47,7 @@ struct DebuffModel {
   float duration = 0;
   uint16_t value = 0;
   uint32_t maker = 0;  // network id of the entity credited with the damage
-  float delay = 0;  // seconds before it begins to do damage
+  float delay = 0;     // seconds before it begins to do damage
   MORVANE_FIELDS(debuffType, start, duration, value, maker, delay)
 
   bool operator==(const DebuffModel&) const = default;

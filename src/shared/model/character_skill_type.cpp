@@ -10,29 +10,112 @@ enum WeaponTypeId { kSword = 1, kAxe, kSpear, kMace, kBow, kStaff = 7 };
 
 }  // namespace
 
-List CharacterSkillType::SwordSkills() { return {MightySlash, Slash, CuttingSlash, SpinningSlash, Taunt, RiseMorale, TwoHandedMastery, ShieldBlock, AegisOfMenhir, FireBlow, FireRush, DoubleSlash, OneHandedWeaponMastery, DualWieldPower, ProtectionShield, ArmorSetBonusIncrease}; }
+List CharacterSkillType::SwordSkills() {
+  return {MightySlash,
+          Slash,
+          CuttingSlash,
+          SpinningSlash,
+          Taunt,
+          RiseMorale,
+          TwoHandedMastery,
+          ShieldBlock,
+          AegisOfMenhir,
+          FireBlow,
+          FireRush,
+          DoubleSlash,
+          OneHandedWeaponMastery,
+          DualWieldPower,
+          ProtectionShield,
+          ArmorSetBonusIncrease};
+}
 
-List CharacterSkillType::PassiveSwordSkills() { return {OneHandedWeaponMastery, DualWieldPower, ProtectionShield, ArmorSetBonusIncrease}; }
+List CharacterSkillType::PassiveSwordSkills() {
+  return {OneHandedWeaponMastery, DualWieldPower, ProtectionShield, ArmorSetBonusIncrease};
+}
 
-List CharacterSkillType::AxeSkills() { return {Cleave, HeavySwing, Forcewave, Berserker, Warcry, AxeThrow, Bloodseeker, Charge, Vortex, Whirlwind, MaximumLifeIncrease, AbsorbLife, TwoHandedMastery, IncreaseDoubleDamageRate}; }
+List CharacterSkillType::AxeSkills() {
+  return {Cleave, HeavySwing, Forcewave, Berserker,           Warcry,     AxeThrow,         Bloodseeker,
+          Charge, Vortex,     Whirlwind, MaximumLifeIncrease, AbsorbLife, TwoHandedMastery, IncreaseDoubleDamageRate};
+}
 
-List CharacterSkillType::PassiveAxeSkills() { return {MaximumLifeIncrease, AbsorbLife, TwoHandedMastery, IncreaseDoubleDamageRate}; }
+List CharacterSkillType::PassiveAxeSkills() {
+  return {MaximumLifeIncrease, AbsorbLife, TwoHandedMastery, IncreaseDoubleDamageRate};
+}
 
-List CharacterSkillType::SpearSkills() { return {Jab, Impale, Wrath, SpearThrow, Fend, LightningStrike, CriticalStrike, PlagueJavelin, Thrust, DeadlySwing, AttackAll, AttackSuccessRateIncrease, IncreaseCriticalDamageRate, IncreaseMaximumAttackPower}; }
+List CharacterSkillType::SpearSkills() {
+  return {Jab,
+          Impale,
+          Wrath,
+          SpearThrow,
+          Fend,
+          LightningStrike,
+          CriticalStrike,
+          PlagueJavelin,
+          Thrust,
+          DeadlySwing,
+          AttackAll,
+          AttackSuccessRateIncrease,
+          IncreaseCriticalDamageRate,
+          IncreaseMaximumAttackPower};
+}
 
-List CharacterSkillType::PassiveSpearSkills() { return {AttackAll, AttackSuccessRateIncrease, IncreaseCriticalDamageRate, IncreaseMaximumAttackPower}; }
+List CharacterSkillType::PassiveSpearSkills() {
+  return {AttackAll, AttackSuccessRateIncrease, IncreaseCriticalDamageRate, IncreaseMaximumAttackPower};
+}
 
-List CharacterSkillType::MaceSkills() { return {Smite, Heal, PowerUp, Protect, PartyHealing, Devotion, Revive, Cure, HolyBurst, ShockWave, HallowedGround, SanctifiedScream, ShieldBlock, EmpowerBuffs, HealStrengthener, IncreaseAttackPower}; }
+List CharacterSkillType::MaceSkills() {
+  return {Smite,        Heal,         PowerUp,          Protect,
+          PartyHealing, Devotion,     Revive,           Cure,
+          HolyBurst,    ShockWave,    HallowedGround,   SanctifiedScream,
+          ShieldBlock,  EmpowerBuffs, HealStrengthener, IncreaseAttackPower};
+}
 
-List CharacterSkillType::MacePassiveSkills() { return {ShieldBlock, EmpowerBuffs, HealStrengthener, IncreaseAttackPower}; }
+List CharacterSkillType::MacePassiveSkills() {
+  return {ShieldBlock, EmpowerBuffs, HealStrengthener, IncreaseAttackPower};
+}
 
-List CharacterSkillType::BowSkills() { return {IceArrow, Penetration, TripleShot, AimedArrow, PoisonArrow, Evasion, Overkill, HoverShot, FocusShot, ExplodingArrow, EnchantedAttack, IncreaseMinimumAttackPower, IncreaseAttackSpeed, IncreaseDefenseRate}; }
+List CharacterSkillType::BowSkills() {
+  return {IceArrow,
+          Penetration,
+          TripleShot,
+          AimedArrow,
+          PoisonArrow,
+          Evasion,
+          Overkill,
+          HoverShot,
+          FocusShot,
+          ExplodingArrow,
+          EnchantedAttack,
+          IncreaseMinimumAttackPower,
+          IncreaseAttackSpeed,
+          IncreaseDefenseRate};
+}
 
-List CharacterSkillType::PassiveBowSkills() { return {EnchantedAttack, IncreaseMinimumAttackPower, IncreaseAttackSpeed, IncreaseDefenseRate}; }
+List CharacterSkillType::PassiveBowSkills() {
+  return {EnchantedAttack, IncreaseMinimumAttackPower, IncreaseAttackSpeed, IncreaseDefenseRate};
+}
 
-List CharacterSkillType::StaffSkills() { return {FireBall, PowerBeam, ChainLightning, Blink, EvilEnergy, Inferno, InnerMagic, JudgementBolt, ManaShield, Meteor, Twister, MaximumManaIncrease, ManaReduction, IntelligenceMastery, AutomaticManaRecoveryIncrease}; }
+List CharacterSkillType::StaffSkills() {
+  return {FireBall,
+          PowerBeam,
+          ChainLightning,
+          Blink,
+          EvilEnergy,
+          Inferno,
+          InnerMagic,
+          JudgementBolt,
+          ManaShield,
+          Meteor,
+          Twister,
+          MaximumManaIncrease,
+          ManaReduction,
+          IntelligenceMastery,
+          AutomaticManaRecoveryIncrease};
+}
 
-List CharacterSkillType::StaffPassiveSkills() { return {MaximumManaIncrease, ManaReduction, IntelligenceMastery, AutomaticManaRecoveryIncrease}; }
+List CharacterSkillType::StaffPassiveSkills() {
+  return {MaximumManaIncrease, ManaReduction, IntelligenceMastery, AutomaticManaRecoveryIncrease};
+}
 
 std::optional<List> CharacterSkillType::GetActiveByWeaponType(uint8_t weaponTypeId) {
   switch (weaponTypeId) {

@@ -66,18 +66,18 @@ struct Enumeration : ValueObject<Self> {
 //   struct Fruit : FruitMembers<Fruit> { using FruitMembers::FruitMembers; };
 //
 // gives Fruit::Pear, Fruit::Ids::Pear, Fruit::FromId(1) and Fruit::GetAll().
-#define MORVANE_CATALOGUE(Type, ...)                                                                            \
-  template <class Self>                                                                                         \
-  struct Type##Members : Enumeration<Self> {                                                                    \
-    using Enumeration<Self>::Enumeration;                                                                       \
-    static constexpr std::string_view kCatalogueName = #Type;                                                   \
+#define MORVANE_CATALOGUE(Type, ...)                                                                             \
+  template <class Self>                                                                                          \
+  struct Type##Members : Enumeration<Self> {                                                                     \
+    using Enumeration<Self>::Enumeration;                                                                        \
+    static constexpr std::string_view kCatalogueName = #Type;                                                    \
     static constexpr CatalogueEntry kEntries[] = {MORVANE_EACH_MEMBER(MORVANE_MEMBER_ENTRY, Type, __VA_ARGS__)}; \
-    struct Ids {                                                                                                \
-      MORVANE_EACH_MEMBER(MORVANE_MEMBER_ID, Type, __VA_ARGS__)                                                 \
-    };                                                                                                          \
-    MORVANE_EACH_MEMBER(MORVANE_MEMBER_DECLARE, Type, __VA_ARGS__)                                              \
-  };                                                                                                            \
-  MORVANE_EACH_MEMBER(MORVANE_MEMBER_DEFINE, Type, __VA_ARGS__)                                                 \
+    struct Ids {                                                                                                 \
+      MORVANE_EACH_MEMBER(MORVANE_MEMBER_ID, Type, __VA_ARGS__)                                                  \
+    };                                                                                                           \
+    MORVANE_EACH_MEMBER(MORVANE_MEMBER_DECLARE, Type, __VA_ARGS__)                                               \
+  };                                                                                                             \
+  MORVANE_EACH_MEMBER(MORVANE_MEMBER_DEFINE, Type, __VA_ARGS__)                                                  \
   struct Type
 
 #define MORVANE_MEMBER_ENTRY(Type, name, id) {id, #name},

@@ -22,12 +22,15 @@ bool Outranks(const GameGuild& guild, std::string_view requesterName, std::strin
 
 }  // namespace
 
-GameGuildMember::GameGuildMember(std::string id, std::string memberName, int32_t memberLevel, bool isOnline, GameGuildRank memberRank)
+GameGuildMember::GameGuildMember(std::string id, std::string memberName, int32_t memberLevel, bool isOnline,
+                                 GameGuildRank memberRank)
     : name(std::move(memberName)), level(memberLevel), online(isOnline), rank(memberRank), dbId(std::move(id)) {}
 
-GameGuild::GameGuild(std::string id, std::string guildName, std::string firstMemberDbId, std::string firstMember, int32_t firstMemberLevel)
+GameGuild::GameGuild(std::string id, std::string guildName, std::string firstMemberDbId, std::string firstMember,
+                     int32_t firstMemberLevel)
     : name(std::move(guildName)), notice(""), members(std::in_place), dbId(std::move(id)) {
-  members->emplace_back(std::move(firstMemberDbId), std::move(firstMember), firstMemberLevel, true, GameGuildRank::Master);
+  members->emplace_back(std::move(firstMemberDbId), std::move(firstMember), firstMemberLevel, true,
+                        GameGuildRank::Master);
 }
 
 int GameGuild::GetMemberIndex(std::string_view memberName) const {
@@ -46,14 +49,20 @@ std::string GameGuild::master() const { return FirstOfRank(*this, GameGuildRank:
 std::string GameGuild::viceMaster() const { return FirstOfRank(*this, GameGuildRank::Vice); }
 std::string GameGuild::warMaster() const { return FirstOfRank(*this, GameGuildRank::WarMaster); }
 
-bool GameGuild::CanLeave(std::string_view requesterName) const { return Contains(requesterName) && !CanTerminate(requesterName); }
-bool GameGuild::CanTerminate(std::string_view requesterName) const { return GetRank(requesterName) == GameGuildRank::Master; }
+bool GameGuild::CanLeave(std::string_view requesterName) const {
+  return Contains(requesterName) && !CanTerminate(requesterName);
+}
+bool GameGuild::CanTerminate(std::string_view requesterName) const {
+  return GetRank(requesterName) == GameGuildRank::Master;
+}
 
 // A stranger's absent rank compares below every rank.
 bool GameGuild::CanNotify(std::string_view requesterName) const { return GetRank(requesterName) >= NotifyMinRank; }
 bool GameGuild::CanKickOthers(std::string_view requesterName) const { return GetRank(requesterName) >= KickMinRank; }
 bool GameGuild::IsRecruter(std::string_view requesterName) const { return GetRank(requesterName) >= InviteMinRank; }
-bool GameGuild::CanChangePositions(std::string_view requesterName) const { return GetRank(requesterName) >= PromoteMinRank; }
+bool GameGuild::CanChangePositions(std::string_view requesterName) const {
+  return GetRank(requesterName) >= PromoteMinRank;
+}
 
 bool GameGuild::CanInvite(std::string_view requesterName, std::string_view targetName) const {
   return IsRecruter(requesterName) && members->size() < Capacity && requesterName != targetName;
@@ -68,7 +77,8 @@ bool GameGuild::CanPromote(std::string_view requesterName, std::string_view targ
 }
 
 bool GameGuild::CanDemote(std::string_view requesterName, std::string_view targetName) const {
-  return CanChangePositions(requesterName) && GetRank(targetName) > GameGuildRank::Member && Outranks(*this, requesterName, targetName, 1);
+  return CanChangePositions(requesterName) && GetRank(targetName) > GameGuildRank::Member &&
+         Outranks(*this, requesterName, targetName, 1);
 }
 
 }  // namespace morvane

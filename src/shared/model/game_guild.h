@@ -46,7 +46,8 @@ struct GameGuild {
 
   GameGuild() = default;
   // A new guild whose only member is its master.
-  GameGuild(std::string id, std::string guildName, std::string firstMemberDbId, std::string firstMember, int32_t firstMemberLevel);
+  GameGuild(std::string id, std::string guildName, std::string firstMemberDbId, std::string firstMember,
+            int32_t firstMemberLevel);
 
   bool IsEmpty() const { return *this == Empty; }
   bool Contains(std::string_view memberName) const { return GetMemberIndex(memberName) >= 0; }

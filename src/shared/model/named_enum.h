@@ -10,11 +10,9 @@
 #include "shared/model/member_list.h"
 
 // Declares `enum class Type : Underlying` from (Name, value) rows.
-#define MORVANE_ENUM(Type, Underlying, ...)                                                   \
-  enum class Type : Underlying { MORVANE_EACH_MEMBER(MORVANE_ENUM_VALUE, Type, __VA_ARGS__) }; \
-  constexpr auto EnumEntries(Type) {                                                          \
-    return std::array{MORVANE_EACH_MEMBER(MORVANE_ENUM_ENTRY, Type, __VA_ARGS__)};            \
-  }                                                                                           \
+#define MORVANE_ENUM(Type, Underlying, ...)                                                                           \
+  enum class Type : Underlying { MORVANE_EACH_MEMBER(MORVANE_ENUM_VALUE, Type, __VA_ARGS__) };                        \
+  constexpr auto EnumEntries(Type) { return std::array{MORVANE_EACH_MEMBER(MORVANE_ENUM_ENTRY, Type, __VA_ARGS__)}; } \
   enum class Type : Underlying
 
 #define MORVANE_ENUM_VALUE(Type, name, value) name = value,
@@ -29,7 +27,9 @@ struct EnumEntry {
 };
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumEntries(value); };
+concept NamedEnum = requires(E value) {
+  EnumEntries(value);
+};
 
 template <NamedEnum E>
 inline constexpr auto kEnumEntries = EnumEntries(E{});

@@ -11,7 +11,7 @@
 namespace morvane {
 
 struct Party {
-  int32_t partyId = 0;  // 0 for a player in no party
+  int32_t partyId = 0;         // 0 for a player in no party
   Array<std::string> members;  // leader first
   MORVANE_FIELDS(partyId, members)
 
@@ -19,7 +19,8 @@ struct Party {
   static const Party Empty;
 
   Party() = default;
-  Party(int32_t id, const std::string& leader, const std::string& member) : partyId(id), members(std::vector{leader, member}) {}
+  Party(int32_t id, const std::string& leader, const std::string& member)
+      : partyId(id), members(std::vector{leader, member}) {}
 
   // Only for a party whose identifier is not 0.
   const std::string& leader() const { return members.value().at(0); }

@@ -45,7 +45,7 @@ class ValueObject {
 }  // namespace morvane
 
 template <class T>
-  requires std::derived_from<T, morvane::ValueObject<T>>
+requires std::derived_from<T, morvane::ValueObject<T>>
 struct std::hash<T> {
   size_t operator()(const T& value) const { return static_cast<uint32_t>(value.GetHashCode()); }
 };
