@@ -29,7 +29,7 @@ def chest_lid(wood, trim):
 def hungry_chest():
     teeth = " ".join(f"{x},-28,{{0}},{7 + index * 1.3},8" for index, x in enumerate(range(-12, 28, 9)))
     lid = [
-        Flat(poly("-27,-29 22,-29 22,-20 17,-6"), GULLET),
+        Flat(poly("-27,-29 22,-29 20,-16 13,0"), GULLET),
         Paint(spikes(teeth.format(180)), WHITE),
         chest_lid(WOOD, STEEL),
         eyes(-4, -42, 5.2, 14, RED.base, white=GOLD.light),

@@ -345,7 +345,7 @@ def snapvine():
                     GRASS,
                 ),
                 [Paint(leaf(-7, -70, angle, 22, 11), GOLD) for angle in (-150, -110, -70, -30)],
-                Paint(oval(-1, -70, 17), GULLET),
+                Flat(oval(5, -70, 12, 13), GULLET),
                 Joint(
                     "jaw",
                     -6,
