@@ -1,0 +1,21 @@
+# The Debian packages that provide these are listed in scripts/packages.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(tomlplusplus REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(mongoc REQUIRED IMPORTED_TARGET libmongoc-1.0)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+if(MORVANE_CLIENT)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Quick QuickControls2 Svg Multimedia)
+endif()
+
+# What every source file of the project is built with.
+add_library(morvane_options INTERFACE)
+target_include_directories(morvane_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(morvane_options INTERFACE GLM_FORCE_CTOR_INIT)
+target_link_libraries(morvane_options INTERFACE fmt::fmt Threads::Threads)

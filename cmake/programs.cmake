@@ -1,0 +1,1 @@
+# The one program, and its server build: the same main without the client and without Qt.

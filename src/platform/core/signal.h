@@ -1,0 +1,98 @@
+// An event with any number of handlers, called in the order they connected. A subscription ends with its owner.
+//
+//   door.Opened.Connect(*this, &Guard::Wake);
+//   door.Opened.Connect(*this, [this](int by) { ... });   // a handler may also take no arguments
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+
+namespace morvane {
+
+// Makes a member function of the owner, or any callable, into a function of Args.
+template <class... Args, class Owner, class Handler>
+std::function<void(Args...)> BindHandler(Owner& owner, Handler handler) {
+  if constexpr (std::is_invocable_v<Handler&, Owner&, Args...> && std::is_member_function_pointer_v<Handler>) {
+    return [&owner, handler](Args... args) { (owner.*handler)(std::forward<Args>(args)...); };
+  } else if constexpr (std::is_member_function_pointer_v<Handler>) {
+    return [&owner, handler](Args...) { (owner.*handler)(); };
+  } else if constexpr (std::is_invocable_v<Handler&, Args...>) {
+    return handler;
+  } else {
+    return [handler = std::move(handler)](Args...) mutable { handler(); };
+  }
+}
+
+class Subscription {
+ public:
+  Subscription() = default;
+  // Ends the subscription before its owner ends; dropping this value does not.
+  void Disconnect();
+
+ private:
+  friend class SignalBase;
+  struct Entry {
+    Handle<Behaviour> owner;
+    bool owned = false, connected = true;
+    std::function<void(void*)> call;
+
+    bool IsLive() const { return connected && (!owned || owner); }
+  };
+
+  std::weak_ptr<Entry> _entry;
+};
+
+// What does not depend on a signal's arguments, compiled once.
+class SignalBase {
+ public:
+  bool HasHandlers() const { return _entries != nullptr; }
+  void DisconnectAll();
+
+ protected:
+  Subscription Add(Behaviour* owner, std::function<void(void*)> call);
+  void Raise(void* arguments, bool guarded) const;
+
+ private:
+  // Replaced, never changed, so that handlers may connect and disconnect while the signal is being raised.
+  std::shared_ptr<const std::vector<std::shared_ptr<Subscription::Entry>>> _entries;
+};
+
+template <class... Args>
+class Signal : public SignalBase {
+ public:
+  template <class Owner, class Handler>
+  Subscription Connect(Owner& owner, Handler handler) {
+    return Add(&owner, Unpacking(BindHandler<Args...>(owner, std::move(handler))));
+  }
+
+  // For a subscriber that is no behaviour and outlives the signal, or disconnects itself.
+  template <class Handler>
+  Subscription Connect(Handler handler) {
+    return Add(nullptr, Unpacking(BindHandler<Args...>(*this, std::move(handler))));
+  }
+
+  // A handler's failure is logged, and the later handlers still run.
+  void Emit(Args... args) const {
+    std::tuple<Args&...> arguments(args...);
+    if (HasHandlers()) Raise(&arguments, true);
+  }
+
+  // A handler's failure reaches the caller, and the later handlers do not run.
+  void EmitOrThrow(Args... args) const {
+    std::tuple<Args&...> arguments(args...);
+    if (HasHandlers()) Raise(&arguments, false);
+  }
+
+ private:
+  static std::function<void(void*)> Unpacking(std::function<void(Args...)> handler) {
+    return [handler = std::move(handler)](void* arguments) {
+      std::apply(handler, *static_cast<std::tuple<Args&...>*>(arguments));
+    };
+  }
+};
+
+}  // namespace morvane

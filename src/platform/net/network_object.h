@@ -1,0 +1,125 @@
+// An object that the server spawns on the clients near it, with synchronised state, commands and calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/signal.h"
+#include "platform/net/ids.h"
+#include "platform/net/remote_call.h"
+#include "platform/net/synced.h"
+
+namespace morvane {
+
+class Replication;
+struct Replica;
+
+class NetworkObject : public SceneObject {
+ public:
+  ~NetworkObject() override;
+
+  // 0 until it is first spawned; then the same for life.
+  NetId GetNetId() const { return _netId; }
+  bool IsSpawned() const { return _spawned; }
+  bool IsServer() const;
+  bool IsClient() const { return !IsServer(); }
+  // On a client: this is its own player. Known from before the object wakes.
+  bool IsLocalPlayer() const { return _localPlayer; }
+
+  // The rest of this block is the server's.
+  // The connection whose player this is, which may have closed since; kNoConnection for any other object.
+  ConnectionId OwnerConnection() const { return _ownerConnection; }
+  bool HasObservers() const;
+  bool IsObservedBy(ConnectionId connection) const;
+  // Shows the object to the clients in range. It needs a template, from which they make their copies.
+  void Spawn();
+  // Takes it from the clients and empties its collections. It keeps stepping and can be spawned again at once.
+  void Unspawn();
+  // Moves it so that clients jump to the place rather than glide there.
+  void Teleport(Vec2 position);
+  // Takes it from the clients at once, but leaves its state for OnDestroy to read.
+  void Destroy() override;
+
+  // The collections, then the variables.
+  void WriteState(Writer& writer) const;
+  void ReadState(Reader& reader);
+  // What changed since the last call.
+  void WriteDelta(Writer& writer);
+  void ReadDelta(Reader& reader);
+  const std::vector<RemoteCallBase*>& RemoteCalls() const { return _calls; }
+  const RemoteCallBase* FindRemoteCall(uint16_t id) const;
+
+  // For components; each follows the virtual operation of the same name.
+  Signal<> StartedOnServer, StartedOnClient, StartedAsLocalPlayer;
+  // Server: it gained its first observer (true) or lost its last (false).
+  Signal<bool> ObservedChanged;
+
+ protected:
+  NetworkObject();
+
+  // At each spawn, before the first state is sent.
+  virtual void OnStartServer() {}
+  // After the object has woken and read its first state.
+  virtual void OnStartClient() {}
+  virtual void OnStartLocalPlayer() {}
+  virtual void OnObservedChanged(bool /*observed*/) {}
+
+  // Both are chosen before the first spawn.
+  void SetAlwaysVisible() { _alwaysVisible = true; }
+  // For an object that every side moves by itself.
+  void SendNoMotion() { _sendsMotion = false; }
+
+ private:
+  friend class NetworkClient;
+  friend class RemoteCallBase;
+  friend class Replication;
+  friend class SyncedCollection;
+  friend class SyncedVariable;
+  friend struct SyncedLevel;
+
+  void OnMoved(Vec2 from) final;
+  void NoteChange();
+
+  NetId _netId = 0;
+  ConnectionId _ownerConnection = kNoConnection;
+  bool _spawned = false, _localPlayer = false, _alwaysVisible = false, _sendsMotion = true;
+  uint64_t _dirtyBits = 0;
+  // The bits at which a class's variables begin.
+  uint64_t _levelBits = 1;
+  std::vector<SyncedVariable*> _variables;
+  std::vector<SyncedCollection*> _collections;
+  std::vector<RemoteCallBase*> _calls;
+  // The server's books on the object while it is spawned.
+  Replica* _replica = nullptr;
+};
+
+// Gives the clients' copies the name that the object has on the server when they first see it.
+class NetworkName : public Component {
+ public:
+  explicit NetworkName(NetworkObject& object) : Component(object) {}
+};
+
+// The object of this world that is spawned under the id, or none.
+NetworkObject* FindSpawnedObject(World& world, NetId id);
+
+// The same, and none as well when it is not a T.
+template <class T>
+T* FindSpawned(World& world, NetId id) {
+  return dynamic_cast<T*>(FindSpawnedObject(world, id));
+}
+
+namespace NetworkServerExtensions {
+
+// Finds a spawned object that is a T, or its component of that type.
+template <class T>
+bool TryGetComponent(World& world, NetId id, T*& component) {
+  NetworkObject* object = FindSpawnedObject(world, id);
+  component = dynamic_cast<T*>(object);
+  if (object && !component) component = object->Find<T>();
+  return component != nullptr;
+}
+
+}  // namespace NetworkServerExtensions
+}  // namespace morvane

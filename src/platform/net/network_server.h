@@ -1,0 +1,101 @@
+// The server's end of the network, `world.Server()`: connections, their messages and their players.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/net/ids.h"
+#include "platform/net/message_handlers.h"
+
+namespace morvane {
+
+class Listener;
+class NetworkObject;
+class Replication;
+class Transport;
+struct Peer;
+
+class NetworkServer : public WorldSystem {
+ public:
+  explicit NetworkServer(World& world);
+  ~NetworkServer() override;
+
+  // Says where Start will listen.
+  void Configure(std::shared_ptr<Transport> transport, std::string address, uint16_t port);
+  // Listens (or throws), raises Started, and spawns the networked objects that the loaded scenes placed.
+  void Start();
+  // Raises Stopping, then closes every connection without raising Disconnected.
+  void Stop();
+  bool IsActive() const { return _listener != nullptr; }
+  uint16_t Port() const;
+
+  // The handler takes (ConnectionId, const Message&). It replaces an earlier one and ends with its owner.
+  template <class Message, class Owner, class Handler>
+  void RegisterHandler(Owner& owner, Handler handler, Access access = Access::Authenticated) {
+    _handlers.Set<Message>(owner, BindHandler<ConnectionId, const Message&>(owner, std::move(handler)), access);
+  }
+
+  // Does nothing for a connection that has ended.
+  template <class Message>
+  void Send(ConnectionId connection, const Message& message) {
+    SendEncoded(connection, EncodeMessage(message));
+  }
+
+  // To every connection that has a player.
+  template <class Message>
+  void SendToReady(const Message& message) {
+    const Writer body = EncodeMessage(message);
+    for (const ConnectionId connection : Connections()) {
+      if (PlayerOf(connection)) SendEncoded(connection, body);
+    }
+  }
+
+  std::vector<ConnectionId> Connections() const;
+  bool IsConnected(ConnectionId connection) const;
+  std::string AddressOf(ConnectionId connection) const;
+  void Authenticate(ConnectionId connection);
+  bool IsAuthenticated(ConnectionId connection) const;
+  // Nothing more is read from it; what was sent still leaves, and Disconnected follows at the end of the frame.
+  void Disconnect(ConnectionId connection);
+
+  // Spawns the object as the connection's player. From then on the connection sees the world around it.
+  void AddPlayer(ConnectionId connection, NetworkObject& player);
+  // Still answers during Disconnected.
+  NetworkObject* PlayerOf(ConnectionId connection) const;
+
+  Replication& Objects() { return *_replication; }
+
+  Signal<> Started, Stopping;
+  // Disconnected is raised exactly once, however the connection ends. Its player stays until somebody destroys it.
+  Signal<ConnectionId> Connected, Disconnected;
+
+ private:
+  void BeginFrame() override;
+  void EndFrame() override;
+
+  Peer* FindPeer(ConnectionId connection) const;
+  void SendEncoded(ConnectionId connection, const Writer& body);
+  void SpawnPlacedObjects();
+  void ReadFrom(Peer& peer);
+  void HandleFrame(Peer& peer, Reader& frame);
+  void RunCommand(Peer& peer, Reader& frame);
+  void Flush(Peer& peer);
+  void Drop(Peer& peer, std::string_view reason);
+  void RemoveClosedPeers();
+
+  World& _world;
+  std::shared_ptr<Transport> _transport;
+  std::string _address;
+  uint16_t _port = 0;
+  std::unique_ptr<Listener> _listener;
+  MessageHandlers<ConnectionId> _handlers;
+  std::map<ConnectionId, std::unique_ptr<Peer>> _peers;
+  uint64_t _nextConnection = 1;
+  std::unique_ptr<Replication> _replication;
+  double _nextSend = 0;
+};
+
+}  // namespace morvane

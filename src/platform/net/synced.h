@@ -1,0 +1,272 @@
+// State that the server changes and the observing clients follow: variables, lists and maps.
+//
+// They are members of a NetworkObject, constructed from it, and travel in the order they are declared:
+//
+//   Synced<int> hp{*this};
+//   SyncedList<GameItem> inventory{*this};
+#pragma once
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/core/signal.h"
+#include "platform/net/wire.h"
+
+namespace morvane {
+
+class NetworkObject;
+
+// Declared before the first variable of a derived class: each class's share of a change repeats the dirty mask.
+struct SyncedLevel {
+  explicit SyncedLevel(NetworkObject& owner);
+};
+
+class SyncedVariable {
+ public:
+  SyncedVariable(const SyncedVariable&) = delete;
+  virtual void Write(Writer& writer) const = 0;
+  virtual void Read(Reader& reader) = 0;
+
+ protected:
+  explicit SyncedVariable(NetworkObject& owner);
+  ~SyncedVariable() = default;
+  void MarkDirty();
+
+ private:
+  NetworkObject& _owner;
+  uint8_t _bit;
+};
+
+template <class T>
+class Synced final : public SyncedVariable {
+ public:
+  explicit Synced(NetworkObject& owner, T start = T{}) : SyncedVariable(owner), _value(std::move(start)) {}
+
+  const T& Get() const { return _value; }
+  operator const T&() const { return _value; }
+  const T* operator->() const { return &_value; }
+
+  // Setting the value it already holds sends nothing.
+  void Set(T value) {
+    if (value == _value) return;
+    _value = std::move(value);
+    MarkDirty();
+  }
+  void operator=(T value) { Set(std::move(value)); }
+  void operator=(const Synced& other) { Set(other._value); }
+  void operator+=(const T& amount) { Set(static_cast<T>(_value + amount)); }
+  void operator-=(const T& amount) { Set(static_cast<T>(_value - amount)); }
+
+  void Write(Writer& writer) const override { writer.Write(_value); }
+  void Read(Reader& reader) override {
+    const T before = std::exchange(_value, reader.Read<T>());
+    if (!(before == _value)) Changed.Emit(before, _value);
+  }
+
+  // Old and new value. Raised on clients only, for the first state too.
+  Signal<const T&, const T&> Changed;
+
+ private:
+  T _value;
+};
+
+enum class SyncOperation : uint8_t { Add, Clear, Insert, Remove, Set };
+
+class SyncedCollection {
+ public:
+  SyncedCollection(const SyncedCollection&) = delete;
+  virtual void WriteAll(Writer& writer) const = 0;
+  virtual void ReadAll(Reader& reader) = 0;
+  // Empties it without a callback or a record.
+  virtual void Reset() = 0;
+
+  // Writes the recorded changes and forgets them.
+  void WriteChanges(Writer& writer);
+  void ReadChanges(Reader& reader);
+  bool HasChanges() const { return _changeCount > 0; }
+
+ protected:
+  // One that stands alone works the same and sends nothing.
+  SyncedCollection() = default;
+  explicit SyncedCollection(NetworkObject& owner);
+  ~SyncedCollection() = default;
+
+  virtual void ReadChange(SyncOperation operation, Reader& reader) = 0;
+
+  template <class... T>
+  void Record(SyncOperation operation, const T&... values) {
+    if (!IsObserved()) return;
+    Writer change;
+    change.Write(operation, values...);
+    Append(change);
+  }
+
+ private:
+  bool IsObserved() const;
+  void Append(const Writer& change);
+
+  NetworkObject* _owner = nullptr;
+  Writer _changes;
+  size_t _changeCount = 0;
+};
+
+// Elements are values: to change one, copy it and Set it back. An index out of range throws.
+template <class T>
+class SyncedList final : public SyncedCollection {
+ public:
+  SyncedList() = default;
+  explicit SyncedList(NetworkObject& owner) : SyncedCollection(owner) {}
+
+  const std::vector<T>& Items() const { return _items; }
+  auto begin() const { return _items.begin(); }
+  auto end() const { return _items.end(); }
+  size_t size() const { return _items.size(); }
+  bool empty() const { return _items.empty(); }
+  int Count() const { return static_cast<int>(_items.size()); }
+  bool HasIndex(int index) const { return index >= 0 && index < Count(); }
+  const T& operator[](size_t index) const { return _items.at(index); }
+  bool Contains(const T& item) const { return std::find(begin(), end(), item) != end(); }
+
+  void Add(T item) {
+    Record(SyncOperation::Add, item);
+    _items.push_back(item);
+    Callback.Emit(SyncOperation::Add, Count() - 1, T{}, item);
+  }
+  void Insert(int index, T item) {
+    if (index < 0 || index > Count()) throw std::out_of_range("An insertion lies outside its list");
+    Record(SyncOperation::Insert, index, item);
+    _items.insert(_items.begin() + index, item);
+    Callback.Emit(SyncOperation::Insert, index, T{}, item);
+  }
+  void Set(int index, T item) {
+    const T before = _items.at(index);
+    Record(SyncOperation::Set, index, item);
+    _items[index] = item;
+    Callback.Emit(SyncOperation::Set, index, before, item);
+  }
+  void RemoveAt(int index) {
+    const T before = _items.at(index);
+    Record(SyncOperation::Remove, index);
+    _items.erase(_items.begin() + index);
+    Callback.Emit(SyncOperation::Remove, index, before, T{});
+  }
+  // Removes the first equal element; false when there is none.
+  bool Remove(const T& item) {
+    const auto found = std::find(begin(), end(), item);
+    if (found == end()) return false;
+    RemoveAt(static_cast<int>(found - begin()));
+    return true;
+  }
+  void Clear() {
+    Record(SyncOperation::Clear);
+    _items.clear();
+    Callback.Emit(SyncOperation::Clear, 0, T{}, T{});
+  }
+
+  void WriteAll(Writer& writer) const override { writer.Write(_items); }
+  void ReadAll(Reader& reader) override { _items = reader.Read<std::vector<T>>(); }
+  void Reset() override { _items.clear(); }
+
+  // Operation, index, old and new element, after the change. Raised on both sides, but not for a client's first state.
+  Signal<SyncOperation, int, const T&, const T&> Callback;
+
+ private:
+  void ReadChange(SyncOperation operation, Reader& reader) override {
+    if (operation == SyncOperation::Clear) return Clear();
+    if (operation == SyncOperation::Add) return Add(reader.Read<T>());
+    const auto index = reader.Read<int>();
+    if (operation == SyncOperation::Remove) return RemoveAt(index);
+    operation == SyncOperation::Insert ? Insert(index, reader.Read<T>()) : Set(index, reader.Read<T>());
+  }
+
+  std::vector<T> _items;
+};
+
+// Enumerates its (key, value) pairs in the order the keys were added. Made for small tables: a look-up walks them.
+template <class Key, class Value>
+class SyncedMap final : public SyncedCollection {
+ public:
+  SyncedMap() = default;
+  explicit SyncedMap(NetworkObject& owner) : SyncedCollection(owner) {}
+
+  auto begin() const { return _entries.begin(); }
+  auto end() const { return _entries.end(); }
+  size_t size() const { return _entries.size(); }
+  bool empty() const { return _entries.empty(); }
+  int Count() const { return static_cast<int>(_entries.size()); }
+  bool Contains(const Key& key) const { return Find(key) != nullptr; }
+  // Valid until the map changes.
+  const Value* Find(const Key& key) const {
+    const size_t place = PlaceOf(key);
+    return place < size() ? &_entries[place].second : nullptr;
+  }
+  // Throws for a key that is not there.
+  const Value& At(const Key& key) const { return _entries.at(PlaceOf(key)).second; }
+  std::vector<Key> Keys() const {
+    std::vector<Key> keys;
+    for (const auto& entry : _entries) keys.push_back(entry.first);
+    return keys;
+  }
+
+  // Adds or replaces; the callback says which.
+  void Set(Key key, Value value) {
+    const size_t place = PlaceOf(key);
+    const auto operation = place < size() ? SyncOperation::Set : SyncOperation::Add;
+    Record(operation, key, value);
+    if (operation == SyncOperation::Add) _entries.emplace_back(key, Value{});
+    const Value before = std::exchange(_entries[place].second, value);
+    Callback.Emit(operation, key, before, value);
+  }
+  bool Remove(Key key) {
+    const size_t place = PlaceOf(key);
+    if (place == size()) return false;
+    const Value before = _entries[place].second;
+    Record(SyncOperation::Remove, key);
+    _entries.erase(_entries.begin() + place);
+    Callback.Emit(SyncOperation::Remove, key, before, Value{});
+    return true;
+  }
+  void Clear() {
+    Record(SyncOperation::Clear);
+    _entries.clear();
+    Callback.Emit(SyncOperation::Clear, Key{}, Value{}, Value{});
+  }
+
+  void WriteAll(Writer& writer) const override {
+    writer.Write(Count());
+    for (const auto& [key, value] : _entries) writer.Write(key, value);
+  }
+  void ReadAll(Reader& reader) override {
+    _entries.clear();
+    for (size_t left = reader.ReadCount().value_or(0); left > 0; --left) {
+      Key key = reader.Read<Key>();
+      _entries.emplace_back(std::move(key), reader.Read<Value>());
+    }
+  }
+  void Reset() override { _entries.clear(); }
+
+  // Operation, key, old and new value, after the change. Raised on both sides, but not for a client's first state.
+  Signal<SyncOperation, const Key&, const Value&, const Value&> Callback;
+
+ private:
+  size_t PlaceOf(const Key& key) const {
+    size_t place = 0;
+    while (place < size() && !(_entries[place].first == key)) ++place;
+    return place;
+  }
+
+  void ReadChange(SyncOperation operation, Reader& reader) override {
+    if (operation == SyncOperation::Clear) return Clear();
+    Key key = reader.Read<Key>();
+    if (operation == SyncOperation::Remove) {
+      Remove(std::move(key));
+    } else {
+      Set(std::move(key), reader.Read<Value>());
+    }
+  }
+
+  std::vector<std::pair<Key, Value>> _entries;
+};
+
+}  // namespace morvane

@@ -1,0 +1,52 @@
+// A reliable, ordered byte stream between a client and a server. Nothing here blocks: the main loop polls it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/net/wire.h"
+
+namespace morvane {
+
+enum class LinkState { Connecting, Open, Closed };
+
+// Destroying a link closes it, after what was sent has had its chance to leave.
+class Link {
+ public:
+  virtual ~Link() = default;
+  virtual LinkState State() const = 0;
+  virtual void Send(std::span<const uint8_t> bytes) = 0;
+  // Appends what has arrived, which may be something even after the link closed.
+  virtual void Receive(Bytes& into) = 0;
+  // Bytes sent that the other end has not taken yet.
+  virtual size_t Backlog() const = 0;
+  virtual std::string PeerAddress() const = 0;
+  // Why it closed, when that was an error.
+  virtual std::string Failure() const { return {}; }
+};
+
+class Listener {
+ public:
+  virtual ~Listener() = default;
+  // The next new link, or none.
+  virtual std::unique_ptr<Link> Accept() = 0;
+  virtual uint16_t Port() const = 0;
+};
+
+class Transport {
+ public:
+  virtual ~Transport() = default;
+  // Throws when the port cannot be had. Port 0 takes any free one.
+  virtual std::unique_ptr<Listener> Listen(const std::string& address, uint16_t port) = 0;
+  virtual std::unique_ptr<Link> Connect(const std::string& host, uint16_t port) = 0;
+  // A bare connection that only shows whether something listens there.
+  virtual std::unique_ptr<Link> Probe(const std::string& host, uint16_t port) { return Connect(host, port); }
+  virtual void Poll() {}
+
+  // Seconds of silence after which a peer counts as gone; 0 for never.
+  double silenceLimit = 0;
+};
+
+}  // namespace morvane

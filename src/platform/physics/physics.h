@@ -1,0 +1,58 @@
+// Questions about space, `world.GetPhysics()`: what lies on a line or in an area, and where a body may walk.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/physics/collider.h"
+
+namespace morvane {
+
+struct SegmentHit {
+  // None for a wall of a map.
+  Collider* collider = nullptr;
+  Vec2 point{0, 0};
+  float distance = 0;
+};
+
+class Physics {
+ public:
+  explicit Physics(World& world);
+  ~Physics();
+
+  // True when the segment meets nothing on MoveBlock. One that starts inside a wall is not clear.
+  bool IsLineClear(Vec2 from, Vec2 to) const;
+  // Everything on the layer that the segment meets, nearest first; what it starts inside is met at its start.
+  std::vector<SegmentHit> CastSegment(Vec2 from, Vec2 to, Layer layer) const;
+
+  // The colliders whose shapes overlap the area, oldest first. The walls of maps are not colliders.
+  std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, Layer layer) const;
+  std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float degrees, Layer layer) const;
+  // The objects with this tag that have a collider there, on any layer; each once.
+  std::vector<SceneObject*> OverlapCircleByTag(Vec2 centre, float radius, std::string_view tag) const;
+  // What a shape touches on its way from one position to another, in the order it gets there.
+  std::vector<Collider*> Sweep(const Shape& shape, float degrees, Vec2 from, Vec2 to, Layer layer) const;
+
+  // Whether a round body there would be in anything on MoveBlock.
+  bool IsBlocked(Vec2 position, float radius) const;
+  // Where a round body ends that tries to move by `step`: it stops at walls and slides along them.
+  Vec2 Walk(Vec2 from, Vec2 step, float radius) const;
+  // The nearest place where the body is free; the position itself when it is free or nothing near is.
+  Vec2 PushOut(Vec2 position, float radius) const;
+
+ private:
+  friend class Collider;
+  struct Trees;
+
+  void RebuildWalls();
+  void Add(Collider& collider);
+  void Move(Collider& collider);
+  void Remove(Collider& collider);
+
+  World& _world;
+  std::unique_ptr<Trees> _trees;
+  uint64_t _nextOrder = 0;
+};
+
+}  // namespace morvane

@@ -1,0 +1,17 @@
+// The tests' main. The engine logs a failing handler and carries on, so here such an entry fails the test.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "support/log_capture.h"
+
+int main(int argc, char** argv) {
+  using namespace morvane;
+  testing::InitGoogleTest(&argc, argv);
+  Log::UseConsole(std::getenv("MORVANE_TEST_LOG") != nullptr);
+  const Log::Listener strict([](LogType type, std::string_view message) {
+    const bool bad = type == LogType::Exception || type == LogType::Error;
+    if (bad && !LogCapture::IsActive()) ADD_FAILURE() << "Logged, and no LogCapture expected it: " << message;
+  });
+  return RUN_ALL_TESTS();
+}
