@@ -5,6 +5,7 @@
 #include "platform/core/content.h"
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/world_manager.h"
 
 namespace morvane {
 namespace {
@@ -25,7 +26,7 @@ WorldScope::~WorldScope() { currentWorld = _previous; }
 
 World::World(Role role, std::shared_ptr<const Content> content, uint64_t seed)
     : _role(role), _content(std::move(content)), _random(seed), _scheduler(std::make_unique<Scheduler>()) {
-  _types.Register<SceneObject>("SceneObject");
+  RegisterEngineTypes(*this);
 }
 
 World::~World() {

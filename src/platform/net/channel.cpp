@@ -1,0 +1,50 @@
+#include "platform/net/channel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace morvane {
+namespace {
+
+constexpr size_t kLongestLengthField = 4;
+
+}  // namespace
+
+Frame::Frame(FrameKind kind, const Writer& body, const Writer& rest) {
+  _bytes.WriteVarint(sizeof kind + body.Data().size() + rest.Data().size());
+  _bytes.Write(kind);
+  _bytes.WriteRaw(body.Data().data(), body.Data().size());
+  _bytes.WriteRaw(rest.Data().data(), rest.Data().size());
+}
+
+void Channel::Flush() {
+  if (_outgoing.empty() || _link->State() == LinkState::Connecting) return;
+  _link->Send(_outgoing);
+  _outgoing.clear();
+}
+
+size_t Channel::Receive() {
+  _incoming.erase(_incoming.begin(), _incoming.begin() + static_cast<ptrdiff_t>(std::exchange(_read, 0)));
+  const size_t before = _incoming.size();
+  _link->Receive(_incoming);
+  return _incoming.size() - before;
+}
+
+std::optional<Reader> Channel::NextFrame() {
+  const auto unread = std::span(_incoming).subspan(_read);
+  const auto lengthField = unread.first(std::min(unread.size(), kLongestLengthField));
+  if (std::ranges::none_of(lengthField, [](uint8_t byte) { return byte < 0x80; })) {
+    if (lengthField.size() == kLongestLengthField) throw WireError("a frame is too long");
+    return std::nullopt;
+  }
+
+  Reader reader(unread);
+  const uint64_t length = reader.ReadVarint();
+  if (length > _longestFrame) throw WireError("a frame is too long");
+  if (length > reader.Remaining()) return std::nullopt;
+  const Reader frame(reader.ReadRaw(length));
+  _read = _incoming.size() - reader.Remaining();
+  return frame;
+}
+
+}  // namespace morvane

@@ -1,0 +1,71 @@
+#include "platform/net/memory_transport.h"
+
+#include <utility>
+
+namespace morvane {
+namespace {
+
+using Waiting = std::deque<std::unique_ptr<Link>>;
+
+struct Pipe {
+  Bytes towards[2];
+  bool closed = false;
+};
+
+class MemoryLink : public Link {
+ public:
+  MemoryLink(std::shared_ptr<Pipe> pipe, int end) : _pipe(std::move(pipe)), _end(end) {}
+  ~MemoryLink() override { _pipe->closed = true; }
+
+  LinkState State() const override { return _pipe->closed ? LinkState::Closed : LinkState::Open; }
+  void Send(std::span<const uint8_t> bytes) override {
+    Bytes& outgoing = _pipe->towards[1 - _end];
+    if (!_pipe->closed) outgoing.insert(outgoing.end(), bytes.begin(), bytes.end());
+  }
+  void Receive(Bytes& into) override {
+    Bytes& incoming = _pipe->towards[_end];
+    into.insert(into.end(), incoming.begin(), incoming.end());
+    incoming.clear();
+  }
+  size_t Backlog() const override { return _pipe->towards[1 - _end].size(); }
+  std::string PeerAddress() const override { return "memory"; }
+
+ private:
+  std::shared_ptr<Pipe> _pipe;
+  int _end;
+};
+
+class MemoryListener : public Listener {
+ public:
+  MemoryListener(std::shared_ptr<Waiting> waiting, uint16_t port) : _waiting(std::move(waiting)), _port(port) {}
+
+  std::unique_ptr<Link> Accept() override {
+    if (_waiting->empty()) return nullptr;
+    auto link = std::move(_waiting->front());
+    _waiting->pop_front();
+    return link;
+  }
+  uint16_t Port() const override { return _port; }
+
+ private:
+  std::shared_ptr<Waiting> _waiting;
+  uint16_t _port;
+};
+
+}  // namespace
+
+std::unique_ptr<Listener> MemoryTransport::Listen(const std::string&, uint16_t port) {
+  if (!_waitingByPort[port].expired()) throw std::runtime_error("The port is in use");
+  const auto waiting = std::make_shared<Waiting>();
+  _waitingByPort[port] = waiting;
+  return std::make_unique<MemoryListener>(waiting, port);
+}
+
+std::unique_ptr<Link> MemoryTransport::Connect(const std::string&, uint16_t port) {
+  const auto pipe = std::make_shared<Pipe>();
+  auto serverEnd = std::make_unique<MemoryLink>(pipe, 1);
+  if (const auto waiting = _waitingByPort[port].lock()) waiting->push_back(std::move(serverEnd));
+  return std::make_unique<MemoryLink>(pipe, 0);
+}
+
+}  // namespace morvane

@@ -1,0 +1,77 @@
+// The server's spawned objects: who observes which, and what the observers have yet to be told.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/vec2.h"
+#include "platform/net/peer.h"
+
+namespace morvane {
+
+class World;
+
+// The server's books on one spawned object.
+struct Replica {
+  NetworkObject* object = nullptr;
+  // The connection whose player it is, while that lasts.
+  Peer* owner = nullptr;
+  std::vector<Peer*> observers;
+  uint64_t cell = 0;
+  bool changed = false, moving = false;
+
+  // Where it stood when it began to move in the frame `movedInFrame`; this gives its velocity.
+  Vec2 frameStart{0, 0};
+  uint64_t movedInFrame = 0;
+  // What the observers believe.
+  Vec2 sentPosition{0, 0}, sentVelocity{0, 0};
+  double sentAt = 0;
+};
+
+class Replication {
+ public:
+  // A little more than half the diagonal of the widest view; the gap keeps an object at the edge from flickering.
+  static constexpr float kEnterRange = 19.5f, kLeaveRange = 22.5f;
+
+  explicit Replication(World& world) : _world(world) {}
+
+  NetworkObject* Find(NetId id) const;
+  size_t Count() const { return _replicas.size(); }
+
+  void Spawn(NetworkObject& object, Peer* owner);
+  // Without `announce` no hook of the object runs, which its destructor needs.
+  void Remove(NetworkObject& object, bool announce);
+  void Forget(Peer& peer);
+
+  void NoteChange(Replica& replica);
+  void NoteMove(Replica& replica, Vec2 from);
+  void NoteTeleport(Replica& replica);
+
+  // Posts every change of state and of motion to its observers.
+  void PostChanges();
+  // When its turn has come, lets the peer see what came near its player and lose what went away.
+  void LookAround(Peer& peer);
+
+ private:
+  template <class Visit>
+  void ForEachNear(Vec2 position, Visit visit);
+  void Observe(Peer& peer, Replica& replica);
+  void Unobserve(Peer& peer, Replica& replica);
+  void AnnounceObservation();
+  void PostState(Replica& replica);
+  void PostMotion(Replica& replica);
+  void PostMotionTo(Peer& peer, const Frame& motion) const;
+
+  World& _world;
+  NetId _nextId = 1;
+  std::unordered_map<NetId, Replica> _replicas;
+  std::unordered_map<uint64_t, std::vector<Replica*>> _cells;
+  std::vector<Replica*> _alwaysVisible;
+  std::map<ConnectionId, Peer*> _ready;
+  std::vector<NetId> _changed, _moving;
+  // Objects that gained their first observer or lost their last; told once the books are in order again.
+  std::vector<Handle<NetworkObject>> _observationChanged;
+};
+
+}  // namespace morvane

@@ -1,0 +1,236 @@
+#include "platform/net/tcp_transport.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <utility>
+
+#include <asio.hpp>
+#include <asio/ssl.hpp>
+#include <fmt/core.h>
+
+namespace morvane {
+namespace {
+
+using asio::ip::tcp;
+using Error = std::error_code;
+
+constexpr double kSilenceLimit = 30;
+// Reading pauses when this much waits for the game, which judges by then whether the peer floods.
+constexpr size_t kMostWaitingBytes = 1024 * 1024;
+// How long a closed link may take to hand over its last bytes.
+constexpr auto kLingerLimit = std::chrono::seconds(5);
+
+// Outlives every socket, listener and link made from it.
+struct Engine {
+  asio::io_context io{1};
+  std::optional<asio::ssl::context> serverTls, clientTls;
+};
+
+// One socket. Its pending operations keep it alive after the game has let go of its link.
+class Stream : public std::enable_shared_from_this<Stream> {
+ public:
+  Stream(tcp::socket socket, asio::ssl::context* tls)
+      : _socket(std::move(socket)), _resolver(_socket.get_executor()), _linger(_socket.get_executor()) {
+    if (tls) _tls.emplace(_socket, *tls);
+  }
+
+  void Dial(const std::string& host, uint16_t port) {
+    if (_tls) ExpectCertificateOf(host);
+    _resolver.async_resolve(host, std::to_string(port), [self = shared_from_this()](Error error, auto endpoints) {
+      if (error || self->state == LinkState::Closed) return self->Close(error);
+      asio::async_connect(self->_socket, endpoints, [self](Error error, const tcp::endpoint&) {
+        error ? self->Close(error) : self->Begin(asio::ssl::stream_base::client);
+      });
+    });
+  }
+
+  void Begin(asio::ssl::stream_base::handshake_type side) {
+    Error ignored;
+    _socket.set_option(tcp::no_delay(true), ignored);
+    address = _socket.remote_endpoint(ignored).address().to_string();
+    if (!_tls) return Open();
+    _tls->async_handshake(side,
+                          [self = shared_from_this()](Error error) { error ? self->Close(error) : self->Open(); });
+  }
+
+  void Send(std::span<const uint8_t> bytes) {
+    if (state == LinkState::Closed) return;
+    _queued.insert(_queued.end(), bytes.begin(), bytes.end());
+    Write();
+  }
+
+  void Receive(Bytes& into) {
+    into.insert(into.end(), _received.begin(), _received.end());
+    _received.clear();
+    Read();
+  }
+
+  size_t Backlog() const { return _queued.size() + _writing.size(); }
+
+  void Release() {
+    _released = true;
+    if (state != LinkState::Open || _writing.empty()) return Close({});
+    _linger.expires_after(kLingerLimit);
+    _linger.async_wait([self = shared_from_this()](Error) { self->Close({}); });
+  }
+
+  LinkState state = LinkState::Connecting;
+  std::string address, failure;
+
+ private:
+  void ExpectCertificateOf(const std::string& host) {
+    _tls->set_verify_mode(asio::ssl::verify_peer);
+    SSL* ssl = _tls->native_handle();
+    if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str())) return;
+    if (host.empty() || !SSL_set1_host(ssl, host.c_str())) return Close(asio::error::host_not_found);
+    SSL_set_tlsext_host_name(ssl, host.c_str());
+  }
+
+  void Open() {
+    if (state == LinkState::Closed) return;
+    state = LinkState::Open;
+    Read();
+    Write();
+  }
+
+  void Read() {
+    if (_reading || state != LinkState::Open || _received.size() >= kMostWaitingBytes) return;
+    _reading = true;
+    auto done = [self = shared_from_this()](Error error, size_t size) {
+      self->_reading = false;
+      self->_received.insert(self->_received.end(), self->_buffer.begin(), self->_buffer.begin() + size);
+      error ? self->Close(error) : self->Read();
+    };
+    _tls ? _tls->async_read_some(asio::buffer(_buffer), done) : _socket.async_read_some(asio::buffer(_buffer), done);
+  }
+
+  void Write() {
+    if (state != LinkState::Open || !_writing.empty()) return;
+    if (_queued.empty()) return _released ? Close({}) : void();
+    _writing.swap(_queued);
+    auto done = [self = shared_from_this()](Error error, size_t) {
+      self->_writing.clear();
+      error ? self->Close(error) : self->Write();
+    };
+    _tls ? asio::async_write(*_tls, asio::buffer(_writing), done)
+         : asio::async_write(_socket, asio::buffer(_writing), done);
+  }
+
+  void Close(Error error) {
+    if (std::exchange(state, LinkState::Closed) == LinkState::Closed) return;
+    const bool ordinaryEnd = error == asio::error::eof || error == asio::ssl::error::stream_truncated;
+    if (error && !ordinaryEnd) failure = error.message();
+    Error ignored;
+    _socket.close(ignored);
+    _resolver.cancel();
+    _linger.cancel();
+  }
+
+  tcp::socket _socket;
+  std::optional<asio::ssl::stream<tcp::socket&>> _tls;
+  tcp::resolver _resolver;
+  asio::steady_timer _linger;
+  std::array<uint8_t, 8192> _buffer{};
+  Bytes _received, _queued, _writing;
+  bool _reading = false, _released = false;
+};
+
+class TcpLink : public Link {
+ public:
+  TcpLink(std::shared_ptr<Engine> engine, std::shared_ptr<Stream> stream)
+      : _engine(std::move(engine)), _stream(std::move(stream)) {}
+  ~TcpLink() override { _stream->Release(); }
+
+  LinkState State() const override { return _stream->state; }
+  void Send(std::span<const uint8_t> bytes) override { _stream->Send(bytes); }
+  void Receive(Bytes& into) override { _stream->Receive(into); }
+  size_t Backlog() const override { return _stream->Backlog(); }
+  std::string PeerAddress() const override { return _stream->address; }
+  std::string Failure() const override { return _stream->failure; }
+
+ private:
+  std::shared_ptr<Engine> _engine;
+  std::shared_ptr<Stream> _stream;
+};
+
+class TcpListener : public Listener {
+ public:
+  TcpListener(std::shared_ptr<Engine> engine, const tcp::endpoint& endpoint)
+      : _engine(std::move(engine)), _acceptor(_engine->io, endpoint) {
+    _acceptor.non_blocking(true);
+  }
+
+  std::unique_ptr<Link> Accept() override {
+    Error nobodyWaits;
+    tcp::socket socket = _acceptor.accept(nobodyWaits);
+    if (nobodyWaits) return nullptr;
+    const auto stream =
+        std::make_shared<Stream>(std::move(socket), _engine->serverTls ? &*_engine->serverTls : nullptr);
+    stream->Begin(asio::ssl::stream_base::server);
+    return std::make_unique<TcpLink>(_engine, stream);
+  }
+  uint16_t Port() const override { return _acceptor.local_endpoint().port(); }
+
+ private:
+  std::shared_ptr<Engine> _engine;
+  tcp::acceptor _acceptor;
+};
+
+class TcpTransport : public Transport {
+ public:
+  explicit TcpTransport(std::shared_ptr<Engine> engine) : _engine(std::move(engine)) { silenceLimit = kSilenceLimit; }
+
+  std::unique_ptr<Listener> Listen(const std::string& address, uint16_t port) override {
+    try {
+      return std::make_unique<TcpListener>(_engine, tcp::endpoint(asio::ip::make_address(address), port));
+    } catch (const std::system_error& failure) {
+      throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", address, port, failure.code().message()));
+    }
+  }
+  std::unique_ptr<Link> Connect(const std::string& host, uint16_t port) override {
+    return Dial(host, port, _engine->clientTls ? &*_engine->clientTls : nullptr);
+  }
+  std::unique_ptr<Link> Probe(const std::string& host, uint16_t port) override { return Dial(host, port, nullptr); }
+  void Poll() override {
+    _engine->io.restart();
+    _engine->io.poll();
+  }
+
+ private:
+  std::unique_ptr<Link> Dial(const std::string& host, uint16_t port, asio::ssl::context* tls) {
+    const auto stream = std::make_shared<Stream>(tcp::socket(_engine->io), tls);
+    stream->Dial(host, port);
+    return std::make_unique<TcpLink>(_engine, stream);
+  }
+
+  std::shared_ptr<Engine> _engine;
+};
+
+asio::ssl::context& MakeContext(std::optional<asio::ssl::context>& context, asio::ssl::context::method side) {
+  SSL_CTX_set_min_proto_version(context.emplace(side).native_handle(), TLS1_2_VERSION);
+  return *context;
+}
+
+}  // namespace
+
+std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls) {
+  const auto engine = std::make_shared<Engine>();
+  const auto check = [](const Error& error, const std::string& file) {
+    if (error) throw std::runtime_error(fmt::format("Cannot use \"{}\" for TLS: {}", file, error.message()));
+  };
+  Error error;
+  if (!tls.certificateFile.empty() || !tls.keyFile.empty()) {
+    auto& context = MakeContext(engine->serverTls, asio::ssl::context::tls_server);
+    check(context.use_certificate_chain_file(tls.certificateFile, error), tls.certificateFile);
+    check(context.use_private_key_file(tls.keyFile, asio::ssl::context::pem, error), tls.keyFile);
+  }
+  if (tls.connectSecurely) {
+    auto& context = MakeContext(engine->clientTls, asio::ssl::context::tls_client);
+    const std::string& file = tls.authorityFile;
+    check(file.empty() ? context.set_default_verify_paths(error) : context.load_verify_file(file, error), file);
+  }
+  return std::make_shared<TcpTransport>(engine);
+}
+
+}  // namespace morvane

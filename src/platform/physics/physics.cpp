@@ -1,0 +1,244 @@
+#include "platform/physics/physics.h"
+
+#include <algorithm>
+#include <deque>
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include "platform/core/tile_map.h"
+#include "platform/core/world.h"
+#include "platform/physics/figure.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kFarthest = 1e6f;
+// Bodies keep this gap to walls, so that a body at rest never counts as inside one.
+constexpr float kWallGap = 0.001f;
+constexpr float kPushOutStep = 0.25f, kPushOutRange = 12;
+
+// Queries that come from a peer's numbers must not reach the trees with one that is not finite.
+bool IsSane(Vec2 point) { return std::abs(point.x) < kFarthest && std::abs(point.y) < kFarthest; }
+
+b2AABB ToBox(const Rect& rect) { return {{rect.x, rect.y}, {rect.Max().x, rect.Max().y}}; }
+
+Vec2 NearestPoint(const Rect& box, Vec2 point) {
+  return {std::clamp(point.x, box.x, box.Max().x), std::clamp(point.y, box.y, box.Max().y)};
+}
+
+// Covers a map's wall cells with few rectangles: each takes a run of a row and every equal run below it.
+void MergeWalls(const TileMap& map, std::deque<Rect>& walls) {
+  std::vector<bool> left = map.walls;
+  const auto cell = [&](int column, int row) { return left.begin() + row * map.width + column; };
+  for (int row = 0; row < map.height; ++row) {
+    for (int column = 0; column < map.width; ++column) {
+      int width = 0, height = 0;
+      while (column + width < map.width && *cell(column + width, row)) ++width;
+      for (; width > 0 && row + height < map.height; ++height) {
+        const auto first = cell(column, row + height);
+        if (std::find(first, first + width, false) != first + width) break;
+        std::fill(first, first + width, false);
+      }
+      if (width == 0) continue;
+      const Vec2 corner{map.originX + column, map.originY - row - height};
+      walls.push_back({corner.x, corner.y, static_cast<float>(width), static_cast<float>(height)});
+    }
+  }
+}
+
+// A broad phase over things of one kind. A visit returns false to end the search.
+template <class Thing>
+class Tree : public b2DynamicTree {
+ public:
+  template <class Visit>
+  void InBox(const b2AABB& box, Visit visit) const {
+    Visitor<Visit> visitor{*this, visit};
+    if (IsSane({box.lowerBound.x, box.lowerBound.y}) && IsSane({box.upperBound.x, box.upperBound.y})) {
+      Query(&visitor, box);
+    }
+  }
+
+  template <class Visit>
+  void OnSegment(Vec2 from, Vec2 to, Visit visit) const {
+    if (!IsSane(from) || !IsSane(to)) return;
+    if (NearlyEqual(from, to)) return InBox(ToBox(Rect::Around(from, {0, 0})), visit);
+    Visitor<Visit> visitor{*this, visit};
+    RayCast(&visitor, {{from.x, from.y}, {to.x, to.y}, 1});
+  }
+
+ private:
+  template <class Visit>
+  struct Visitor {
+    bool QueryCallback(int32 proxy) { return visit(*static_cast<Thing*>(tree.GetUserData(proxy))); }
+    float RayCastCallback(const b2RayCastInput& ray, int32 proxy) { return QueryCallback(proxy) ? ray.maxFraction : 0; }
+
+    const Tree& tree;
+    Visit visit;
+  };
+};
+
+}  // namespace
+
+struct Physics::Trees {
+  Tree<Collider>& Of(Layer layer) { return colliders[static_cast<size_t>(layer)]; }
+
+  // Visits the bounds of everything on MoveBlock near the body.
+  template <class Visit>
+  void ForEachObstacle(Vec2 position, float radius, Visit visit) {
+    const b2AABB area = ToBox(Rect::Around(position, {2 * radius, 2 * radius}));
+    walls->InBox(area, [&](const Rect& wall) { return visit(wall), true; });
+    Of(Layer::MoveBlock).InBox(area, [&](const Collider& collider) { return visit(collider.Bounds()), true; });
+  }
+
+  std::deque<Rect> wallBoxes;
+  std::optional<Tree<Rect>> walls;
+  Tree<Collider> colliders[kLayerCount];
+  Subscription mapsChanged;
+};
+
+Physics& World::GetPhysics() { return Shared<Physics>(); }
+
+Physics::Physics(World& world) : _world(world), _trees(std::make_unique<Trees>()) {
+  _trees->mapsChanged = world.MapsChanged.Connect([this] { RebuildWalls(); });
+  RebuildWalls();
+}
+
+Physics::~Physics() { _trees->mapsChanged.Disconnect(); }
+
+void Physics::RebuildWalls() {
+  _trees->walls.emplace();
+  _trees->wallBoxes.clear();
+  for (const auto& map : _world.Maps()) MergeWalls(*map, _trees->wallBoxes);
+  for (Rect& wall : _trees->wallBoxes) _trees->walls->CreateProxy(ToBox(wall), &wall);
+}
+
+void Physics::Add(Collider& collider) {
+  if (collider._proxy < 0)
+    collider._proxy = _trees->Of(collider._layer).CreateProxy(ToBox(collider.Bounds()), &collider);
+}
+
+void Physics::Move(Collider& collider) {
+  if (collider._proxy < 0 || !IsSane(collider.Object().Position())) return;
+  // The tree stretches a box along its object's way, which spares it most of the moves that follow.
+  auto& tree = _trees->Of(collider._layer);
+  const b2AABB box = ToBox(collider.Bounds());
+  const b2AABB& held = tree.GetFatAABB(collider._proxy);
+  if (held.Contains(box)) return;
+  b2Vec2 way = box.GetCenter() - held.GetCenter();
+  way.Normalize();
+  tree.MoveProxy(collider._proxy, box, 0.25f * way);
+}
+
+void Physics::Remove(Collider& collider) {
+  if (collider._proxy >= 0) _trees->Of(collider._layer).DestroyProxy(std::exchange(collider._proxy, -1));
+}
+
+bool Physics::IsLineClear(Vec2 from, Vec2 to) const {
+  bool clear = IsSane(from) && IsSane(to);
+  const auto test = [&](const auto& obstacle) { return clear = clear && !Figure(obstacle).MeetSegment(from, to); };
+  _trees->walls->OnSegment(from, to, test);
+  if (clear) _trees->Of(Layer::MoveBlock).OnSegment(from, to, test);
+  return clear;
+}
+
+std::vector<SegmentHit> Physics::CastSegment(Vec2 from, Vec2 to, Layer layer) const {
+  std::vector<SegmentHit> hits;
+  const auto test = [&](const Figure& figure, Collider* collider) {
+    if (const auto share = figure.MeetSegment(from, to)) {
+      hits.push_back({collider, Lerp(from, to, *share), Distance(from, to) * *share});
+    }
+    return true;
+  };
+  if (layer == Layer::MoveBlock)
+    _trees->walls->OnSegment(from, to, [&](Rect& wall) { return test(Figure(wall), nullptr); });
+  _trees->Of(layer).OnSegment(from, to, [&](Collider& collider) { return test(Figure(collider), &collider); });
+  std::ranges::stable_sort(
+      hits, {}, [](const SegmentHit& hit) { return std::pair(hit.distance, hit.collider ? hit.collider->_order : 0); });
+  return hits;
+}
+
+std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, Layer layer) const {
+  return Sweep(Shape::Circle(radius), 0, centre, centre, layer);
+}
+
+std::vector<Collider*> Physics::OverlapBox(Vec2 centre, Vec2 size, float degrees, Layer layer) const {
+  return Sweep(Shape::Box(size), degrees, centre, centre, layer);
+}
+
+std::vector<SceneObject*> Physics::OverlapCircleByTag(Vec2 centre, float radius, std::string_view tag) const {
+  std::vector<Collider*> colliders;
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    std::ranges::copy(OverlapCircle(centre, radius, static_cast<Layer>(layer)), std::back_inserter(colliders));
+  }
+  std::ranges::sort(colliders, {}, &Collider::_order);
+
+  std::vector<SceneObject*> objects;
+  for (const Collider* collider : colliders) {
+    SceneObject* object = &collider->Object();
+    if (object->Tag() == tag && std::ranges::count(objects, object) == 0) objects.push_back(object);
+  }
+  return objects;
+}
+
+std::vector<Collider*> Physics::Sweep(const Shape& shape, float degrees, Vec2 from, Vec2 to, Layer layer) const {
+  const Figure figure(shape, from, degrees);
+  b2AABB area = figure.Bounds();
+  if (from != to) area.Combine(Figure(shape, to, degrees).Bounds());
+
+  std::vector<std::tuple<float, uint64_t, Collider*>> met;
+  _trees->Of(layer).InBox(area, [&](Collider& collider) {
+    if (const auto share = figure.MeetMoving(to - from, Figure(collider)))
+      met.emplace_back(*share, collider._order, &collider);
+    return true;
+  });
+  std::ranges::sort(met);
+
+  std::vector<Collider*> colliders;
+  for (const auto& [share, order, collider] : met) colliders.push_back(collider);
+  return colliders;
+}
+
+bool Physics::IsBlocked(Vec2 position, float radius) const {
+  bool blocked = false;
+  _trees->ForEachObstacle(position, radius, [&](const Rect& box) {
+    const float distance = Distance(position, NearestPoint(box, position));
+    blocked = blocked || distance < radius || distance == 0;
+  });
+  return blocked;
+}
+
+Vec2 Physics::Walk(Vec2 from, Vec2 step, float radius) const {
+  if (!IsSane(step) || !(radius > 0)) return from;
+  // Strides shorter than the radius keep the body's middle out of every wall, so the way out is never in doubt.
+  const int strides = 1 + static_cast<int>(Length(step) / (radius / 2));
+  Vec2 position = from;
+  for (int stride = 0; stride < strides; ++stride) {
+    Vec2 next = position + step / static_cast<float>(strides);
+    std::vector<Rect> near;
+    _trees->ForEachObstacle(next, radius + kWallGap, [&](const Rect& box) { near.push_back(box); });
+    // The nearest first: the corner of a flush neighbour must not deflect a body that slides along a wall.
+    std::ranges::sort(near, {}, [&](const Rect& box) { return SquaredLength(next - NearestPoint(box, next)); });
+    for (const Rect& box : near) {
+      const Vec2 touch = NearestPoint(box, next);
+      if (Distance(next, touch) < radius) next = touch + Normalized(next - touch) * (radius + kWallGap);
+    }
+    if (!near.empty() && IsBlocked(next, radius)) return PushOut(position, radius);
+    position = next;
+  }
+  return position;
+}
+
+Vec2 Physics::PushOut(Vec2 position, float radius) const {
+  if (!IsBlocked(position, radius)) return position;
+  for (float distance = kPushOutStep; distance <= kPushOutRange; distance += kPushOutStep) {
+    const int directions = 8 * static_cast<int>(std::ceil(distance * 2));
+    for (int i = 0; i < directions; ++i) {
+      const Vec2 place =
+          position + Rotated({distance, 0}, 360.0f * static_cast<float>(i) / static_cast<float>(directions));
+      if (!IsBlocked(place, radius)) return place;
+    }
+  }
+  return position;
+}
+
+}  // namespace morvane
