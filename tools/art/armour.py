@@ -1,8 +1,10 @@
 """The fifteen armour sets: a cut for each weight, varied by colour, pattern, shoulders and headgear."""
 from collections import namedtuple
 
-from palette import *
-from pen import *
+from palette import (BLUE, BONE, FIRE, GOLD, GRASS, ICE, JUNGLE, LEAF, LEATHER, RED, ROSE, SAND, STEEL, STONE, TEAL,
+                     Tones, VIOLET, WATER, WOOD)
+from pen import (BRONZE, DUSK, IVORY, NIGHT, WHITE, at, ball, box, circle, dot, flat, gem, line, mirror, pair, rod,
+                 shape, sparkle, symmetric, twin)
 from weapons import feathered, leathery, skull
 
 Style = namedtuple("Style", "weight tones trim pattern badge")

@@ -3,9 +3,13 @@ import json
 import math
 from collections import namedtuple
 
-from magic import *
-from palette import *
-from pen import *
+from magic import (ARCANE, BLOOD, GLINT, GLOOM, HOLY, LIFE, SPARK, arc, arrow, boulder, claws, cloud, comet, drop, ease,
+                   explosion, fade, flame, flash, impact, lightning, rising, runes, scatter, snowflake, shatter, sparks, spiral,
+                   streak, sweep, swell, tornado, trail, wave)
+from palette import (BLUE, BONE, EARTH, FIRE, GOLD, ICE, LEATHER, OUTLINE, POISON, RED, ROSE, SAND, SHADOW, STEEL,
+                     STONE, TEAL, Tones, VIOLET, WATER)
+from pen import (DUSK, IVORY, NIGHT, WHITE, around, at, ball, circle, dot, finish, flat, gem, glow, halo, line, mirror,
+                 n, pair, polar, rod, shape, sparkle, star, twin)
 from sheet import CONTENT, PIXELS_PER_UNIT, Sheet
 from weapons import BOLT, CROSS, HEART, SHIELDS, WEAPONS, feathered, skull
 
@@ -76,7 +80,7 @@ def blessing(tones, emblem, feet=FEET, mote=None):
 
 
 def level_up(t):
-    rays = at(around(flat("M0,0L-8,-100L8,-100Z", GOLD.light, .4), 12, t * 40), scale=ease(t * 2), opacity=fade(t, .3))
+    rays = at(around(glow(0, -52, 8, GOLD.light, .8, 56), 12, t * 40), scale=ease(t * 2), opacity=fade(t, .3))
     stars = "".join(at(shape(star(5, 8, 4), GOLD, 1.1), *polar(105 * ease(t) * (.6 + .4 * a), angle), t * 300, fade(t)) for angle, a, _ in scatter(10))
     chevrons = "".join(at(shape("M-14,6L0,-6L14,6V13L0,2L-14,13Z", GOLD, 1.3), 0, y) for y in (-12, 0))
     return rays + at(wave(t * 1.5, 90, HOLY), 0, FEET, scale=(1, .45)) + blessing(HOLY, chevrons)(t) + stars
@@ -191,13 +195,13 @@ EFFECTS = {
     "ArrowHitAnimation": once(SMALL, .25, lambda t: impact(t, 28, HOLY)),
     "EnergyHitAnimation": once(SMALL, .3, lambda t: wave(t, 34, SPARK) + impact(t, 40, SPARK)),
     "FireHitAnimation": once(SMALL, .4, lambda t: explosion(t, 50, FIRE)),
-    "VenomHitAnimation": once(SMALL, .4, lambda t: explosion(t, 40, POISON)),
+    "VenomHitAnimation": once(SMALL, .4, lambda t: cloud(t, 36, POISON) + shatter(t, 42, drop(POISON))),
     "ShadowHitAnimation": once(SMALL, .4, lambda t: explosion(t, 44, GLOOM)),
-    "StoneHitAnimation": once(SMALL, .4, lambda t: explosion(t, 40, EARTH)),
+    "StoneHitAnimation": once(SMALL, .4, lambda t: cloud(t, 38, SAND) + shatter(t, 42, boulder(STONE))),
     "FrostHitAnimation": once(SMALL, .35, lambda t: impact(t, 44, ICE) + at(snowflake(), 0, 0, t * 50, .5 + ease(t), fade(t, .3))),
     "FireBlastAnimation": once(MEDIUM, .5, lambda t: wave(t, 80, FIRE) + explosion(t, 72, FIRE)),
     "HolyBlastAnimation": once(MEDIUM, .5, lambda t: wave(t, 96, HOLY) + impact(t, 96, HOLY)),
-    "PlagueCloudAnimation": once(MEDIUM, .7, lambda t: at(explosion(t, 96, POISON), opacity=.8) + at(skull(POISON), 0, -40 * t, 0, 1.6, swell(t))),
+    "PlagueCloudAnimation": once(MEDIUM, .7, lambda t: cloud(t, 100, POISON) + at(skull(POISON), 0, -40 * t, 0, 1.6, swell(t))),
     # Sword.
     "MightySlashAnimation": once(MEDIUM, .4, lambda t: swing(t, 96, HOLY), sound="AxeSwing"),
     "SpinningSlashAnimation": looping(MEDIUM, 6, lambda t: at(around(arc(68, 20, 0, 150, SPARK), 2, t * 180), opacity=.85) + at(thrown("Swords", "Broadsword")(0), turn=t * 360),

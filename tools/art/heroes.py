@@ -2,8 +2,10 @@
 import math
 from collections import namedtuple
 
-from palette import *
-from pen import *
+from palette import (BLUE, BONE, BRASS, DARK_SKIN, GOLD, ICE, LEAF, LEATHER, OUTLINE, RED, ROSE, SKIN, SLATE, TEAL,
+                     Tones, VIOLET, WOOD, mix)
+from pen import (IVORY, NIGHT, WHITE, at, ball, box, circle, dot, finish, line, mirror, pair, polar, polyline, reuse,
+                 rod, shadow, shape, sparkle, symmetric, twin)
 from sheet import Sheet
 from weapons import SHIELDS, WEAPONS
 

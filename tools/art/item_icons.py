@@ -2,10 +2,13 @@
 from armour import PIECES
 from heroes import WINGS
 from marks import coin_face
-from palette import *
-from pen import *
+from palette import (BLUE, BONE, EARTH, FIRE, GOLD, GRASS, ICE, LEAF, OUTLINE, POISON, RED, ROSE, SAND, STEEL, TEAL,
+                     Tones, VIOLET, WOOD)
+from pen import (DUSK, IVORY, NIGHT, WHITE, around, at, ball, box, circle, dot, finish, flat, gem, glow, line, pair,
+                 rod, shape, sparkle, star, twin)
 from sheet import Sheet
-from weapons import *
+from weapons import (CHAOS_AXE, CHAOS_BLADE, CHAOS_HILT, CHAOS_MACE, CHAOS_SPEAR, CHAOS_STAFF, FLAME, HEART, SHIELDS,
+                     TURRET, WEAPONS, collar, feathered, leathery, shaft, skull, tassel)
 
 GLASS = Tones("#8fa9c4", "#cfe4f0", WHITE)
 
@@ -20,7 +23,8 @@ def slanted(weapon):
 def weapon_icon(name, weapon):
     if name.endswith("Bow"):
         return at(at(weapon.markup, 5), 0, 0, -45, min(1.2, 34 / weapon.top))
-    return at(slanted(weapon), -1, 1, scale=.86) if name.endswith(("Axe", "Maul", "Hammer", "Crossbow")) else slanted(weapon)
+    broad = name.endswith(("Axe", "Maul", "Hammer", "Crossbow", "Mace", "Staff"))
+    return at(slanted(weapon), -1, 1, scale=.88) if broad else slanted(weapon)
 
 
 def bottle(grade, tones):
@@ -50,7 +54,7 @@ def invitation(paper, wax, emblem):
 
 
 def key(tones, bow_of_key):
-    return at(shape("M0,14H12V19H8V22H12V28H0Z", tones) + rod("M0,-10V29", tones, 4.5) + collar(tones, -2) + at(bow_of_key, 0, -17), turn=-42)
+    return at(shape("M0,14H12V19H8V22H12V28H0Z", tones) + rod("M0,-10V29", tones, 4.5) + collar(tones, -2) + at(bow_of_key, 0, -17), 2, 2, -42, .93)
 
 
 def ring(metal=GOLD, jewel=RED):
@@ -103,7 +107,7 @@ GOODS = {
     "Chaos Staff Head": at(CHAOS_STAFF, 0, 4, scale=1.55),
     "Chaos Staff Stick": handle(27, line("M-3,-18Q8,-14 0,-9Q-8,-4 0,1Q8,6 -3,11", FIRE.base, 1.6) + gem(0, 20, 5, FIRE)),
     "Chaos Sword Blade": at(at(CHAOS_BLADE, 0, 31), turn=45, scale=1.3),
-    "Chaos Sword Hilt": at(at(CHAOS_HILT, 0, 3), turn=45, scale=1.6),
+    "Chaos Sword Hilt": at(CHAOS_HILT, -4, 4, 45, 1.45),
     "Feather": glow(0, 0, 30, ICE.base, .6) + plume() + sparkle(-16, -14, 6) + sparkle(17, 14, 5),
     "Safeguard": familiar(ICE, pair(at(feathered(IVORY), 13, -2, -10)) + rod(circle(9, 0, -21, 3), GOLD, 2), at(SHIELDS["Kite Shield"], 12, 17, scale=.42)),
     "Strengthening": familiar(RED, pair(at(leathery(DUSK), 13, 3) + shape("M5,-11Q12,-14 11,-25Q20,-14 13,-6Z", BONE)), at(shape(FLAME, GOLD, 1.4), 13, 18, scale=.85)),

@@ -2,8 +2,9 @@
 import math
 import random
 
-from palette import *
-from pen import *
+from palette import BLUE, EARTH, FIRE, GOLD, GRASS, ICE, LEAF, RED, ROSE, STEEL, Tones, VIOLET
+from pen import (NIGHT, WHITE, around, at, circle, crescent, dot, flat, glow, halo, line, n, polar, polyline, rod,
+                 shape, sparkle, star, twin)
 
 HOLY = Tones(GOLD.shade, GOLD.base, "#fffbe0")
 SPARK = Tones(BLUE.base, ICE.base, WHITE)
@@ -114,12 +115,23 @@ def wave(t, radius, tones, width=5):
 
 
 def explosion(t, radius, tones):
-    def billows(colour, spread, size):
-        return "".join(dot(*polar(radius * spread * ease(t + .15) * (.7 + .3 * a), angle), radius * size * (.7 + .3 * b), colour)
-                       for angle, a, b in scatter(11)) if size > 0 else ""
-    size = .36 * min(.55 + t * 2, 1.7 * (1 - t))
-    return (glow(0, 0, radius, tones.base, 1 - t) + billows(tones.shade, .68, size) + billows(tones.base, .56, size * .88)
-            + billows(tones.light, .36, size * .8 - t * .12) + impact(t * 1.5, radius, tones))
+    """Tongues of flame that burst from a white core and break away as they thin out."""
+    size = radius / 64 * min(.6 + t * 2.5, 1.7 * (1 - t))
+    tongues = "".join(at(flame(tones, a + t), *polar(radius * .62 * t ** 1.3, angle), angle + 90, (size * .85, size * (.8 + .35 * b)))
+                      for angle, a, b in scatter(9))
+    return glow(0, 0, radius, tones.base, 1 - t) + tongues + glow(0, 0, radius * .55, tones.light, 1.5 - t * 2) + glow(0, 0, radius * .36, WHITE, 1.2 - t * 2.2)
+
+
+def shatter(t, radius, piece):
+    """Copies of `piece` thrown outwards, which then fall."""
+    places = ((polar(radius * ease(t) * (.5 + .5 * a), angle), angle, b) for angle, a, b in scatter(8))
+    return "".join(at(piece, x, y + 14 * t * t, angle - 90, (.4 + .3 * b) * fade(t)) for (x, y), angle, b in places)
+
+
+def cloud(t, radius, tones):
+    puffs = "".join(glow(*polar(radius * .62 * ease(t + .1) * (.6 + .4 * a), angle), radius * (.3 + .14 * b), tones.base if b > .4 else tones.shade)
+                    for angle, a, b in scatter(13))
+    return at(puffs + at(rising(t, line(circle(4), tones.light, 1.5), 8, radius * .6, radius), 0, radius * .4), opacity=fade(t))
 
 
 def rising(t, drawing, count, width, height):

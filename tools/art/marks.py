@@ -1,8 +1,9 @@
 """Draws the small images of the world and the windows: loot, quest marks, rarity frames, the grave and the pointers."""
 import math
 
-from palette import *
-from pen import *
+from palette import BLUE, BRASS, EARTH, GOLD, GRASS, RED, SHADOW, SLATE, STEEL, STONE, Tones, WOOD
+from pen import (BRONZE, WHITE, around, at, ball, box, circle, crescent, dot, finish, flat, glow, halo, line, pair, rod,
+                 shadow, shape, sparkle, star, symmetric, twin)
 from sheet import Sheet
 from weapons import CROSS, WEAPONS
 

@@ -3,12 +3,15 @@ import re
 
 from armour import HELMETS, PIECES
 from item_icons import GOODS, necklace, plume, ring, slanted, weapon_icon
-from magic import *
+from magic import (ARCANE, BLOOD, GLINT, GLOOM, HOLY, LIFE, SPARK, arc, arrow, boulder, claws, comet, drop, explosion,
+                   flame, flash, lightning, runes, snowflake, spiral, streak, tornado, trail)
 from marks import crossed_swords, stack
-from palette import *
-from pen import *
+from palette import (BLUE, BONE, BRASS, EARTH, FIRE, GOLD, GRASS, ICE, LEAF, LEATHER, OUTLINE, POISON, RED, ROSE, SAND,
+                     SHADOW, SKIN, SLATE, STEEL, STONE, TEAL, Tones, VIOLET, WATER, WOOD, mix)
+from pen import (IVORY, NIGHT, WHITE, around, at, ball, box, circle, dot, finish, flat, glow, halo, line, mirror, pair,
+                 polar, polyline, rod, shape, sparkle, star, twin)
 from sheet import Sheet
-from weapons import *
+from weapons import BOLT, CROSS, HEART, HEATER, SHIELDS, TURRET, WEAPONS, blade, feathered, skull
 
 ARMS = {name: weapon for family in WEAPONS.values() for name, weapon in family.items()}
 
@@ -213,7 +216,7 @@ MENU = {
     "Chat": shape("M-17,-22H17Q27,-22 27,-12V4Q27,14 17,14H-2L-17,26L-14,14Q-27,15 -27,4V-12Q-27,-22 -17,-22Z", BONE) + "".join(dot(x, -4, 3.6, WOOD.base) for x in (-12, 0, 12)),
     "Quest": shape(box(-18, -22, 36, 44), BONE) + shape(box(-23, -27, 46, 9, 4), SAND) + shape(box(-23, 18, 46, 9, 4), SAND) + twin("M0,-14L4.5,-14L2.5,4L0,4", RED, 1.3) + ball(0, 10, 3.2, RED),
     "Attack": arm("Broadsword", size=1),
-    "PickUp": stack(-11, 21, 2, 11) + stack(10, 21, 3, 11) + at(upward(), 0, -11, scale=1.6),
+    "PickUp": stack(-11, 19, 2, 11) + stack(10, 19, 3, 11) + at(upward(), 0, -11, scale=1.6),
     "Pvp": crossed_swords() + at(skull(RED), 0, 3, scale=1.2),
     "SwitchSet": around(rod("M-23,-7A24,24 0 0 1 14,-19", GOLD, 4) + shape("M20,-27L24,-9L7,-12Z", GOLD), 2) + arm("Short Sword", size=.55),
 }

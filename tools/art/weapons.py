@@ -1,8 +1,10 @@
 """Every weapon and shield, drawn once. A weapon is held at (0, 0) and points up; a shield is centred."""
 from collections import namedtuple
 
-from palette import *
-from pen import *
+from palette import (BLUE, BONE, BRASS, EARTH, FIRE, GOLD, GRASS, ICE, JUNGLE, LEAF, LEATHER, OUTLINE, POISON, RED,
+                     ROSE, SAND, SLATE, STEEL, STONE, TEAL, Tones, VIOLET, WATER, WOOD)
+from pen import (BRONZE, DUSK, IVORY, WHITE, around, at, ball, box, circle, dot, flat, gem, glow, line, mirror, pair,
+                 polar, polyline, rod, shape, sparkle, star, symmetric, twin)
 
 # `top` and `bottom` are how far it reaches from the hand; an icon is fitted by them. `stubby` is the same weapon on a
 # shorter shaft, which leaves an icon more room for the head.
@@ -225,7 +227,7 @@ WEAPONS = {
         "Arquebus": Weapon(twin("M0,-40L7,-42Q3,-34 3.5,-8L0,-8", BRASS) + shape("M-4,-24H4V0Q5,8 11,14L2,19Q-5,8 -4,0Z", WOOD)
                            + collar(SLATE, -21) + collar(SLATE, -9) + rod("M-4,-2L-9,-5", STEEL, 1.6), 42, 20),
         "Light Crossbow": crossbow(IVORY, TEAL, span=17),
-        "Legend Crossbow": crossbow(BLUE, GOLD, pair(at(feathered(IVORY), 5, -1, 15))),
+        "Legend Crossbow": crossbow(BLUE, GOLD, pair(at(feathered(IVORY), 3, -1, 15, .85))),
         "Chaos Elven Bow": CHAOS_BOW,
     },
     "Staffs": {

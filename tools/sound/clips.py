@@ -1,5 +1,6 @@
 """Makes the sounds of weapons, skills and monsters."""
-from synth import *
+from synth import (BRIGHT, RATE, band, bell, flutter, glide, held, hertz, mix, noise, reverberated, ringing, struck,
+                   tone, write)
 
 
 def whoosh(seconds, *pitches):

@@ -1,7 +1,8 @@
 """Plays the game's two pieces from their scores. Each is written as a loop: what rings past the end is heard at the start."""
 from functools import cache
 
-from synth import *
+from synth import (RATE, band, bell, flutter, glide, held, hertz, key_number, levelled, mix, noise, reverberated,
+                   ringing, struck, tone, write)
 
 # A bar is a chord, then the melody: notes with their length in beats (one if none is given), and "-" for a rest.
 LOBBY = """
