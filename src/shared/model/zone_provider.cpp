@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "shared/model/zaver_scene_map_controller.h"
+
 namespace morvane {
 
 namespace {
@@ -74,6 +76,14 @@ std::optional<CharacterMapRegion> ZoneProvider::GetWarpRegion(WarpPoint warpPoin
     case WarpPoint::LostDungeon: return Region::LostDungeon;
   }
   return std::nullopt;
+}
+
+std::optional<ZoneProviderResult> ZoneProvider::GetWarpPosition(WarpPoint warpPoint) {
+  const auto region = GetWarpRegion(warpPoint);
+  if (!region) return std::nullopt;
+  const auto* town = ZaverSceneMapController::Singleton();
+  const bool placed = town && town->WaypointsPositions().contains(warpPoint);
+  return ZoneProviderResult{placed ? town->WaypointsPositions().at(warpPoint) : Vec2{0, 0}, *region};
 }
 
 }  // namespace morvane

@@ -32,6 +32,9 @@ std::optional<ZoneProviderResult> GetZonePosition(Vec2 position);
 
 std::optional<CharacterMapRegion> GetWarpRegion(WarpPoint warpPoint);
 
+// On a client, which does not know where the waystones are, only the region means anything.
+std::optional<ZoneProviderResult> GetWarpPosition(WarpPoint warpPoint);
+
 }  // namespace ZoneProvider
 
 }  // namespace morvane
