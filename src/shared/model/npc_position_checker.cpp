@@ -11,7 +11,8 @@ namespace {
 // A unit more than a client needs to open a window, so that a request from an open window passes.
 constexpr float kReach = 4.0f;
 
-constexpr NpcType kMerchants[] = {NpcType::MiscSeller, NpcType::PotionSeller, NpcType::HeavyArmorMerchant, NpcType::CloseBattleMerchant, NpcType::HunterMerchant, NpcType::MageMerchant};
+constexpr NpcType kMerchants[] = {NpcType::MiscSeller,          NpcType::PotionSeller,   NpcType::HeavyArmorMerchant,
+                                  NpcType::CloseBattleMerchant, NpcType::HunterMerchant, NpcType::MageMerchant};
 
 }  // namespace
 
@@ -26,7 +27,9 @@ bool NpcPositionChecker::IsNerbyAnyMerchant(Vec2 position) {
 
 bool NpcPositionChecker::IsNerbyWaypoint(Vec2 position) {
   const auto* town = ZaverSceneMapController::Singleton();
-  return town && std::ranges::any_of(town->WaypointsPositions(), [&](const auto& waystone) { return Distance(position, waystone.second) <= kReach; });
+  return town && std::ranges::any_of(town->WaypointsPositions(), [&](const auto& waystone) {
+           return Distance(position, waystone.second) <= kReach;
+         });
 }
 
 }  // namespace morvane

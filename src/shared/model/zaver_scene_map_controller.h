@@ -10,7 +10,7 @@
 
 namespace morvane {
 
-// The tables are filled on the server only, from the placements that have an "npcType" or a "warpPoint".
+// Only the server reads the places; on a client the tables stay empty.
 class ZaverSceneMapController : public SingletonBehaviour<ZaverSceneMapController> {
  public:
   const std::map<NpcType, Vec2>& NpcPositions() const { return _npcPositions; }
@@ -21,7 +21,6 @@ class ZaverSceneMapController : public SingletonBehaviour<ZaverSceneMapControlle
 
  private:
   void AwakeSingleton() override;
-  void Record(const Properties& placement);
 
   std::map<NpcType, Vec2> _npcPositions;
   std::map<WarpPoint, Vec2> _waypointsPositions;

@@ -62,7 +62,8 @@ TEST(WireForms, OfMessagesKeepAbsentApartFromEmpty) {
   ExpectWire(CharacterCreateMessage{"A", 7, "B"}, "020041 07 020042");
   ExpectWire(LoadCharactersResponseMessage{}, "ffffffff");
   ExpectWire(LoadCharactersResponseMessage{std::vector<CharacterPacket>{}}, "00000000");
-  ExpectWire(LoadCharactersResponseMessage{std::vector{CharacterPacket{"A", 2, "B"}}}, "01000000 020041 02000000 020042");
+  ExpectWire(LoadCharactersResponseMessage{std::vector{CharacterPacket{"A", 2, "B"}}},
+             "01000000 020041 02000000 020042");
   ExpectWire(OnlinePlayersResponsePlayer{"A", 3, "B", 1, 2}, "020041 03000000 020042 0000803f 00000040");
   ExpectWire(LogoutMessage{}, "");
 }
@@ -73,7 +74,17 @@ size_t DistinctIdentifiers() {
 }
 
 TEST(WireForms, NoTwoMessagesShareAnIdentifier) {
-  EXPECT_EQ((DistinctIdentifiers<LoginMessage,LoginResponseMessage,AccountCreateMessage,AccountCreateResponseMessage,LogoutMessage,ConnectedMessage,LoginAdminRequestMessage,LoginAdminResponseMessage,OnlinePlayersRequestMessage,OnlinePlayersResponseMessage,TurnOffServerRequestMessage,KickRequestMessage,BanRequestMessage,SpawnArenaTestMonstersMessage,ClearArenaTestMonstersMessage,HuntingBoardRequestMessage,HuntingBoardResponseMessage,OnlinePlayersBoardRequestMessage,OnlinePlayersBoardResponseMessage,LoadCharactersMessage,LoadCharactersResponseMessage,CharacterCreateMessage,CharacterCreateResponseMessage,CharacterSelectMessage,CharacterSelectResponseMessage,ClientSceneLoadedMessage,DeleteCharacteMessage,DeleteCharacteResponseMessage,GameCommunicateMessage,ServerMessageMessage>()), 30u);
+  EXPECT_EQ(
+      (DistinctIdentifiers<
+          LoginMessage, LoginResponseMessage, AccountCreateMessage, AccountCreateResponseMessage, LogoutMessage,
+          ConnectedMessage, LoginAdminRequestMessage, LoginAdminResponseMessage, OnlinePlayersRequestMessage,
+          OnlinePlayersResponseMessage, TurnOffServerRequestMessage, KickRequestMessage, BanRequestMessage,
+          SpawnArenaTestMonstersMessage, ClearArenaTestMonstersMessage, HuntingBoardRequestMessage,
+          HuntingBoardResponseMessage, OnlinePlayersBoardRequestMessage, OnlinePlayersBoardResponseMessage,
+          LoadCharactersMessage, LoadCharactersResponseMessage, CharacterCreateMessage, CharacterCreateResponseMessage,
+          CharacterSelectMessage, CharacterSelectResponseMessage, ClientSceneLoadedMessage, DeleteCharacteMessage,
+          DeleteCharacteResponseMessage, GameCommunicateMessage, ServerMessageMessage>()),
+      30u);
 }
 
 }  // namespace
