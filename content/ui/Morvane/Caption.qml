@@ -1,0 +1,5 @@
+// Small secondary text.
+Label {
+    size: Theme.smallSize
+    color: Theme.muted
+}

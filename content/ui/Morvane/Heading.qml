@@ -1,0 +1,9 @@
+// The serif heading of a section.
+import QtQuick
+
+Label {
+    size: Theme.headingSize
+    color: Theme.brassLight
+    bold: true
+    font.family: Theme.titleFace
+}

@@ -1,0 +1,42 @@
+// The colours, faces and measures that every window shares.
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property color panel: "#2e2838"
+    readonly property color panelShade: "#1e1a27"
+    readonly property color well: "#15121c"
+    readonly property color raised: "#3d354b"
+    readonly property color line: "#4d4358"
+    readonly property color night: "#0d0a12"
+    readonly property color brass: "#d1a03e"
+    readonly property color brassLight: "#f6dc86"
+    readonly property color brassShade: "#8a5f20"
+
+    readonly property color text: "#f1e8d5"
+    readonly property color muted: "#aca2b3"
+    readonly property color faint: "#746b80"
+    readonly property color good: "#8fd96a"
+    readonly property color bad: "#f5725a"
+    readonly property color health: "#d4453a"
+    readonly property color mana: "#3c7fdf"
+    readonly property color experience: "#e0ac34"
+
+    readonly property string titleFace: "Vollkorn"
+    readonly property string textFace: "Lato"
+    readonly property int smallSize: 13
+    readonly property int textSize: 15
+    readonly property int headingSize: 19
+    readonly property int titleSize: 24
+
+    readonly property int gap: 8
+    readonly property int padding: 16
+    readonly property int controlHeight: 36
+
+    // The z of a layout's root. Within one layer, the window shown last is on top.
+    readonly property int hudLayer: 0
+    readonly property int windowLayer: 10
+    readonly property int dialogLayer: 20
+    readonly property int messageLayer: 30
+    readonly property int loadingLayer: 40
+}

@@ -1,0 +1,112 @@
+// The world as it is to be drawn. Each time a frame is due, every view says anew what it shows.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/signal.h"
+#include "platform/core/sprite_index.h"
+#include "platform/core/vec2.h"
+
+namespace morvane {
+
+struct TileMap;
+
+// From the bottom up. Within a layer a higher order is on top, and among equals whatever was drawn later.
+enum class DrawLayer { Floor, Figures, Effects, Plates, Texts };
+
+// The order of something that stands at height `y`: the lower, the further in front.
+int DepthOrder(float y);
+
+struct SpriteDraw {
+  const Sprite* sprite = nullptr;  // Null draws nothing.
+  int frame = 0;
+  Vec2 position = {};
+  DrawLayer layer = DrawLayer::Figures;
+  int order = 0;
+  bool mirrored = false;
+  float degrees = 0;  // Anticlockwise, after mirroring.
+  float scale = 1;
+  Color tint = {1, 1, 1, 1};
+  Color outline = {0, 0, 0, 0};
+};
+
+struct TextDraw {
+  enum class Style { Plain, Title, Bubble };
+
+  std::string text;
+  Vec2 position = {};  // The middle of its bottom edge.
+  DrawLayer layer = DrawLayer::Plates;
+  int order = 0;
+  Color color = {1, 1, 1, 1};
+  float size = 14;  // In the art's pixels.
+  Style style = Style::Plain;
+  const Sprite* icon = nullptr;  // Stands before the text.
+  Color iconTint = {1, 1, 1, 1};
+};
+
+struct BarDraw {
+  Vec2 position = {};  // Its middle.
+  Vec2 size = {};
+  float fill = 1;
+  Color color = {};
+  DrawLayer layer = DrawLayer::Plates;
+  int order = 0;
+};
+
+// A soft ellipse on the floor: a shadow or, with `ring`, a marker.
+struct DiscDraw {
+  Vec2 position = {};
+  float radius = 0;
+  Color color = {};
+  bool ring = false;
+};
+
+struct MinimapMark {
+  Vec2 position = {};
+  Color color = {};
+  int order = 0;
+  float radius = 3;  // In a layout's pixels.
+};
+
+class Canvas {
+ public:
+  using Item = std::variant<SpriteDraw, TextDraw, BarDraw, DiscDraw>;
+
+  // The view is this high where the window's shape allows, and never larger than what the server keeps a client told
+  // of.
+  static constexpr float kViewHeight = 14;
+  static constexpr float kWidestView = 32;
+
+  // Raised for every frame that is drawn; the views answer with Draw.
+  Signal<Canvas&> Drawing;
+  Vec2 camera = {};
+
+  void Draw(Item item) { _items.push_back(std::move(item)); }
+  void Draw(const TileMap& map) { _maps.push_back(&map); }
+  void Mark(const MinimapMark& mark) { _marks.push_back(mark); }
+
+  // Forgets the last frame and raises Drawing.
+  void Collect();
+  const std::vector<Item>& Items() const { return _items; }
+  const std::vector<const TileMap*>& Maps() const { return _maps; }
+  const std::vector<MinimapMark>& Marks() const { return _marks; }
+
+  // Screen points are in the device's pixels, from the top left.
+  void Resize(Vec2 pixels);
+  int PixelsPerUnit() const { return _pixelsPerUnit; }
+  Vec2 ToScreen(Vec2 point) const;
+  Vec2 ToWorld(Vec2 screenPoint) const;
+  bool InView(Vec2 point, float margin) const;
+
+ private:
+  std::vector<Item> _items;
+  std::vector<const TileMap*> _maps;
+  std::vector<MinimapMark> _marks;
+  Vec2 _pixels = {};
+  int _pixelsPerUnit = kPixelsPerUnit;
+};
+
+}  // namespace morvane

@@ -1,0 +1,9 @@
+// The one Qt application of the process, made when the first display needs it.
+#pragma once
+
+namespace morvane {
+
+// With `offscreen` it needs no screen at all. Later calls do nothing.
+void EnsureApplication(bool offscreen);
+
+}  // namespace morvane

@@ -1,0 +1,160 @@
+#include "platform/gui/robot.h"
+
+#include <QCoreApplication>
+
+#include "platform/gui/display.h"
+#include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/stage.h"
+#include "platform/gui/qt/widget_link.h"
+
+namespace morvane {
+namespace {
+
+void Walk(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
+  if (!item.isVisible()) return;
+  visit(item);
+  for (QQuickItem* child : item.childItems()) Walk(*child, visit);
+}
+
+QQuickItem* ScrollerAround(const QQuickItem& item) {
+  QQuickItem* around = item.parentItem();
+  while (around && !around->inherits("QQuickFlickable")) around = around->parentItem();
+  return around;
+}
+
+void SendKey(Stage& stage, QEvent::Type type, int key, const QString& text = {}) {
+  QKeyEvent event(type, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&stage, &event);
+}
+
+}  // namespace
+
+Robot::Robot(Display& display) : _stage(display.GetStage()) {
+  // A window that is never shown is never given the keyboard.
+  QFocusEvent focus(QEvent::FocusIn);
+  QCoreApplication::sendEvent(&_stage, &focus);
+}
+
+void Robot::Settle() const {
+  // Boxes within boxes pass sizes up and places down, one level at a time.
+  constexpr int kPasses = 4;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  for (int pass = 0; pass < kPasses; ++pass) Walk(*_stage.Layouts(), [](QQuickItem& item) { item.ensurePolished(); });
+}
+
+Widget Robot::Root() const { return WidgetOf(_stage.Layouts()); }
+
+std::vector<Widget> Robot::FindAll(std::string_view path) const {
+  QQuickItem* layouts = _stage.Layouts();
+  const auto rank = [layouts](QQuickItem* item) {
+    const bool shown = item->isVisible();
+    while (item->parentItem() != layouts) item = item->parentItem();
+    return std::tuple(shown, item->z(), layouts->childItems().indexOf(item));
+  };
+  QList<QQuickItem*> items = FindItems(*layouts, path, false);
+  std::ranges::stable_sort(items, std::greater(), rank);
+  std::vector<Widget> found;
+  std::ranges::transform(items, std::back_inserter(found), WidgetOf);
+  return found;
+}
+
+std::vector<Widget> Robot::TextsIn(const Widget& widget) const {
+  std::vector<Widget> texts;
+  if (!widget) return texts;
+  Walk(*ItemOf(widget), [&](QQuickItem& item) {
+    const bool writes = item.inherits("QQuickText") || item.inherits("QQuickTextInput");
+    if (writes && !item.property("text").toString().isEmpty()) texts.push_back(WidgetOf(&item));
+  });
+  return texts;
+}
+
+Vec2 Robot::Reach(const Widget& widget, Vec2 share) const {
+  Settle();
+  const QQuickItem* item = ItemOf(widget);
+  if (!item) return {-1, -1};
+  const QPointF spot(item->width() * share.x, item->height() * share.y);
+  for (QQuickItem* scroller = ScrollerAround(*item); scroller; scroller = ScrollerAround(*scroller)) {
+    const qreal y = item->mapToItem(scroller, spot).y();
+    const qreal beyond = y - std::clamp(y, 1.0, std::max(1.0, scroller->height() - 1));
+    scroller->setProperty("contentY", scroller->property("contentY").toReal() + beyond);
+  }
+  const QPointF point = item->mapToScene(spot);
+  return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+std::vector<std::string> Robot::ClippedTexts() const {
+  Settle();
+  const QRectF window = QRectF({}, _stage.size()).adjusted(-1, -1, 1, 1);
+  std::vector<std::string> clipped;
+  for (const Widget& text : TextsIn(Root())) {
+    const QQuickItem& item = *ItemOf(text);
+    const bool outside = !ScrollerAround(item) && !window.contains(item.mapRectToScene(item.boundingRect()));
+    if (outside || item.property("truncated").toBool()) clipped.push_back(text.Get<std::string>("text"));
+  }
+  return clipped;
+}
+
+const std::vector<std::string>& Robot::LayoutWarnings() const { return _stage.Warnings(); }
+
+void Robot::SendPointer(int type, Vec2 point) {
+  constexpr int kMillisecondsApart = 1000;
+  const QPointF at(point.x, point.y);
+  QMouseEvent event(static_cast<QEvent::Type>(type), at, at, _stage.mapToGlobal(at),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    _pointerDown ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  event.setTimestamp(_milliseconds += kMillisecondsApart);
+  QCoreApplication::sendEvent(&_stage, &event);
+}
+
+void Robot::MovePointer(Vec2 point) {
+  Settle();
+  SendPointer(QEvent::MouseMove, point);
+}
+
+void Robot::PressPointer(Vec2 point) {
+  MovePointer(point);
+  _pointerDown = true;
+  SendPointer(QEvent::MouseButtonPress, point);
+}
+
+void Robot::ReleasePointer(Vec2 point) {
+  _pointerDown = false;
+  SendPointer(QEvent::MouseButtonRelease, point);
+}
+
+void Robot::PressKey(Key key) {
+  const char character = static_cast<char>(key);
+  SendKey(_stage, QEvent::KeyPress, QtKeyOf(character), character >= ' ' ? QString(QChar(character)).toLower() : "");
+}
+
+void Robot::ReleaseKey(Key key) { SendKey(_stage, QEvent::KeyRelease, QtKeyOf(static_cast<char>(key))); }
+
+void Robot::Type(std::string_view text) {
+  for (const char32_t character : ToQt(text).toStdU32String()) {
+    const int key = static_cast<int>(QChar::toUpper(character));
+    SendKey(_stage, QEvent::KeyPress, key, QString::fromUcs4(&character, 1));
+    SendKey(_stage, QEvent::KeyRelease, key);
+  }
+}
+
+void Robot::Resize(int width, int height) {
+  _stage.resize(width, height);
+  _stage.Fit();
+}
+
+void Robot::Screenshot(const std::filesystem::path& file) const {
+  Settle();
+  _stage.Redraw();
+  const QImage picture = _stage.grabWindow();
+  if (!file.empty() && !picture.save(ToQt(file.string()))) throw std::runtime_error("Cannot write " + file.string());
+}
+
+Color Robot::PixelAt(Vec2 point) const {
+  Settle();
+  _stage.Redraw();
+  const QColor color = _stage.grabWindow().pixelColor(QPointF(point.x, point.y).toPoint());
+  return {color.redF(), color.greenF(), color.blueF()};
+}
+
+}  // namespace morvane

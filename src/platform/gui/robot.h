@@ -1,0 +1,53 @@
+// Works a display from outside, as a player would: with real pointer and key events, and by looking at it.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/core/vec2.h"
+#include "platform/gui/input.h"
+#include "platform/gui/widget.h"
+
+namespace morvane {
+
+class Display;
+class Stage;
+
+// Points are in the window's pixels. Nothing here steps the world.
+class Robot {
+ public:
+  explicit Robot(Display& display);
+
+  // The widgets of this path among all layouts: the shown ones, topmost layout first, and then the hidden ones.
+  std::vector<Widget> FindAll(std::string_view path) const;
+  // The shown labels and fields within a widget that have a text, in the layout's order.
+  std::vector<Widget> TextsIn(const Widget& widget) const;
+  Widget Root() const;
+  // Scrolls the widget into view and gives the point `share` of the way across and down it.
+  Vec2 Reach(const Widget& widget, Vec2 share = {0.5f, 0.5f}) const;
+  // The shown texts that are cut short, or lie outside the window without being in something that scrolls.
+  std::vector<std::string> ClippedTexts() const;
+  const std::vector<std::string>& LayoutWarnings() const;
+
+  void MovePointer(Vec2 point);
+  void PressPointer(Vec2 point);
+  void ReleasePointer(Vec2 point);
+  void PressKey(Key key);
+  void ReleaseKey(Key key);
+  void Type(std::string_view text);
+
+  void Resize(int width, int height);
+  // Draws a frame, and saves it unless the path is empty.
+  void Screenshot(const std::filesystem::path& file) const;
+  Color PixelAt(Vec2 point) const;
+
+ private:
+  // Lets Qt finish what it puts off until the next frame: deletions and the placing of items.
+  void Settle() const;
+  void SendPointer(int type, Vec2 point);
+
+  Stage& _stage;
+  bool _pointerDown = false;
+  std::uint64_t _milliseconds = 0;
+};
+
+}  // namespace morvane

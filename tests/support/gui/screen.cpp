@@ -1,0 +1,122 @@
+#include "support/gui/screen.h"
+
+#include <gmock/gmock.h>
+
+namespace morvane {
+
+Screen::Screen(World& world, std::function<void()> step)
+    : _world(world), _step(std::move(step)), _robot(Display::Of(world)) {
+  if (!_step) _step = [&world] { world.Step(World::kFixedStep); };
+}
+
+Screen::~Screen() { EXPECT_THAT(_robot.LayoutWarnings(), testing::IsEmpty()); }
+
+void Screen::Step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) _step();
+}
+
+Widget Screen::Find(std::string_view path) const {
+  if (path.empty()) return _robot.Root();
+  const auto found = _robot.FindAll(path);
+  if (found.empty()) throw std::runtime_error("There is no widget '" + std::string(path) + "'");
+  return found.front();
+}
+
+bool Screen::IsShown(std::string_view path) const {
+  return std::ranges::any_of(_robot.FindAll(path), &Widget::IsShown);
+}
+
+std::vector<std::string> Screen::Texts(std::string_view path) const {
+  std::vector<std::string> texts;
+  for (const Label label : _robot.TextsIn(Find(path))) texts.push_back(label.Text());
+  return texts;
+}
+
+bool Screen::Shows(std::string_view text) const { return std::ranges::count(Texts(), text) > 0; }
+
+std::vector<std::vector<std::string>> Screen::Rows(std::string_view list) const {
+  std::vector<std::vector<std::string>> rows;
+  for (const Widget& row : List(Find(list)).Rows()) {
+    if (!row.IsShown()) continue;
+    auto& texts = rows.emplace_back();
+    for (const Label label : _robot.TextsIn(row)) texts.push_back(label.Text());
+  }
+  return rows;
+}
+
+const Canvas& Screen::CollectCanvas() const {
+  const World::Scope scope(_world);
+  Canvas& canvas = Display::Of(_world).GetCanvas();
+  canvas.Collect();
+  return canvas;
+}
+
+std::vector<std::string> Screen::WorldTexts() const {
+  std::vector<std::string> texts;
+  for (const Canvas::Item& item : CollectCanvas().Items()) {
+    if (const auto* text = std::get_if<TextDraw>(&item); text && !text->text.empty()) texts.push_back(text->text);
+  }
+  return texts;
+}
+
+std::vector<std::string> Screen::WorldSprites() const {
+  std::vector<std::string> paths;
+  for (const Canvas::Item& item : CollectCanvas().Items()) {
+    if (const auto* drawn = std::get_if<SpriteDraw>(&item); drawn && drawn->sprite)
+      paths.push_back(drawn->sprite->path);
+  }
+  return paths;
+}
+
+void Screen::ClickAt(Vec2 point) {
+  _robot.PressPointer(point);
+  _robot.ReleasePointer(point);
+  Step();
+}
+
+void Screen::Click(const Widget& widget) {
+  if (!widget.IsShown()) throw std::runtime_error("'" + widget.Get<std::string>("objectName") + "' is not shown");
+  ClickAt(_robot.Reach(widget));
+}
+
+void Screen::ClickText(std::string_view text, std::string_view within) {
+  const auto labels = _robot.TextsIn(Find(within));
+  const auto last =
+      std::find_if(labels.rbegin(), labels.rend(), [&](const Label& label) { return label.Text() == text; });
+  if (last == labels.rend()) throw std::runtime_error("No text '" + std::string(text) + "' is shown");
+  Click(*last);
+}
+
+void Screen::Fill(std::string_view field, std::string_view text) {
+  const TextField input = Find(field);
+  Click(input);
+  input.SetTextWithoutNotify("");
+  Type(text);
+}
+
+void Screen::Choose(std::string_view dropdown, std::string_view option) {
+  Click(dropdown);
+  ClickText(option, "dropdownOptions");
+}
+
+void Screen::Slide(std::string_view slider, float share) { ClickAt(_robot.Reach(Find(slider), {share, 0.5f})); }
+
+void Screen::ClickWorld(Vec2 point) { ClickAt(CollectCanvas().ToScreen(point)); }
+
+void Screen::Type(std::string_view text) {
+  _robot.Type(text);
+  Step();
+}
+
+void Screen::Press(Key key) {
+  Hold(key);
+  Release(key);
+  Step();
+}
+
+void Screen::Screenshot(std::string_view name) const {
+  const char* folder = std::getenv("MORVANE_SHOTS");
+  _robot.Screenshot(folder ? std::filesystem::path(folder) / (std::string(name) + ".png") : std::filesystem::path());
+}
+
+}  // namespace morvane
