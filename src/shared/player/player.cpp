@@ -1,0 +1,105 @@
+#include "shared/player/player.h"
+
+#include "platform/net/network_client.h"
+#include "platform/physics/physics.h"
+#include "shared/items/equipment.h"
+#include "shared/model/zaver_scene_map_controller.h"
+
+namespace morvane {
+namespace {
+
+constexpr Rect kZaverSafeZone{52, -79, 52, 28};
+
+bool IsNoPvpRegion(CharacterMapRegion region) {
+  return region == CharacterMapRegion::ChaosCastle || region == CharacterMapRegion::DevilArena;
+}
+
+}  // namespace
+
+Player::Player() = default;
+Player::~Player() = default;
+
+PlayerRegistry& Player::OnlinePlayers() { return OnlinePlayers(World::Current()); }
+PlayerRegistry& Player::OnlinePlayers(World& world) { return world.Shared<PlayerRegistry>(); }
+Player* Player::LocalPlayer() { return LocalPlayer(World::Current()); }
+
+Player* Player::LocalPlayer(World& world) {
+  return world.IsClient() ? dynamic_cast<Player*>(world.Client().LocalPlayer()) : nullptr;
+}
+
+void Player::OnAwake() {
+  Attach<Collider>(*this, Layer::Player, Shape::Circle(BodyRadius()));
+  _equipment.Callback.Connect(*this, &Player::SetItemModifiers);
+  if (IsClient()) RelayChanges();
+}
+
+void Player::OnStartClient() {
+  OnlinePlayers(GetWorld()).TryAdd(*this);
+  SetItemModifiers();
+}
+
+// On the server, leaving the registry is the last step of leaving the world.
+void Player::OnDestroy() {
+  if (IsClient()) OnlinePlayers(GetWorld()).Remove(*this);
+}
+
+void Player::RelayChanges() {
+  _hp.Changed.Connect(*this, [this] { HpChangedEvent.Emit(); });
+  _mana.Changed.Connect(*this, [this] { ManaChangedEvent.Emit(); });
+  _outlawLevel.Changed.Connect(*this, [this] { OutlawLevelCallback.Emit(); });
+  _guild.Changed.Connect(*this, [this] { GuildUpdateCallback.Emit(Guild()); });
+  for (const Stat stat : EnumValues<Stat>()) Statistic(stat).Changed.Connect(*this, &Player::ClientStatsChanged);
+  if (!IsLocalPlayer()) return;
+  _activeSetNumber.Changed.Connect(*this, [this] { EquipmentSetChangedCallback.Emit(); });
+  _coins.Changed.Connect(*this, [this] { CoinsChangedCallback.Emit(Coins()); });
+  _storageCoins.Changed.Connect(*this, [this] { StorageCoinsChangedCallback.Emit(StorageCoins()); });
+  _party.Changed.Connect(*this, [this] { PartyUpdateCallback.Emit(Party()); });
+}
+
+// The modifiers come first, so that a window which redraws on the event shows the new totals.
+void Player::ClientStatsChanged() {
+  SetItemModifiers();
+  StatsChangedCallback.Emit();
+}
+
+bool Player::CanAttackTarget(const GameEntity* target) const {
+  if (!target || !target->CanBeAttacked()) return false;
+  const Player* other = AsPlayer(target);
+  if (!other) return true;
+  if (other == this || IsNoPvpRegion(_region)) return false;
+  if (kZaverSafeZone.Contains(Position()) || kZaverSafeZone.Contains(other->Position())) return false;
+  if (Party().Contains(other->Nickname()) || Guild().Contains(other->Nickname())) return false;
+  return _outlaws.Contains(other->GetNetId()) || IsPvpOn() || other->OutlawLevel() >= kDeclaredOutlawLevel;
+}
+
+bool Player::CanEquip(const GameItem& item) const {
+  return CanBeEquiped(item, {.level = Level(),
+                             .strength = Strength(),
+                             .agility = Agility(),
+                             .intelligence = Intelligence(),
+                             .wisdom = Wisdom()});
+}
+
+float Player::WeaponRange() const { return GetWeaponRange(ActiveWeapon()); }
+
+Vec2 Player::SpawnPosition() const {
+  const auto* town = ZaverSceneMapController::Singleton(GetWorld());
+  if (!town) throw std::logic_error("The town is not loaded");
+  return town->RespawnPoint();
+}
+
+void Player::ServerUpdate() {
+  if (Status() == Status::ForceMove && !IsForceMoving()) _status = Status::IDLE;
+  ServerUpdated.Emit();
+  ServerUpdateHpAndManPool();
+}
+
+void Player::SetForceMove() { _status = Status::ForceMove; }
+
+void Player::SetForceMoveEnd() {
+  if (Status() == Status::ForceMove) _status = Status::IDLE;
+  // Walls do not stop a forced move, so it may have ended in one.
+  SetPosition(GetWorld().GetPhysics().PushOut(Position(), BodyRadius()));
+}
+
+}  // namespace morvane

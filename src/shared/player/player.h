@@ -1,0 +1,191 @@
+// A character in the world: its statistics, its small rules, and the signals by which each role's components join it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shared/model/character_map_region.h"
+#include "shared/model/character_skill_type.h"
+#include "shared/player/item_modifiers.h"
+#include "shared/player/player_formula.h"
+#include "shared/player/player_protocol.h"
+#include "shared/player/player_registry.h"
+
+namespace morvane {
+
+// Its synchronised members are PlayerState's, its commands and calls PlayerProtocol's.
+class Player final : public PlayerProtocol {
+ public:
+  static constexpr char kTemplateName[] = "Player";
+  static constexpr uint64_t kMaxCoins = 9223372036854775806;
+  // From this level on anyone may attack an outlaw, and is not marked for it.
+  static constexpr uint8_t kDeclaredOutlawLevel = 2;
+
+  Player();
+  ~Player() override;
+
+  // Those without a world answer for the current one. The local player is none on the server.
+  static PlayerRegistry& OnlinePlayers();
+  static PlayerRegistry& OnlinePlayers(World& world);
+  static Player* LocalPlayer();
+  static Player* LocalPlayer(World& world);
+
+  // What only the server knows.
+  std::string _map;
+  CharacterMapRegion _region;
+  bool _storageRequiredSave = false;
+  bool _isMovementSlowDown = false;
+  float _movementSlowDownValue = 0;  // divides the speed
+  uint8_t _chaseCharacterSkillType = 0;
+  const std::string& Map() const { return _map; }
+
+  // Raised on the server: the entity's frame, its two ticks and its death.
+  Signal<> ServerUpdated, ServerTicked, ServerRegenTicked, Died;
+  // Raised on the server by the operations further down, for the components that carry them out.
+  Signal<int64_t> ExperienceAwarded;
+  Signal<GameEntity&> MonsterDefeated;
+  Signal<Vec2, CharacterMapRegion> WarpOrdered;
+  Signal<> Acted, PassiveSkillsOutdated;
+  // Raised on the server by one component for the others.
+  Signal<> LevelGained;
+  Signal<CharacterMapRegion> LeftEventRegion;
+  Signal<> SkillChaseArrived;
+
+  // Raised on clients by arriving state; the first four only for the local player.
+  Signal<> EquipmentSetChangedCallback;
+  Signal<uint64_t> CoinsChangedCallback, StorageCoinsChangedCallback;
+  Signal<const morvane::Party&> PartyUpdateCallback;
+  Signal<const GameGuild&> GuildUpdateCallback;
+  Signal<> OutlawLevelCallback, StatsChangedCallback, HpChangedEvent, ManaChangedEvent;
+  // Raised on clients by the player's views and input.
+  Signal<> PlayerLoaded, TargetSelectedCallBack, UnselectEntityEvent;
+  Signal<int32_t> PartyMemberSelectedEvent;
+
+  // Statistics. Both roles compute them on every read; only the item modifiers are kept.
+  morvane::PlayerFormula PlayerFormula() const { return morvane::PlayerFormula(*this); }
+  const ItemModifiers& Modifiers() const { return _modifiers; }
+  void SetItemModifiers() { _modifiers = ItemModifiers::Of(*this); }
+  int32_t MaxHp() const;
+  int32_t MaxMana() const;
+  int32_t MaxHealthPoints() const override { return MaxHp(); }
+  float ProcHp() const;
+  float ProcMana() const;
+  float GetPhysicalDamage(bool isMinDamage) const;
+  float DamageMin() const { return GetPhysicalDamage(true); }
+  float DamageMax() const { return GetPhysicalDamage(false); }
+  float NormalDamageMinimum() const override { return NormalDamage(true); }
+  float NormalDamageMaximum() const override { return NormalDamage(false); }
+  float CalculateSpellDamage(float spellDamage, bool isMinDamage) const;
+  float BaseMagicDamage(float spellDamage, bool isMinDamage) const;
+  float AttackSpeed() const;
+  // Seconds between two normal attacks.
+  float CountAttackCooldown() const;
+  float AttackRate() const override;
+  float PlayerVsPlayerAttackRate() const;
+  float Defense() const override;
+  float DefenceRate() const override;
+  float PlaverVsPlayerDefenseRate() const;
+  float CriticalRate() const override;
+  float CriticalDamage() const override;
+  float SkillPower() const;
+  int64_t ExperienceToLevel() const;
+  int64_t PreviousExperienceToLevel() const;
+  float CooldownReduction() const { return _modifiers.cooldownReduction; }
+  float ManaCostReduction() const { return _modifiers.manaCostReduction; }
+  float BonusBuffDuration() const { return _modifiers.buffDuration; }
+  float DecreaseIncomingDamageOptionModifier() const { return _modifiers.decreaseIncomingDamage; }
+  float ReflectDamageOptionModifier() const { return _modifiers.reflectDamage; }
+  int32_t CriticalRateOptionModifier() const { return _modifiers.criticalRate; }
+  int32_t AdditionalSkillDamage() const { return _modifiers.skillDamage; }
+  std::optional<float> TryGetPassiveSkill(CharacterSkillType skill) const;
+  // 0 without the passive skill.
+  float PassiveValue(CharacterSkillType skill) const { return TryGetPassiveSkill(skill).value_or(0); }
+
+  // Rules of both roles.
+  EntityKind Kind() const override { return EntityKind::Player; }
+  bool IsDead() const override { return Status() == morvane::Status::DEAD || Hp() <= 0; }
+  bool CanBeAttacked() const override { return !IsDead(); }
+  bool CanAttackTarget(const GameEntity* target) const override;
+  bool CanAttack() const { return CanInteract() && !Casting(); }
+  bool CanUseSkill() const { return CanEquip(ActiveWeapon()) && CanAttack(); }
+  // Whether the player meets the item's requirements.
+  bool CanEquip(const GameItem& item) const;
+  // The reach of the active weapon.
+  float WeaponRange() const;
+
+  // The rest is the server's.
+  std::optional<uint8_t> ServerGetRegion() const override { return _region.Id; }
+  // The town's respawn point.
+  Vec2 SpawnPosition() const;
+  int32_t OutlawPoints() const { return _outlawPoints; }
+  // Never below 0; the outlaw level follows.
+  void SetOutlawPoints(int32_t points);
+
+  void ServerAddExperience(int64_t value);
+  // For each player who was paid for the monster's death.
+  void ServerMonsterDead(GameEntity& monster);
+  void ServerWarp(Vec2 position, CharacterMapRegion region);
+  // Keeps a player who asked to log out in the world.
+  void ServerStopDisconnectCouting();
+
+  void ServerUpdateActiveSkills();
+  void ServerUpdatePassiveSkills();
+  // Both of the above; ServerStatsChanged also recomputes the item modifiers.
+  void ServerCheckSkills();
+  void ServerStatsChanged();
+  // Cuts hit points and mana down to their maxima.
+  void ServerUpdateHpAndManPool();
+
+  // Looted gold: it earns the gold-rate bonus, and is dropped when it would pass the limit.
+  void ServerAddGold(int32_t value);
+  // The caller has checked the balance.
+  void ServerAddCoins(uint64_t amount);
+  void ServerRemoveCoins(uint64_t amount);
+  // A pet whose life is spent leaves its slot.
+  void ServerTakePetLife();
+
+  // What skills do to a player.
+  void SetNextAttack(double additionalTime);
+  void SetSkillAnimationWaitingTo(double length);
+  void ServerBlink(Vec2 location);
+  // Never below 0.
+  void ServerDecreaseMana(int32_t manaCost);
+  void ServerRecoverMana(int32_t manaRecoverValue, float delay);
+  void ServerDevourHp(int32_t value);
+  void ServerRevive(int32_t hp, float delay);
+  void ServerRemoveDebuff(DebuffType debuffType);
+
+ private:
+  void OnAwake() override;
+  void OnStartClient() override;
+  void OnDestroy() override;
+  void RelayChanges();
+  void ClientStatsChanged();
+
+  void ServerUpdate() override;
+  void ServerTick() override { ServerTicked.Emit(); }
+  void ServerRegenTick() override { ServerRegenTicked.Emit(); }
+  void ServerOnDeath() override { Died.Emit(); }
+  int32_t AbsorbDamage(int32_t damage) override;
+  void SetForceMove() override;
+  void SetForceMoveEnd() override;
+
+  float NormalDamage(bool isMinDamage) const;
+  float CalculateAttackRate(float statsAttackRate) const;
+  float CalculateDefenseRate(float statsDefenseRate) const;
+
+  ItemModifiers _modifiers;
+  int32_t _outlawPoints = 0;
+};
+
+// The entity as a player, or none; the entity may be none too.
+inline Player* AsPlayer(GameEntity* entity) {
+  return entity && entity->IsPlayer() ? static_cast<Player*>(entity) : nullptr;
+}
+
+inline const Player* AsPlayer(const GameEntity* entity) {
+  return entity && entity->IsPlayer() ? static_cast<const Player*>(entity) : nullptr;
+}
+
+}  // namespace morvane

@@ -1,0 +1,156 @@
+// The small changes that the server, monsters and skills make to a player.
+#include <fmt/core.h>
+
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "shared/model/character_equipment_type.h"
+#include "shared/model/numbers.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+// Outlaw levels 1, 2 and 3 begin above these points.
+constexpr int32_t kOutlawThresholds[] = {0, BaseConstants::OutlawPointPerKill, 3 * BaseConstants::OutlawPointPerKill};
+constexpr int32_t kManaPerAbsorbedPoint = 2;
+
+}  // namespace
+
+void Player::SetOutlawPoints(int32_t points) {
+  if (!ServerOnly()) return;
+  _outlawPoints = std::max(points, 0);
+  _outlawLevel = std::ranges::count_if(kOutlawThresholds, [&](int32_t threshold) { return points > threshold; });
+}
+
+void Player::ServerAddExperience(int64_t value) {
+  if (ServerOnly()) ExperienceAwarded.Emit(value);
+}
+
+void Player::ServerMonsterDead(GameEntity& monster) {
+  if (ServerOnly()) MonsterDefeated.Emit(monster);
+}
+
+void Player::ServerWarp(Vec2 position, CharacterMapRegion region) {
+  if (ServerOnly()) WarpOrdered.Emit(position, region);
+}
+
+void Player::ServerStopDisconnectCouting() {
+  if (ServerOnly()) Acted.Emit();
+}
+
+void Player::ServerUpdateActiveSkills() {
+  if (!ServerOnly()) return;
+  const GameItem& weapon = ActiveWeapon();
+  const EquipedSkills* bar = CanEquip(weapon) ? _equipedSetOfSkills.Find(weapon.WeaponType().Id) : nullptr;
+  std::vector<uint8_t> skills = bar && bar->skills ? *bar->skills : std::vector<uint8_t>();
+  skills.resize(BaseConstants::ActiveSkillSlots);
+  for (uint8_t slot = 0; slot < skills.size(); ++slot) {
+    const uint8_t* shown = _activeSetOfSkills.Find(slot);
+    if (!shown || *shown != skills[slot]) _activeSetOfSkills.Set(slot, skills[slot]);
+  }
+}
+
+void Player::ServerUpdatePassiveSkills() {
+  if (ServerOnly()) PassiveSkillsOutdated.EmitOrThrow();
+}
+
+void Player::ServerCheckSkills() {
+  ServerUpdateActiveSkills();
+  ServerUpdatePassiveSkills();
+}
+
+void Player::ServerStatsChanged() {
+  if (!ServerOnly()) return;
+  ServerCheckSkills();
+  SetItemModifiers();
+}
+
+void Player::ServerUpdateHpAndManPool() {
+  if (!ServerOnly()) return;
+  _hp = std::min(Hp(), MaxHp());
+  _mana = std::min(Mana(), MaxMana());
+}
+
+void Player::ServerAddGold(int32_t value) {
+  if (!ServerOnly()) return;
+  const uint32_t amount = RoundToUInt((1 + _modifiers.goldRate) * static_cast<float>(value));
+  if (Coins() > kMaxCoins - amount) return;
+  _coins += amount;
+  RpcShowPopupMessage(fmt::format("{} gold", amount), FloatingValueType::Gold);
+}
+
+void Player::ServerAddCoins(uint64_t amount) {
+  if (ServerOnly()) _coins += amount;
+}
+
+void Player::ServerRemoveCoins(uint64_t amount) {
+  if (ServerOnly()) _coins -= amount;
+}
+
+void Player::ServerTakePetLife() {
+  if (!ServerOnly() || Pet().IsEmpty()) return;
+  GameItem pet = Pet();
+  const bool isSpent = pet.petLife < 2;
+  --pet.petLife;
+  _equipment.Set(CharacterEquipmentType::Ids::Pet, isSpent ? GameItem::Empty() : pet);
+}
+
+void Player::SetNextAttack(double additionalTime) {
+  if (ServerOnly()) nextAttack = NetworkTime() + CountAttackCooldown() + additionalTime;
+}
+
+void Player::SetSkillAnimationWaitingTo(double length) {
+  if (ServerOnly()) _skillAnimationWaitingTo = NetworkTime() + length;
+}
+
+void Player::ServerBlink(Vec2 location) {
+  if (ServerOnly()) Teleport(GetWorld().GetPhysics().PushOut(location, BodyRadius()));
+}
+
+void Player::ServerDecreaseMana(int32_t manaCost) {
+  if (ServerOnly()) _mana = std::max(Mana() - manaCost, 0);
+}
+
+void Player::ServerRecoverMana(int32_t manaRecoverValue, float delay) {
+  if (!ServerOnly()) return;
+  After(delay, [this, manaRecoverValue] {
+    _mana = std::min(Mana() + manaRecoverValue, MaxMana());
+    RpcShowPopupMessage(fmt::format("+{} mana", manaRecoverValue), FloatingValueType::Heal);
+  });
+}
+
+void Player::ServerDevourHp(int32_t value) {
+  if (!ServerOnly()) return;
+  _hp -= value;
+  RpcShowPopupMessage(fmt::format("-{} Hp", value), FloatingValueType::Bleeding);
+}
+
+void Player::ServerRevive(int32_t hp, float delay) {
+  if (!ServerOnly()) return;
+  After(delay, [this, hp] {
+    if (!IsDead()) return;
+    _hp = hp;
+    _status = Status::IDLE;
+    RpcShowPopupMessage(fmt::format("Revived +{} Hp", hp), FloatingValueType::Heal);
+  });
+}
+
+void Player::ServerRemoveDebuff(DebuffType debuffType) {
+  if (ServerOnly()) debuffs.Remove(debuffType);
+}
+
+int32_t Player::AbsorbDamage(int32_t damage) {
+  if (buffs.Contains(BuffType::HallowedGround)) return 0;
+  const int64_t hundredths = int64_t{BuffValue(BuffType::ManaShield)} * damage;
+  const int32_t absorbed = RoundFloorToInt(static_cast<float>(hundredths) / 100);
+  if (absorbed < 1) return damage;
+  if (Mana() / kManaPerAbsorbedPoint >= absorbed) {
+    ServerDecreaseMana(absorbed * kManaPerAbsorbedPoint);
+    return damage - absorbed;
+  }
+  const int32_t lastMana = Mana();
+  ServerDecreaseMana(lastMana);
+  return damage - lastMana;
+}
+
+}  // namespace morvane

@@ -1,0 +1,45 @@
+#include "shared/player/player_state.h"
+
+#include "shared/model/character_equipment_type.h"
+
+namespace morvane {
+namespace {
+
+using Slots = CharacterEquipmentType::Ids;
+
+constexpr std::array kStatistics = {&PlayerState::_strength, &PlayerState::_agility, &PlayerState::_vitality,
+                                    &PlayerState::_intelligence, &PlayerState::_wisdom};
+
+}  // namespace
+
+PlayerState::PlayerState() = default;
+PlayerState::~PlayerState() = default;
+
+Synced<int32_t>& PlayerState::Statistic(Stat stat) { return this->*kStatistics.at(static_cast<size_t>(stat)); }
+int32_t PlayerState::Statistic(Stat stat) const { return this->*kStatistics.at(static_cast<size_t>(stat)); }
+
+const GameItem& PlayerState::Worn(uint8_t slotId) const {
+  const GameItem* item = _equipment.Find(slotId);
+  return item ? *item : GameItem::Empty();
+}
+
+const GameItem& PlayerState::Weapon() const { return Worn(Slots::Weapon); }
+const GameItem& PlayerState::Offhand() const { return Worn(Slots::OffHand); }
+const GameItem& PlayerState::SubWeapon() const { return Worn(Slots::SubWeapon); }
+const GameItem& PlayerState::SubOffhand() const { return Worn(Slots::SubOffHand); }
+const GameItem& PlayerState::Pet() const { return Worn(Slots::Pet); }
+const GameItem& PlayerState::Wings() const { return Worn(Slots::Wings); }
+
+const GameItem& PlayerState::GetEquipmentSetWeapon(EquipmentSet set) const {
+  return set == EquipmentSet::One ? Weapon() : SubWeapon();
+}
+
+uint8_t PlayerState::ActiveWeaponSlot() const {
+  return ActiveEquipmentSet() == EquipmentSet::One ? Slots::Weapon : Slots::SubWeapon;
+}
+
+uint8_t PlayerState::ActiveOffhandSlot() const {
+  return ActiveEquipmentSet() == EquipmentSet::One ? Slots::OffHand : Slots::SubOffHand;
+}
+
+}  // namespace morvane

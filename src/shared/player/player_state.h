@@ -1,0 +1,148 @@
+// Everything about a player that the server sends to the clients, in wire order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shared/entities/game_entity.h"
+#include "shared/items/game_item.h"
+#include "shared/model/equiped_skills.h"
+#include "shared/model/game_friend.h"
+#include "shared/model/game_guild.h"
+#include "shared/model/game_profession.h"
+#include "shared/model/game_skill.h"
+#include "shared/model/party.h"
+#include "shared/model/player_enums.h"
+
+namespace morvane {
+
+// The server's components write the members; everyone else reads them, mostly through the accessors below.
+class PlayerState : public GameEntity {
+ private:
+  SyncedLevel _playerLevel{*this};
+
+ public:
+  ~PlayerState() override;
+
+  Synced<std::string> _tradeRequestFrom{*this};  // who asked to trade, then the partner
+  Synced<morvane::TradeStatus> _tradeStatus{*this};
+  Synced<uint64_t> _tradeOfferCoins{*this};
+  Synced<morvane::Party> _party{*this};
+  Synced<std::string> partyInvitationFrom{*this};
+  Synced<std::string> guildInvitationFrom{*this};
+  Synced<uint64_t> _coins{*this};
+  Synced<uint64_t> _storageCoins{*this};
+  Synced<EquipmentSet> _activeSetNumber{*this};  // 0 until the character is loaded
+  Synced<GameGuild> _guild{*this};
+  Synced<uint8_t> _outlawLevel{*this};
+  Synced<morvane::Status> _status{*this};
+  Synced<Vec2> _movement{*this};
+  Synced<int64_t> _experience{*this};
+  Synced<int32_t> _points{*this};
+  Synced<int32_t> _mana{*this};
+  Synced<int32_t> _strength{*this};
+  Synced<int32_t> _agility{*this};
+  Synced<int32_t> _vitality{*this};
+  Synced<int32_t> _intelligence{*this};
+  Synced<int32_t> _wisdom{*this};
+  Synced<std::string> _playerSpriteName{*this};
+  Synced<float> _potionNextTimeUse{*this};
+  Synced<float> _etherNextTimeUse{*this};
+  Synced<float> _switchSetNextTimeUse{*this};
+  Synced<bool> _isAutoAttackOn{*this};
+  Synced<bool> _pvpOn{*this};
+  Synced<double> _skillAnimationWaitingTo{*this};  // holds the player still until then
+  Synced<uint8_t> _mainQuestProgress{*this};
+  Synced<bool> _isMainQuestDone{*this};
+  Synced<bool> _isMainQuestAccepted{*this};
+  Synced<uint8_t> _mainQuestFirstProgress{*this};
+  Synced<uint8_t> _mainQuestSecondProgress{*this};
+
+  SyncedList<NetId> _outlaws{*this};  // recent attackers, who may be struck back
+  SyncedList<GameItem> _inventory{*this};
+  SyncedList<GameItem> _storage{*this};
+  SyncedList<NetId> _friendRequests{*this};
+  SyncedMap<std::string, GameFriend> _friendsList{*this};
+  SyncedMap<uint8_t, GameItem> _equipment{*this};                // by CharacterEquipmentType
+  SyncedMap<uint8_t, GameProfession> _professions{*this};        // by WeaponType
+  SyncedMap<uint8_t, GameSkill> _skills{*this};                  // by CharacterSkillType
+  SyncedMap<uint8_t, EquipedSkills> _equipedSetOfSkills{*this};  // by WeaponType
+  SyncedMap<uint8_t, uint8_t> _activeSetOfSkills{*this};         // the skill in each slot of the bar, or 0
+  SyncedMap<uint8_t, float> _activePassiveSkills{*this};         // by CharacterSkillType
+  SyncedList<uint8_t> _tradeOfferItems{*this};                   // inventory indexes
+  SyncedList<std::string> _tradeChatMessages{*this};
+
+  const std::string& TradeRequestFrom() const { return _tradeRequestFrom; }
+  morvane::TradeStatus TradeStatus() const { return _tradeStatus; }
+  uint64_t TradeOfferCoins() const { return _tradeOfferCoins; }
+  const morvane::Party& Party() const { return _party; }
+  uint64_t Coins() const { return _coins; }
+  uint64_t StorageCoins() const { return _storageCoins; }
+  EquipmentSet ActiveEquipmentSet() const { return _activeSetNumber; }
+  const GameGuild& Guild() const { return _guild; }
+  uint8_t OutlawLevel() const { return _outlawLevel; }
+  morvane::Status Status() const { return _status; }
+  int64_t Experience() const { return _experience; }
+  int32_t Points() const { return _points; }
+  int32_t Mana() const { return _mana; }
+  int32_t Strength() const { return _strength; }
+  int32_t Agility() const { return _agility; }
+  int32_t Vitality() const { return _vitality; }
+  int32_t Intelligence() const { return _intelligence; }
+  int32_t Wisdom() const { return _wisdom; }
+  const std::string& PlayerSpriteName() const { return _playerSpriteName; }
+  // Despite their names, the network times from which the next one may be drunk.
+  double PotionLastTimeUsed() const { return _potionNextTimeUse.Get(); }
+  double EtherLastTimeUsed() const { return _etherNextTimeUse.Get(); }
+  float SwitchSetNextTimeUse() const { return _switchSetNextTimeUse; }
+  bool IsAutoAttack() const { return _isAutoAttackOn; }
+  bool IsPvpOn() const { return _pvpOn; }
+  uint8_t MainQuestProgress() const { return _mainQuestProgress; }
+  bool MainQuestIsDone() const { return _isMainQuestDone; }
+  bool MainQuestIsAccepted() const { return _isMainQuestAccepted; }
+  uint8_t MainQuestFirstProgress() const { return _mainQuestFirstProgress; }
+  uint8_t MainQuestSecondProgress() const { return _mainQuestSecondProgress; }
+
+  auto& Outlaws() { return _outlaws; }
+  auto& Inventory() { return _inventory; }
+  auto& Storage() { return _storage; }
+  auto& FriendRequests() { return _friendRequests; }
+  auto& FriendsList() { return _friendsList; }
+  auto& Equipment() { return _equipment; }
+  auto& Professions() { return _professions; }
+  auto& Skills() { return _skills; }
+  auto& EquipedSetOfSkills() { return _equipedSetOfSkills; }
+  auto& ActiveSetOfSkills() { return _activeSetOfSkills; }
+  auto& ActivePassiveSkills() { return _activePassiveSkills; }
+  auto& TradeOfferItems() { return _tradeOfferItems; }
+  auto& TradeChatMessages() { return _tradeChatMessages; }
+
+  // The statistic that a known `stat` names.
+  Synced<int32_t>& Statistic(Stat stat);
+  int32_t Statistic(Stat stat) const;
+
+  bool InParty() const { return _party->partyId != 0; }
+  bool IsInParty() const { return InParty(); }
+  bool InGuild() const { return !_guild->IsEmpty(); }
+  bool IsTrading() const { return Status() == morvane::Status::TRADING; }
+  bool InventoryHaveSlots(int number) const { return _inventory.Count() + number <= BaseConstants::InventorySlots; }
+
+  // Each is the empty item for an empty slot, and valid until the equipment changes.
+  const GameItem& Weapon() const;
+  const GameItem& Offhand() const;
+  const GameItem& SubWeapon() const;
+  const GameItem& SubOffhand() const;
+  const GameItem& Pet() const;
+  const GameItem& Wings() const;
+  const GameItem& Worn(uint8_t slotId) const;
+  const GameItem& GetEquipmentSetWeapon(EquipmentSet set) const;
+  const GameItem& ActiveWeapon() const { return Worn(ActiveWeaponSlot()); }
+  const GameItem& ActiveOffhand() const { return Worn(ActiveOffhandSlot()); }
+  uint8_t ActiveWeaponSlot() const;
+  uint8_t ActiveOffhandSlot() const;
+
+ protected:
+  PlayerState();
+};
+
+}  // namespace morvane
