@@ -1,0 +1,108 @@
+#include "shared/combat/combat_module.h"
+
+#include "platform/core/random.h"
+#include "shared/combat/player_attacks.h"
+#include "shared/model/numbers.h"
+#include "shared/player/player.h"
+
+namespace morvane::CombatModule {
+namespace {
+
+constexpr float kHopelessHitChance = 5;
+constexpr float kBestHitChance = 97;
+constexpr float kAbsorbLifeDelay = 0.25f;
+constexpr float kSafeguardDamageShare = 0.8f;
+constexpr float kBloodseekerHealShare = 0.3f;
+constexpr int32_t kAbsorbedPerDefenseRate = 10;
+
+// What a player's passives, options, buffs, pet and wings leave of a hit.
+float Mitigate(Player& target, float damage) {
+  const auto absorbLife = target.TryGetPassiveSkill(CharacterSkillType::AbsorbLife);
+  if (absorbLife && target.GetRandom().Range(0, 10) < 5) target.ServerHeal(*absorbLife, kAbsorbLifeDelay);
+
+  damage *= 1 - target.DecreaseIncomingDamageOptionModifier();
+  damage *= 1 - static_cast<float>(target.BuffValue(BuffType::Bloodseeker)) / 100;
+  if (target.Pet().IsSafeguardPet()) {
+    target.ServerTakePetLife();
+    damage *= kSafeguardDamageShare;
+  }
+  if (!target.Wings().IsEmpty()) damage *= 1 - static_cast<float>(target.Wings().WingsAbsorbDamage()) / 100;
+  return damage;
+}
+
+}  // namespace
+
+bool IsHit(const GameEntity& attacker, const GameEntity& target, float additionalAttackRate) {
+  const bool isDuel = attacker.IsPlayer() && target.IsPlayer();
+  const float attackRate = isDuel ? AsPlayer(&attacker)->PlayerVsPlayerAttackRate() : attacker.AttackRate();
+  const float defenceRate = isDuel ? AsPlayer(&target)->PlaverVsPlayerDefenseRate() : target.DefenceRate();
+  const int draw = attacker.GetRandom().Range(0, 100);
+
+  // With both rates 0 the chance is not a number, which beats no draw.
+  float chance = 100 - defenceRate / (attackRate + additionalAttackRate) * 100;
+  if (chance <= 0) chance = kHopelessHitChance;
+  if (chance > kBestHitChance) chance = kBestHitChance;
+  return chance > static_cast<float>(draw);
+}
+
+bool IsCritical(const GameEntity& attacker) {
+  return attacker.CriticalRate() > static_cast<float>(attacker.GetRandom().Range(0, 100));
+}
+
+float GetTargetDefense(const GameEntity& target) { return target.IsPlayer() ? target.Defense() / 2 : target.Defense(); }
+
+NormalDamage CalculateNormalDamage(const GameEntity& attacker, GameEntity& target, float damageModifier) {
+  if (!IsHit(attacker, target)) return {};
+  Random& random = attacker.GetRandom();
+  float damage = random.Range(attacker.NormalDamageMinimum(), attacker.NormalDamageMaximum());
+  if (damageModifier > 0) damage *= damageModifier;
+  const BuffModel* criticalStrike = attacker.buffs.Find(BuffType::CriticalStrike);
+  if (criticalStrike && random.Range(0, 100) < criticalStrike->value) damage *= 2;
+
+  damage -= GetTargetDefense(target);
+  if (Player* player = AsPlayer(&target)) damage = Mitigate(*player, damage);
+  const bool isCritical = IsCritical(attacker);
+  if (isCritical) damage *= attacker.CriticalDamage();
+
+  const float least = static_cast<float>(attacker.Level()) / 10;
+  if (damage <= least) damage = std::max(least, 1.0f);
+  return {damage, isCritical ? DamageType::Crit : DamageType::Normal};
+}
+
+void PreDamage(const Player& target, NormalDamage& hit) {
+  const GameItem& offhand = target.ActiveOffhand();
+  if (offhand.ArmorType() != ArmorType::Shield) {
+    if (RollPassive(target, CharacterSkillType::DualWieldPower)) hit = {0, DamageType::Parry};
+    return;
+  }
+  if (RollPassive(target, CharacterSkillType::ProtectionShield)) {
+    hit.damage -= static_cast<float>(kAbsorbedPerDefenseRate * offhand.DefenseRate());
+    if (hit.damage <= 0) hit = {0, DamageType::Absorbed};
+  }
+  if (RollPassive(target, CharacterSkillType::ShieldBlock)) hit = {0, DamageType::Blocked};
+}
+
+void PostDamage(GameEntity& attacker, GameEntity& target, NormalDamage hit, bool isPassiveAction, float delay) {
+  if (const Player* victim = AsPlayer(&target)) {
+    const int32_t reflected = RoundFloorToInt(victim->ReflectDamageOptionModifier() * hit.damage);
+    if (reflected >= 1) attacker.DealDamage(reflected, DamageType::Reflect, &target, 0, 0, true);
+  }
+
+  Player* player = AsPlayer(&attacker);
+  if (!player || isPassiveAction) return;
+  if (RollDoubleDamage(*player)) {
+    target.DealDamage(RoundFloorToInt(hit.damage), hit.type, player, 0, delay + kPassiveHitDelay, true);
+  }
+  if (player->buffs.Contains(BuffType::Bloodseeker)) player->ServerHeal(hit.damage * kBloodseekerHealShare, delay);
+  WearOutFightingPet(*player);
+}
+
+void DamageTarget(GameEntity& attacker, GameEntity* target, float delay, float damageModifier, bool isPassiveAction) {
+  if (!target || target->IsDestroyed() || !target->CanBeAttacked()) return;
+  NormalDamage hit = CalculateNormalDamage(attacker, *target, damageModifier);
+  if (const Player* player = AsPlayer(target); player && hit.damage > 0) PreDamage(*player, hit);
+  target->DealDamage(RoundFloorToInt(hit.damage), hit.type, &attacker, 0, delay, isPassiveAction);
+  if (hit.type != DamageType::Miss) PostDamage(attacker, *target, hit, isPassiveAction, delay);
+}
+
+}  // namespace morvane::CombatModule
