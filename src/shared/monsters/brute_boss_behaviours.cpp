@@ -44,7 +44,8 @@ void EikthyrnirBehaviour::UseCustomAttackTarget(Player& target) {
     PlayEffect("ShockWaveAnimation", here);
     HitAll(crowd, 0.5f);
   } else if (crowd.size() >= 2 && Draw(100) < 30) {
-    const Player* farthest = *std::ranges::max_element(crowd, {}, [&](Player* p) { return Distance(here, p->Position()); });
+    const Player* farthest =
+        *std::ranges::max_element(crowd, {}, [&](Player* p) { return Distance(here, p->Position()); });
     Announce("Power Wave");
     ThrowThrough("EikthyrnirWaveAnimation", farthest->Position());
   } else {
@@ -119,7 +120,8 @@ void WurgothBehaviour::UseCustomAttackTarget(Player& target) {
 void WurgothBehaviour::AxeThrow(GameEntity& target) {
   Announce("Double Axe Throw");
   for (const float delay : {0.0f, 0.5f}) {
-    _monster.RpcSpawnProjectileWithTargetPosition("TomahawkThrowAnimation", target.Position(), delay, GetProjectileSpeed());
+    _monster.RpcSpawnProjectileWithTargetPosition("TomahawkThrowAnimation", target.Position(), delay,
+                                                  GetProjectileSpeed());
   }
   auto* player = AsPlayer(&target);
   if (!player) return;
@@ -133,7 +135,8 @@ void WurgothBehaviour::Charge(Vec2 end) {
   const Vec2 start = _monster.Position();
   Announce("Charge");
   _monster.ForceMove(end, kSpeed, 0);
-  for (Player* player : PlayersAlong(start, end)) _monster.DamageTarget(*player, Distance(start, player->Position()) / kSpeed, 1);
+  for (Player* player : PlayersAlong(start, end))
+    _monster.DamageTarget(*player, Distance(start, player->Position()) / kSpeed, 1);
 }
 
 void WurgothBehaviour::DoubleSlash(Player& target) {

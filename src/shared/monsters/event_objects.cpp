@@ -8,7 +8,8 @@ namespace {
 void BarTheWay(SceneObject& object) {
   const Properties& values = object.Values();
   if (!values.Has("blockSize")) return;
-  Attach<Collider>(object, Layer::MoveBlock, Shape::Box(values.Get<Vec2>("blockSize"), values.Get("blockOffset", Vec2{0, 0})));
+  Attach<Collider>(object, Layer::MoveBlock,
+                   Shape::Box(values.Get<Vec2>("blockSize"), values.Get("blockOffset", Vec2{0, 0})));
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ constexpr struct { float x, y; } kBagOffsets[] = {
 
 float GetPartyBonus(size_t members) { return members < std::size(kPartyBonus) ? kPartyBonus[members] : 1; }
 
-Vec2 GetMoveDrop(int bag) { return bag < std::ssize(kBagOffsets) ? Vec2{kBagOffsets[bag].x, kBagOffsets[bag].y} : Vec2{0, 0}; }
+Vec2 GetMoveDrop(int bag) {
+  return bag < std::ssize(kBagOffsets) ? Vec2{kBagOffsets[bag].x, kBagOffsets[bag].y} : Vec2{0, 0};
+}
 
 float ShareOf(const Monster& monster, int64_t damage) {
   return static_cast<float>(damage) / static_cast<float>(monster.MaxHealthPoints());
@@ -74,10 +76,12 @@ void PayParty(const Player& dealer, Monster& monster, Nicknames& handled) {
   }
   if (group.empty()) return;
 
-  const int64_t damage = Sum(group, [&](Player* member) { return int64_t{monster.Damages.Of(member->GetNetId()).value_or(0)}; });
+  const int64_t damage =
+      Sum(group, [&](Player* member) { return int64_t{monster.Damages.Of(member->GetNetId()).value_or(0)}; });
   const auto levelSum = static_cast<float>(Sum(group, &Player::Level));
   const int groupLevel = RoundFloorToInt(levelSum / static_cast<float>(group.size()));
-  const float experience = GetPartyBonus(group.size()) * Balanced(monster, groupLevel) * std::min(ShareOf(monster, damage), 1.0f);
+  const float experience =
+      GetPartyBonus(group.size()) * Balanced(monster, groupLevel) * std::min(ShareOf(monster, damage), 1.0f);
   for (Player* member : group) Pay(*member, monster, experience * static_cast<float>(member->Level()) / levelSum);
 }
 
@@ -121,7 +125,8 @@ void DropBossLoot(Monster& monster) {
   BagPlacer bags(monster);
   for (const auto& [player, damage] : OrderByDescending(DamageDealers(monster), &Dealer::damage)) {
     if (bags.Count() == kBossBags) break;
-    if (!bags.IsRewarded(*player)) bags.Reward(*player, RoundFloorToInt(ShareOf(monster, damage) * 100 / kPercentPerBossBag));
+    if (!bags.IsRewarded(*player))
+      bags.Reward(*player, RoundFloorToInt(ShareOf(monster, damage) * 100 / kPercentPerBossBag));
   }
   while (bags.Count() < kBossBags) bags.Place(nullptr);
 }

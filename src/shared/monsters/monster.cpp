@@ -23,9 +23,9 @@ Monster::~Monster() = default;
 void Monster::Configure(const Properties& values) {
   GameEntity::Configure(values);
   _npcName = values.Get<std::string>("npcName");
-  _baseStats = {values.Get<float>("baseHp"),         values.Get<float>("baseMinAttack"),
-                values.Get<float>("baseMaxAttack"),  values.Get<float>("baseAttackRate"),
-                values.Get<float>("baseDefence"),    values.Get<float>("baseDefenceRate")};
+  _baseStats = {values.Get<float>("baseHp"),        values.Get<float>("baseMinAttack"),
+                values.Get<float>("baseMaxAttack"), values.Get<float>("baseAttackRate"),
+                values.Get<float>("baseDefence"),   values.Get<float>("baseDefenceRate")};
   _minLevel = values.Get<int32_t>("minLevel");
   _maxLevel = values.Get<int32_t>("maxLevel");
   _attackSpeed = values.Get<float>("attackSpeed");

@@ -86,7 +86,8 @@ MonsterBehaviour::Players MonsterBehaviour::InSightOf(Vec2 point, Players player
 
 MonsterBehaviour::Players MonsterBehaviour::InFiringRange(Players players) const {
   const Vec2 here = _monster.Position();
-  std::erase_if(players, [&](const Player* player) { return Distance(here, player->Position()) > _monster.Range() + 1; });
+  std::erase_if(players,
+                [&](const Player* player) { return Distance(here, player->Position()) > _monster.Range() + 1; });
   return InSightOf(here, std::move(players));
 }
 

@@ -56,7 +56,8 @@ void Monster::FollowChasePath(Vec2 goal) {
     _targetRegion = _serverTarget->Region();
   }
 
-  if (_seekerWaypoint < _chaseSeekerPath.size() && IsNear(_moveTarget)) _moveTarget = _chaseSeekerPath[_seekerWaypoint++];
+  if (_seekerWaypoint < _chaseSeekerPath.size() && IsNear(_moveTarget))
+    _moveTarget = _chaseSeekerPath[_seekerWaypoint++];
 }
 
 void Monster::UpdateReturn() {
@@ -84,7 +85,8 @@ void Monster::UpdateReturn() {
       return;
     case ReturnType::Pathfinding: {
       const std::vector<Vec2>& path = *_returnRequest->waypoints;
-      if (_seekerWaypoint < path.size() && (!_movingToTargetPosition || IsNear(_moveTarget))) MoveTo(path[_seekerWaypoint++]);
+      if (_seekerWaypoint < path.size() && (!_movingToTargetPosition || IsNear(_moveTarget)))
+        MoveTo(path[_seekerWaypoint++]);
       return;
     }
   }

@@ -40,7 +40,8 @@ void Monster::CheckThread() {
   int32_t bestThreat = -1;
   for (const auto& [id, threat] : Threats) {
     GameEntity* entity = threat > bestThreat ? FindSpawned<GameEntity>(GetWorld(), id) : nullptr;
-    if (!entity || entity->IsDead() || Distance(Position(), entity->TargetPoint()) > BaseConstants::NpcChaseRange) continue;
+    if (!entity || entity->IsDead() || Distance(Position(), entity->TargetPoint()) > BaseConstants::NpcChaseRange)
+      continue;
     best = entity;
     bestThreat = threat;
   }

@@ -16,7 +16,8 @@ struct LivingMinions {
 }  // namespace
 
 void MysticBeast::GetPossibleSpawnPoints(SpawnPoints& points) const {
-  for (const Vec2& start : Values().Get<std::vector<Vec2>>("startingPositions", {})) points.AddAround(start, kSpawnSpacing);
+  for (const Vec2& start : Values().Get<std::vector<Vec2>>("startingPositions", {}))
+    points.AddAround(start, kSpawnSpacing);
 }
 
 int64_t Minion::GetBaseXP() const { return RoundFloorToInt(static_cast<float>(Monster::GetBaseXP()) * 0.5f); }
@@ -64,6 +65,7 @@ BabaYaga::BabaYaga()
                      {.minions = BabaYagaMinion::Minions(World::Current()), .whenAtMost = 2, .upTo = 5}) {}
 
 Lich::Lich()
-    : SummoningBeast(DropSystemKind::Lich, {.minions = LichMinion::Minions(World::Current()), .whenAtMost = 1, .upTo = 4}) {}
+    : SummoningBeast(DropSystemKind::Lich,
+                     {.minions = LichMinion::Minions(World::Current()), .whenAtMost = 1, .upTo = 4}) {}
 
 }  // namespace morvane

@@ -37,7 +37,8 @@ Vec2 SpawnPoints::Draw(World& world) {
   const Physics& physics = world.GetPhysics();
   while (!_candidates.empty()) {
     const auto drawn = _candidates.begin() + world.GetRandom().Range(0, static_cast<int>(_candidates.size()));
-    drawn->accepted = drawn->accepted || (physics.IsLineClear(drawn->centre, drawn->point) && HasRoom(physics, drawn->point));
+    drawn->accepted =
+        drawn->accepted || (physics.IsLineClear(drawn->centre, drawn->point) && HasRoom(physics, drawn->point));
     if (drawn->accepted) return drawn->point;
     _candidates.erase(drawn);
   }
