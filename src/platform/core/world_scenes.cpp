@@ -15,6 +15,7 @@ std::unique_ptr<SceneObject> World::Make(const Properties& values) {
   auto object = maker->second();
   object->_name = type;
   object->_tag = values.Get<std::string>("tag", "");
+  object->_active = values.Get("active", true);
   return object;
 }
 

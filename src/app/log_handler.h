@@ -1,0 +1,26 @@
+// Copies the main loop's log into three files of the data folder, one set for each version of the program.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+
+namespace morvane {
+
+// Make it first: it survives scene changes and, being the oldest object, is the last to go.
+class LogHandler : public SceneObject {
+ public:
+  // Throws when the files cannot be opened.
+  explicit LogHandler(const std::filesystem::path& folder);
+
+ private:
+  void HandleLog(LogType type, std::string_view message);
+
+  std::ofstream _writer, _debugLogWriter, _errorLogWriter;
+  Log::Listener _listener{[this](LogType type, std::string_view message) { HandleLog(type, message); }};
+};
+
+}  // namespace morvane

@@ -1,0 +1,21 @@
+// What ties a world to the real process: the wall clock, the log files, the signals and the headless main loop.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/world.h"
+
+namespace morvane {
+
+// A world on the shipped content, with real chance and real time, that logs to the data folder.
+std::unique_ptr<World> MakeLiveWorld(Role role, const std::filesystem::path& dataFolder);
+
+// From now on SIGINT and SIGTERM ask for a clean quit.
+void CatchQuitSignals();
+bool WasQuitSignalled();
+
+// Steps the world fifty times a second, sleeping in between, until it quits or a signal asks it to.
+void RunHeadless(World& world);
+
+}  // namespace morvane

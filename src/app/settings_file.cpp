@@ -1,0 +1,118 @@
+#include "app/settings_file.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include <fmt/format.h>
+#include <toml++/toml.h>
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 4> kRegions{"Europe", "Asia", "NAmerica", "Test"};
+constexpr std::array kServerNames{"Europe", "N-America", "Asia", "ServerTest"};
+
+// Remembers which keys were asked for, so that a misspelt one is an error rather than a silent default.
+class SettingsFile {
+ public:
+  explicit SettingsFile(const fs::path& file) : _file(file) {
+    if (!fs::is_regular_file(file)) Fail("there is no such settings file");
+    try {
+      _root = toml::parse_file(file.string());
+    } catch (const toml::parse_error& failure) {
+      Fail(fmt::format("line {} is not valid TOML", failure.source().begin.line));
+    }
+  }
+
+  void Read(const std::string& key, std::string& setting) {
+    setting = Find<std::string>(key, "a text").value_or(setting);
+  }
+  void Read(const std::string& key, bool& setting) { setting = Find<bool>(key, "true or false").value_or(setting); }
+
+  void Read(const std::string& key, uint16_t& setting) {
+    const int64_t port = Find<int64_t>(key, "a whole number").value_or(setting);
+    if (port < 0 || port > UINT16_MAX) Fail(fmt::format("{} must be from 0 to 65535", key));
+    setting = static_cast<uint16_t>(port);
+  }
+
+  // A relative path starts at the settings file's folder.
+  template <class Path>
+  void ReadPath(const std::string& key, Path& setting) {
+    const std::string path = Find<std::string>(key, "a text").value_or("");
+    if (!path.empty()) setting = _file.parent_path() / path;
+  }
+
+  void RefuseUnknownKeys() const { RefuseUnknownKeys(_root, ""); }
+
+  [[noreturn]] void Fail(std::string_view problem) const {
+    throw std::runtime_error(fmt::format("{}: {}", _file.string(), problem));
+  }
+
+ private:
+  template <class T>
+  std::optional<T> Find(const std::string& key, std::string_view kind) {
+    _known.insert(key);
+    const auto node = _root.at_path(key);
+    if (node && !node.is<T>()) Fail(fmt::format("{} must be {}", key, kind));
+    return node.value<T>();
+  }
+
+  void RefuseUnknownKeys(const toml::table& table, const std::string& prefix) const {
+    for (const auto& [name, node] : table) {
+      const std::string key = prefix + std::string(name.str());
+      if (node.is_table()) {
+        RefuseUnknownKeys(*node.as_table(), key + ".");
+      } else if (!_known.contains(key)) {
+        Fail(fmt::format("{} is not a setting", key));
+      }
+    }
+  }
+
+  fs::path _file;
+  toml::table _root;
+  std::set<std::string> _known;
+};
+
+void ReadServer(SettingsFile& file, ServerSettings& server) {
+  file.ReadPath("data_dir", server.dataFolder);
+  file.Read("port", server.port);
+  file.Read("server.address", server.address);
+  file.Read("server.region", server.region);
+  file.Read("server.connection_string", server.connectionString);
+  file.Read("server.admin_login", server.adminLogin);
+  file.Read("server.admin_password", server.adminPassword);
+  file.Read("server.market_service", server.marketService);
+  file.Read("server.market_port", server.marketPort);
+  file.ReadPath("server.certificate", server.certificateFile);
+  file.ReadPath("server.key", server.keyFile);
+
+  if (std::ranges::count(kRegions, server.region) == 0) {
+    file.Fail(fmt::format("server.region must be one of {}", fmt::join(kRegions, ", ")));
+  }
+  if (server.certificateFile.empty() != server.keyFile.empty()) {
+    file.Fail("server.certificate and server.key must be set together");
+  }
+}
+
+void ReadClient(SettingsFile& file, ClientSettings& client) {
+  for (const char* name : kServerNames) file.Read(fmt::format("client.servers.{}", name), client.servers[name]);
+  file.Read("client.api_address", client.apiAddress);
+  file.Read("client.website", client.website);
+  file.Read("client.chat_invitation", client.chatInvitation);
+  file.Read("client.tls", client.tls);
+  file.ReadPath("client.authority", client.authorityFile);
+}
+
+}  // namespace
+
+void ReadSettingsFile(const fs::path& path, ServerSettings& server, ClientSettings& client) {
+  SettingsFile file(path);
+  ReadServer(file, server);
+  ReadClient(file, client);
+  file.RefuseUnknownKeys();
+}
+
+}  // namespace morvane

@@ -1,0 +1,131 @@
+#include "app/launch.h"
+
+#include <fstream>
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "app/development/ai_script.h"
+#include "app/log_handler.h"
+#include "platform/core/version.h"
+#include "support/log_capture.h"
+#include "support/test_world.h"
+
+namespace morvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string TextOf(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class Launching : public testing::Test {
+ protected:
+  Launch Read(std::vector<std::string> arguments, std::string_view settings = "") {
+    const auto file = folder.Path() / "morvane.toml";
+    std::ofstream(file) << settings;
+    arguments.insert(arguments.end(), {"--config", file});
+    return ReadLaunch(
+        arguments, [&](const char* name) { return environment.contains(name) ? environment[name] : nullptr; }, false);
+  }
+
+  TemporaryFolder folder;
+  std::map<std::string, const char*> environment{{"HOME", "/home/ann"}};
+};
+
+TEST_F(Launching, FlagsWinOverTheEnvironmentAndThatOverTheFile) {
+  const ServerSettings plain = Read({}).server;
+  EXPECT_EQ(std::tie(plain.address, plain.port, plain.adminPassword), std::tuple("127.0.0.1", 7272, ""));
+  EXPECT_EQ(plain.dataFolder, "/home/ann/.local/share/morvane");
+
+  environment["MORVANE_ADMIN_PASSWORD"] = "from the environment";
+  const Launch launch = Read({"--port", "9000"}, R"(port = 8000
+    data_dir = "state"
+    server.admin_login = "root"
+    server.admin_password = "from the file")");
+  EXPECT_EQ(launch.client.port, 9000);
+  EXPECT_EQ(launch.server.dataFolder, folder.Path() / "state");
+  EXPECT_EQ(launch.server.adminLogin, "root");
+  EXPECT_EQ(launch.server.adminPassword, "from the environment");
+}
+
+TEST_F(Launching, EveryLineOfTheExampleFileIsASetting) {
+  const std::string example = TextOf(FindContentFolder() / "../morvane.example.toml");
+  const Launch launch = Read({}, std::regex_replace(example, std::regex("\n#(\\w)"), "\n$1"));
+  EXPECT_EQ(launch.client.servers.at("N-America"), "na.example.org");
+  EXPECT_EQ(launch.server.keyFile, folder.Path() / "privkey.pem");
+}
+
+TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"port = 70000", "port must be from 0 to 65535"},
+      {"server.admin_pasword = 'hunter2'", "server.admin_pasword is not a setting"},
+      {"server.admin_password = hunter2", "line 1 is not valid TOML"},
+      {"server.region = 'Mars'", "server.region must be one of"},
+      {"server.key = 'key.pem'", "must be set together"},
+      {"client.tls = 'hunter2'", "client.tls must be true or false"},
+  };
+  for (const auto& [settings, error] : cases) {
+    const auto oneLine = testing::AllOf(HasSubstr(error), Not(HasSubstr("hunter2")), Not(HasSubstr("\n")));
+    EXPECT_THAT([&] { Read({}, settings); }, testing::ThrowsMessage<std::runtime_error>(oneLine));
+  }
+  EXPECT_ANY_THROW(Read({"--admin-password", "x"}));
+}
+
+TEST(StartUp, TheServerWinsOverThePanelAndEachRoleGetsItsScene) {
+  const std::tuple<StartupFlags, const char*, const char*, int> cases[] = {
+      {{.batchMode = true, .adminPanelBuild = true}, "ServerScene", "Start Server", 0},
+      {{.serverBuild = true, .adminPanelBuild = true}, "ServerScene", "Start Server", 0},
+      {{.adminPanelBuild = true}, "ManagementScene", "Start Admin Panel", 0},
+      {{}, "LobbyScene", "Client loaded", 60},
+      {{.touch = true}, "LobbyScene", "Client loaded", 30},
+  };
+  for (const auto& [flags, scene, line, frameRate] : cases) {
+    const LogCapture log;
+    TestWorld world;
+    world.content->Overlay(fmt::format("scenes/{}.json", scene), "{}");
+    StartUp(world, flags);
+    world.Run(0.02);
+    EXPECT_EQ(world.ActiveSceneName(), scene);
+    EXPECT_EQ(world.TargetFrameRate(), frameRate);
+    EXPECT_THAT(log.lines, testing::ElementsAre(line));
+  }
+}
+
+TEST(LogFiles, EachKindOfEntryHasItsFileAndASecondRunAppends) {
+  const TemporaryFolder folder;
+  const LogCapture expected;
+  for (const char* run : {"first", "second"}) {
+    TestWorld world;
+    world.Create<LogHandler>(folder.Path());
+    Log::Info("{} note", run);
+    Log::Warning("{} warning", run);
+    Log::Error("{} error", run);
+    Guard([] { throw std::runtime_error("thrown"); });
+  }
+  const auto file = [&](const char* prefix) {
+    const std::string text = TextOf(folder.Path() / fmt::format("{}{}.txt", prefix, ProgramVersion()));
+    return std::regex_replace(text, std::regex("\n [0-9/]+ [0-9:]+ "), "|");
+  };
+  EXPECT_EQ(file("debug_log_"), "|Log \n first note\n |Log \n second note\n ");
+  EXPECT_EQ(file("error_log_"), "|Error \n first error\n |Error \n second error\n ");
+  EXPECT_THAT(file("log_"), testing::StartsWith("|Warning \n first warning\n |Exception \n thrown\n "));
+}
+
+TEST(Development, TheChaserWalksRoundAWallToItsTarget) {
+  TestWorld world;
+  world.LoadWalls({"#", "#", "#", "#"}, 2, 2);
+  auto& chaser = world.Create<AIScript>();
+  chaser.target = world.Create<SceneObject>();
+  chaser.target->SetPosition({5, 0});
+  world.Run(2);
+  EXPECT_NE(chaser.Position(), Vec2(5, 0));
+  world.Run(2);
+  EXPECT_EQ(chaser.Position(), Vec2(5, 0));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,302 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "platform/net/channel.h"
+#include "platform/net/memory_transport.h"
+#include "platform/net/network_client.h"
+#include "platform/net/network_object.h"
+#include "platform/net/network_server.h"
+#include "platform/net/tcp_transport.h"
+#include "support/log_capture.h"
+#include "support/test_world.h"
+
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+
+struct Hello {
+  std::string name;
+  MORVANE_MESSAGE(Hello, name)
+};
+
+struct Secret {
+  std::vector<int> numbers;
+  MORVANE_MESSAGE(Secret, numbers)
+};
+
+class Base : public NetworkObject {
+ public:
+  Synced<int> hp{*this};
+};
+
+class Pawn : public Base {
+ public:
+  SyncedLevel level{*this};
+  Synced<std::string> title{*this};
+  SyncedList<int> bag{*this};
+  SyncedMap<uint8_t, std::string> notes{*this};
+  MORVANE_COMMAND(CmdHeal, int);
+  MORVANE_RPC(RpcShout, std::string);
+  MORVANE_TARGET_RPC(TargetRpcWhisper, std::string);
+
+  std::vector<std::string> heard;
+
+ private:
+  void Awake() override {
+    CmdHeal.Serve(*this, [this](int amount) { hp += amount; });
+    RpcShout.Serve(*this, [this](const std::string& text) { heard.push_back(text); });
+    TargetRpcWhisper.Serve(*this, [this](const std::string& text) { heard.push_back(text); });
+    bag.Callback.Connect(*this, [this](SyncOperation, int index, int before, int after) {
+      if (IsClient()) heard.push_back(fmt::format("[{}] {} to {}", index, before, after));
+    });
+  }
+};
+
+enum class Medium { Memory, Tcp, Tls };
+
+// A server that gives a pawn to whoever says hello.
+class Network : public testing::Test {
+ protected:
+  void Listen(Medium medium = Medium::Memory) {
+    content->Overlay("templates/pawn.json", R"({"Pawn": {"type": "Pawn"}})");
+    if (medium == Medium::Tls) MakeCertificate();
+    transport = medium == Medium::Memory ? std::make_shared<MemoryTransport>() : MakeTcpTransport(tls);
+    // These worlds step far faster than real sockets need to answer.
+    transport->silenceLimit = 0;
+    server.Types().Register<Pawn>("Pawn");
+    net.Configure(transport, "127.0.0.1", 0);
+    SceneObject& host = server.Create<SceneObject>();
+    const auto admit = [this](ConnectionId connection, const Hello& hello) {
+      auto& pawn = server.Instantiate<Pawn>("Pawn");
+      pawn.title = hello.name;
+      pawn.bag.Add(1);
+      net.AddPlayer(connection, pawn);
+    };
+    net.RegisterHandler<Hello>(host, admit, Access::Anyone);
+    net.RegisterHandler<Secret>(host, [] { ADD_FAILURE() << "nobody here is authenticated"; });
+    net.Disconnected.Connect(host, [this](ConnectionId connection) { ended.push_back(connection); });
+    net.Start();
+  }
+
+  void MakeCertificate() {
+    tls = {folder.Path() / "cert.pem", folder.Path() / "key.pem", true, folder.Path() / "cert.pem"};
+    const auto command = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -out {} -keyout {} 2>/dev/null",
+        tls.certificateFile, tls.keyFile);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+
+  World& Dial(std::shared_ptr<Transport> through, const std::string& host = "127.0.0.1") {
+    World& client = clients.emplace_back(Role::Client, content);
+    client.Types().Register<Pawn>("Pawn");
+    client.Client().Configure(std::move(through));
+    client.Client().Connect(host, net.Port());
+    return client;
+  }
+
+  World& Join(const std::string& name) {
+    World& client = Dial(transport);
+    client.Client().Send(Hello{name});
+    Until([&] { return client.Client().LocalPlayer(); });
+    return client;
+  }
+
+  void Step() {
+    server.Step(World::kFixedStep);
+    for (World& client : clients) client.Step(World::kFixedStep);
+  }
+
+  void Until(const std::function<bool()>& done) {
+    for (int step = 0; step < 1'000'000 && !done(); ++step) Step();
+    if (!done()) throw std::runtime_error("It never happened");
+  }
+
+  static Pawn& Own(World& client) { return dynamic_cast<Pawn&>(*client.Client().LocalPlayer()); }
+  Pawn& OnServer(World& client) { return *FindSpawned<Pawn>(server, Own(client).GetNetId()); }
+  static Pawn* Copy(World& client, const Pawn& pawn) { return FindSpawned<Pawn>(client, pawn.GetNetId()); }
+
+  TemporaryFolder folder;
+  TlsSettings tls;
+  std::vector<ConnectionId> ended;
+  std::shared_ptr<Content> content = ShippedContent();
+  std::shared_ptr<Transport> transport;
+  World server{Role::Server, content};
+  NetworkServer& net = server.Server();
+  std::deque<World> clients;
+};
+
+class Exchange : public Network, public testing::WithParamInterface<Medium> {};
+
+TEST_P(Exchange, AnObjectSpawnsChangesObeysItsOwnerLeavesAndComesBack) {
+  Listen(GetParam());
+  World &ann = Join("Ann"), &bob = Join("Bob");
+  Pawn& pawn = OnServer(ann);
+  Until([&] { return Copy(bob, pawn); });
+  EXPECT_EQ(Copy(bob, pawn)->title.Get(), "Ann");
+
+  pawn.SetPosition({3, 1});
+  pawn.bag.Set(0, 7);
+  pawn.notes.Set(2, "two");
+  pawn.RpcShout("to all");
+  pawn.TargetRpcWhisper("to Ann");
+  Until([&] { return Copy(bob, pawn)->Position() == Vec2(3, 1) && Own(ann).notes.Contains(2); });
+  EXPECT_THAT(Own(ann).heard, ElementsAre("to all", "to Ann", "[0] 1 to 7"));
+  EXPECT_THAT(Copy(bob, pawn)->heard, ElementsAre("to all", "[0] 1 to 7"));
+
+  Writer forged;
+  forged.Write(100);
+  bob.Client().SendCommand(pawn.GetNetId(), WireId("CmdHeal"), forged);
+  Own(bob).CmdHeal(1);
+  Own(ann).CmdHeal(5);
+  Until([&] { return Own(bob).hp == 1 && Copy(bob, pawn)->hp != 0; });
+  EXPECT_EQ(pawn.hp, 5);
+
+  pawn.Teleport({100, 0});
+  Until([&] { return !Copy(bob, pawn) && ann.Client().Spawned().size() == 1; });
+  pawn.bag.Add(8);
+  pawn.Teleport({1, 0});
+  Until([&] { return Copy(bob, pawn); });
+  EXPECT_THAT(Copy(bob, pawn)->bag.Items(), ElementsAre(7, 8));
+  EXPECT_THAT(Copy(bob, pawn)->heard, ElementsAre()) << "a first state raises no collection callback";
+
+  ann.Client().Disconnect();
+  Until([&] { return !ended.empty(); });
+  pawn.TargetRpcWhisper("to nobody");
+  net.Disconnect(pawn.OwnerConnection());
+  Step();
+  EXPECT_THAT(ended, ElementsAre(pawn.OwnerConnection()));
+  EXPECT_TRUE(pawn.IsSpawned());
+}
+
+INSTANTIATE_TEST_SUITE_P(Over, Exchange, testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls));
+
+TEST_F(Network, ATlsClientRefusesAStrangerAndABareProbeLeavesNoLogLine) {
+  Listen(Medium::Tls);
+  const LogCapture log;
+  auto probe = transport->Probe("127.0.0.1", net.Port());
+  Until([&] { return probe->State() == LinkState::Open; });
+  probe = nullptr;
+  Until([&] { return !ended.empty(); });
+  EXPECT_THAT(log.lines, ElementsAre());
+
+  const auto suspicious = MakeTcpTransport({.connectSecurely = true});
+  suspicious->silenceLimit = 0;
+  World &untrusting = Dial(suspicious), &misdirected = Dial(transport, "localhost");
+  Until([&] { return !untrusting.Client().IsActive() && !misdirected.Client().IsActive(); });
+  EXPECT_EQ(log.Count("certificate verify failed"), 2);
+}
+
+TEST_F(Network, SteadyWalkingCostsAlmostNothingAndIsShownSmoothly) {
+  Listen();
+  World& ann = Join("Ann");
+  Pawn& pawn = OnServer(ann);
+  auto& feet = server.Create<SceneObject>();
+  RoutineHandle walk = feet.Repeat(0, 0, [&] { pawn.SetPosition(pawn.Position() + Vec2(0.08, 0)); });
+  for (int step = 0; step < 25; ++step) Step();
+
+  const uint64_t before = ann.Client().BytesReceived();
+  for (int step = 0; step < 100; ++step) {
+    const float shown = Own(ann).Position().x;
+    Step();
+    EXPECT_NEAR(Own(ann).Position().x - shown, 0.08, 0.01);
+  }
+  EXPECT_LT(ann.Client().BytesReceived() - before, 100u);
+  EXPECT_NEAR(ann.NetworkTime(), server.NetworkTime(), 0.03);
+
+  walk.Stop();
+  for (int step = 0; step < 25; ++step) {
+    Step();
+    EXPECT_LE(Own(ann).Position().x, pawn.Position().x + 0.01f) << "it must not overshoot its stop";
+  }
+  EXPECT_EQ(Own(ann).Position(), pawn.Position());
+}
+
+TEST_F(Network, AnUnspawnedObjectIsEmptiedAndCanComeBackInTheSameFrame) {
+  Listen();
+  World& ann = Join("Ann");
+  auto& crate = server.Instantiate<Pawn>("Pawn", {2, 0});
+  Attach<NetworkName>(crate);
+  crate.SetName("Crate");
+  crate.bag.Add(4);
+  crate.Spawn();
+  Until([&] { return Copy(ann, crate); });
+  const Handle<Pawn> firstCopy = Copy(ann, crate);
+  bool lastWordsArrived = false;
+  firstCopy->RpcShout.Serve(*firstCopy, [&] { lastWordsArrived = true; });
+
+  crate.RpcShout("farewell");
+  crate.Unspawn();
+  crate.Spawn();
+  Until([&] { return !firstCopy; });
+  EXPECT_TRUE(lastWordsArrived);
+  EXPECT_TRUE(Copy(ann, crate)->bag.empty());
+  EXPECT_EQ(Copy(ann, crate)->Name(), "Crate");
+}
+
+TEST_F(Network, ADeltaRepeatsTheMaskForEachClassAndCarriesOnlyWhatChanged) {
+  Listen();
+  auto& pawn = server.Instantiate<Pawn>("Pawn");
+  pawn.hp = 0;
+  pawn.title = "A";
+  Writer delta;
+  pawn.WriteDelta(delta);
+  EXPECT_EQ(delta.Data(), (Bytes{0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'A'}));
+}
+
+TEST_F(Network, BadInputClosesOnlyItsOwnConnectionWithOneLine) {
+  Listen();
+  World& ann = Join("Ann");
+  const Bytes hello = Frame(FrameKind::Message, EncodeMessage(Hello{"Eve"})).Data();
+  Bytes flood;
+  while (flood.size() < 1'000'000) std::ranges::copy(Frame::Of(FrameKind::Ping, 0.0).Data(), std::back_inserter(flood));
+
+  const std::pair<Bytes, const char*> cases[] = {
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "a frame is too long"},
+      {{0x80, 0x80, 0x40}, "a frame is too long"},
+      {{0}, "runs past the end"},
+      {{1, 99}, "unknown kind"},
+      {Frame::Of(FrameKind::Message, uint16_t{1}).Data(), "a message is unknown"},
+      {Frame::Of(FrameKind::Message, WireId("Hello"), uint16_t{500}).Data(), "runs past the end"},
+      {Frame::Of(FrameKind::Message, WireId("Hello"), std::string("\xFF")).Data(), "not UTF-8"},
+      {Frame::Of(FrameKind::Message, WireId("Hello"), std::string("Eve"), 0).Data(), "left over"},
+      {Frame(FrameKind::Message, EncodeMessage(Secret{})).Data(), "needs a login"},
+      {Bytes(hello.begin(), hello.end() - 1), "cut short"},
+      {flood, "sends too much"},
+  };
+  for (const auto& [bytes, reason] : cases) {
+    const LogCapture log;
+    ended.clear();
+    transport->Connect("", net.Port())->Send(bytes);
+    Step();
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr(reason)));
+    EXPECT_EQ(ended.size(), 1u);
+  }
+  Own(ann).CmdHeal(1);
+  Until([&] { return Own(ann).hp == 1; });
+  EXPECT_THROW(FromBytes<std::vector<int>>(ToBytes(INT32_MAX)), WireError);
+}
+
+TEST_F(Network, APeerThatNeverReadsOrFallsSilentIsDropped) {
+  Listen();
+  const LogCapture log;
+  const auto deaf = transport->Connect("", net.Port());
+  Step();
+  Until([&] {
+    for (const ConnectionId connection : net.Connections()) net.Send(connection, Secret{std::vector<int>(20'000)});
+    return !ended.empty();
+  });
+  EXPECT_TRUE(log.Has("does not read"));
+
+  transport->silenceLimit = 30;
+  World& ann = Join("Ann");
+  const auto silent = transport->Connect("", net.Port());
+  Until([&] { return server.Time() > 90; });
+  EXPECT_EQ(log.Count("timed out"), 1);
+  EXPECT_TRUE(ann.Client().IsConnected());
+}
+
+}  // namespace
+}  // namespace morvane

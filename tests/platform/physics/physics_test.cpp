@@ -1,0 +1,112 @@
+#include "platform/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/path/path_finder.h"
+#include "support/test_world.h"
+
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kBody = 0.3f;
+
+// The lower left corner is (0, 0). A wall stands at x 4 to 5, y 1 to 4; the cell at (8, 1) is sealed off.
+class Space : public testing::Test {
+ protected:
+  Space() {
+    world.LoadWalls({"##########",  //
+                     "#        #",  //
+                     "#   #    #",  //
+                     "#   #  ###",  //
+                     "#   #  # #",  //
+                     "##########"},
+                    0, 6);
+  }
+
+  Collider& Place(Vec2 position, Shape shape, Layer layer = Layer::TargetCollider) {
+    SceneObject& object = world.Create<SceneObject>();
+    object.SetPosition(position);
+    return Attach<Collider>(object, layer, shape);
+  }
+
+  std::optional<std::vector<Vec2>> PathFrom(Vec2 from, Vec2 to) {
+    const auto request = world.Shared<PathFinder>().Request(from, to);
+    EXPECT_FALSE(request->complete);
+    world.Run(0.1);
+    EXPECT_TRUE(request->complete);
+    return request->waypoints;
+  }
+
+  TestWorld world;
+  Physics& physics = world.GetPhysics();
+};
+
+TEST_F(Space, LinesAreBlockedByWallsAndByDoorsWhileTheyStand) {
+  EXPECT_FALSE(physics.IsLineClear({2, 2}, {6, 2}));
+  EXPECT_FALSE(physics.IsLineClear({4.5, 2}, {4.5, 2})) << "it starts inside a wall";
+  EXPECT_FALSE(physics.IsLineClear({2, 2}, {NAN, 2}));
+  EXPECT_TRUE(physics.IsLineClear({2, 4.5}, {8, 4.5}));
+
+  Collider& door = Place({4.5, 4.5}, Shape::Box({1, 1}), Layer::MoveBlock);
+  EXPECT_FALSE(physics.IsLineClear({2, 4.5}, {8, 4.5}));
+  door.Object().SetActive(false);
+  EXPECT_TRUE(physics.IsLineClear({2, 4.5}, {8, 4.5}));
+}
+
+TEST_F(Space, QueriesMeetShapesInAFixedOrder) {
+  Collider &far = Place({8, 4.5}, Shape::Box({1, 1})), &near = Place({20, 20}, Shape::Circle(0.5));
+  near.Object().SetPosition({3, 4.5});
+  near.Object().SetTag("Near");
+
+  const auto hits = physics.CastSegment({1, 4.5}, {9, 4.5}, Layer::TargetCollider);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider, &near);
+  EXPECT_FLOAT_EQ(hits[1].point.x, 7.5f);
+  EXPECT_THAT(physics.OverlapCircle({5.5, 4.5}, 2.1f, Layer::TargetCollider), ElementsAre(&far, &near));
+  EXPECT_THAT(physics.OverlapCircle({5.5, 4.5}, 1.9f, Layer::TargetCollider), ElementsAre());
+  EXPECT_THAT(physics.OverlapBox({3, 2}, {5, 0.2}, 90, Layer::TargetCollider), ElementsAre(&near));
+  EXPECT_THAT(physics.OverlapCircleByTag({5, 5}, 9, "Near"), ElementsAre(&near.Object()));
+}
+
+TEST_F(Space, ABodyStopsAtWallsSlidesAlongThemAndIsPushedOutOfThem) {
+  EXPECT_NEAR(physics.Walk({2, 2}, {30, 0}, kBody).x, 4 - kBody, 0.01);
+  const Vec2 slid = physics.Walk({3.5, 1.5}, {1, 1}, kBody);
+  EXPECT_NEAR(slid.x, 4 - kBody, 0.01);
+  EXPECT_NEAR(slid.y, 2.5, 0.01);
+
+  const Vec2 freed = physics.PushOut({4.8, 2.5}, kBody);
+  EXPECT_FALSE(physics.IsBlocked(freed, kBody));
+  EXPECT_GT(freed.x, 5);
+}
+
+TEST_F(Space, ASweptTriggerReportsEachTouchOnceHoweverFastItFlies) {
+  Collider &second = Place({7, 4.5}, Shape::Box({0.1, 1})), &first = Place({3, 4.5}, Shape::Box({0.1, 1}));
+  SceneObject& arrow = world.Create<SceneObject>();
+  arrow.SetPosition({1, 4.5});
+  auto& trigger = Attach<Trigger>(arrow, Layer::TargetCollider, Shape::Circle(0.1), Trigger::Swept);
+  std::vector<Collider*> entered;
+  int stays = 0;
+  trigger.Entered.Connect([&](Collider& collider) { entered.push_back(&collider); });
+  trigger.Stayed.Connect([&] { ++stays; });
+
+  arrow.SetPosition({7, 4.5});
+  world.Run(0.06);
+  EXPECT_THAT(entered, ElementsAre(&first, &second));
+  EXPECT_EQ(stays, 2);
+}
+
+TEST_F(Space, APathGoesRoundTheWallAndTheThreeAnswersDiffer) {
+  Vec2 at{2.5, 1.5};
+  const auto path = PathFrom(at, {6.2, 1.4});
+  for (const Vec2& waypoint : path.value()) EXPECT_TRUE(physics.IsLineClear(std::exchange(at, waypoint), waypoint));
+  EXPECT_EQ(at, Vec2(6.2, 1.4));
+
+  EXPECT_EQ(PathFrom({2.5, 1.5}, {8.5, 1.5}), std::vector<Vec2>{});
+  EXPECT_EQ(PathFrom({-20, 3}, {8.5, 1.5}), std::vector<Vec2>{}) << "the search of endless open ground is bounded";
+  EXPECT_EQ(PathFrom({NAN, 0}, {2.5, 1.5}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace morvane
