@@ -1,0 +1,64 @@
+#include "support/faulty_store.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+void FaultyStore::FailWrites() {
+  FailWritesWhen([](const StoreWrite&) { return true; });
+}
+
+void FaultyStore::FailWritesTo(std::string collection) {
+  FailWritesWhen([collection](const StoreWrite& write) { return write.collection == collection; });
+}
+
+void FaultyStore::FailNextWrites(int batches) {
+  FailWritesWhen([this, last = _batchesFailed + batches](const StoreWrite&) { return _batchesFailed < last; });
+}
+
+void FaultyStore::Recover() {
+  _fails = nullptr;
+  _failsReads = false;
+}
+
+void FaultyStore::ForEach(std::string_view collection, const DocumentFilter& filter, const Visitor& visit) {
+  Readable().ForEach(collection, filter, visit);
+}
+
+std::vector<Document> FaultyStore::FindIgnoringCase(std::string_view collection, std::string_view element,
+                                                    std::string_view text) {
+  return Readable().FindIgnoringCase(collection, element, text);
+}
+
+std::size_t FaultyStore::Count(std::string_view collection, const DocumentFilter& filter) {
+  return Readable().Count(collection, filter);
+}
+
+std::optional<Document> FaultyStore::FindAndDelete(std::string_view collection, const DocumentFilter& filter) {
+  const StoreWrite claim = StoreWrite::Claim(collection, filter);
+  return Writable({&claim, 1}).FindAndDelete(collection, filter);
+}
+
+bool FaultyStore::WriteAll(std::span<const StoreWrite> writes) { return Writable(writes).WriteAll(writes); }
+
+void FaultyStore::CreateCollection(std::string_view collection) { _inner->CreateCollection(collection); }
+
+void FaultyStore::EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase) {
+  _inner->EnsureIndex(collection, element, letterCase);
+}
+
+DocumentStore& FaultyStore::Readable() const {
+  if (_failsReads) throw StoreError("The read failed on purpose.");
+  return *_inner;
+}
+
+DocumentStore& FaultyStore::Writable(std::span<const StoreWrite> writes) {
+  if (_fails && std::ranges::any_of(writes, std::ref(_fails))) {
+    ++_batchesFailed;
+    throw StoreError("The write failed on purpose.");
+  }
+  ++_batchesWritten;
+  return *_inner;
+}
+
+}  // namespace morvane

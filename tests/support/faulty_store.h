@@ -1,0 +1,49 @@
+// A store that passes everything on to another until it is told to fail.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "platform/store/document_store.h"
+#include "platform/store/sqlite_store.h"
+
+namespace morvane {
+
+// Give the same one to a second server to restart on the same data.
+class FaultyStore final : public DocumentStore {
+ public:
+  explicit FaultyStore(std::shared_ptr<DocumentStore> inner = OpenMemoryStore()) : _inner(std::move(inner)) {}
+
+  // A batch fails whole, with nothing stored, when `fails` says so of any write in it.
+  void FailWritesWhen(std::function<bool(const StoreWrite&)> fails) { _fails = std::move(fails); }
+  void FailWrites();
+  void FailWritesTo(std::string collection);
+  void FailNextWrites(int batches);
+  void FailReads() { _failsReads = true; }
+  void Recover();
+
+  int BatchesWritten() const { return _batchesWritten; }
+  int BatchesFailed() const { return _batchesFailed; }
+
+  void ForEach(std::string_view collection, const DocumentFilter& filter, const Visitor& visit) override;
+  std::vector<Document> FindIgnoringCase(std::string_view collection, std::string_view element,
+                                         std::string_view text) override;
+  std::size_t Count(std::string_view collection, const DocumentFilter& filter) override;
+  std::optional<Document> FindAndDelete(std::string_view collection, const DocumentFilter& filter) override;
+  bool WriteAll(std::span<const StoreWrite> writes) override;
+  void CreateCollection(std::string_view collection) override;
+  void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase) override;
+
+ private:
+  DocumentStore& Readable() const;
+  DocumentStore& Writable(std::span<const StoreWrite> writes);
+
+  std::shared_ptr<DocumentStore> _inner;
+  std::function<bool(const StoreWrite&)> _fails;
+  std::atomic<bool> _failsReads = false;
+  std::atomic<int> _batchesWritten = 0;
+  std::atomic<int> _batchesFailed = 0;
+};
+
+}  // namespace morvane
