@@ -1,0 +1,23 @@
+// Which database a world uses, `world.Shared<DatabaseSettings>()`; set before its context wakes.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace morvane {
+
+class DocumentStore;
+
+struct DatabaseSettings {
+  // A MongoDB address, which is never logged, or empty for the embedded database in the data folder.
+  std::string connectionString;
+  std::filesystem::path dataFolder;
+  // A store that is open already, used in place of either.
+  std::shared_ptr<DocumentStore> store;
+
+  // Throws StoreError.
+  std::shared_ptr<DocumentStore> Open() const;
+};
+
+}  // namespace morvane

@@ -1,0 +1,58 @@
+// The server's one door to its database: opens it and brings it up to date on waking.
+#pragma once
+
+#include <future>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "database/write_batch.h"
+#include "platform/core/singleton_behaviour.h"
+
+namespace morvane {
+
+// Follows the world's DatabaseSettings. When that fails the failure is logged and `isFullyLoaded` stays false.
+// The static operations use the current world's context, and throw StoreError when it has no open database.
+class MongoDbDataContext : public SingletonBehaviour<MongoDbDataContext> {
+ public:
+  static constexpr std::string_view DATABASE_NAME = "ProjectMorvane";
+
+  static const std::shared_ptr<DocumentStore>& DbClient();
+
+  template <class T>
+  static constexpr std::string_view GetCollectionName() {
+    return T::kCollectionName;
+  }
+
+  template <class T>
+  static DocumentQuery<T> GetClientCollection() {
+    return DocumentQuery<T>(DbClient());
+  }
+
+  template <class T>
+  static T& InsertOne(T& entity) {
+    WriteBatch().Create(entity).Commit();
+    return entity;
+  }
+
+  template <class T>
+  static void InsertMany(std::span<T> entities) {
+    WriteBatch batch;
+    for (T& entity : entities) batch.Create(entity);
+    batch.Commit();
+  }
+
+  // Replaces the stored document, on a worker thread, by this one as it is now.
+  template <class T>
+  static std::future<void> UpdateOne(const T& entity) {
+    return WriteInBackground(StoreWrite::Replace(GetCollectionName<T>(), ToDocument(entity)));
+  }
+
+ private:
+  void AwakeSingleton() override;
+  static std::future<void> WriteInBackground(StoreWrite write);
+
+  std::shared_ptr<DocumentStore> _store;
+};
+
+}  // namespace morvane

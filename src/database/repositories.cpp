@@ -1,0 +1,128 @@
+#include "database/repositories.h"
+
+namespace morvane {
+
+template Document ToDocument(const Character&);
+template Character FromDocument(const Document&);
+
+namespace {
+
+DocumentQuery<Character> CharacterNamed(const std::string& name) {
+  return CharacterRepository::Query().Where(&Character::Name, name);
+}
+
+DocumentQuery<Character> CharactersOf(ObjectId accountId) {
+  return CharacterRepository::Query().Where(&Character::AccountId, accountId);
+}
+
+DocumentQuery<GuildMember> MembersOf(ObjectId guildId) {
+  return GuildMemberRepository::Query().Where(&GuildMember::GuildId, guildId);
+}
+
+template <class T, class Field>
+void EnsureIndex(DocumentStore& store, Field T::*field, LetterCase letterCase = LetterCase::Exact) {
+  store.EnsureIndex(T::kCollectionName, ElementName<T>(field), letterCase);
+}
+
+}  // namespace
+
+std::optional<Account> AccountRepository::GetByLogin(std::string_view login) {
+  return Query().SingleIgnoringCase(&Account::Login, login);
+}
+
+std::optional<Account> AccountRepository::GetByEmail(std::string_view email) {
+  return Query().SingleIgnoringCase(&Account::Email, email);
+}
+
+std::optional<AccountStorage> AccountStorageRepository::GetByAccountId(ObjectId accountId) {
+  return Query().Where(&AccountStorage::AccountId, accountId).SingleOrDefault();
+}
+
+std::optional<Character> CharacterRepository::GetByName(const std::string& name) {
+  return CharacterNamed(name).SingleOrDefault();
+}
+
+std::optional<Character> CharacterRepository::GetByName(ObjectId accountId, const std::string& name) {
+  return CharacterNamed(name).Where(&Character::AccountId, accountId).SingleOrDefault();
+}
+
+std::optional<Character> CharacterRepository::GetByGuild(const std::string& guildName) {
+  return Query().Where(&Character::Guild, guildName).SingleOrDefault();
+}
+
+std::vector<Character> CharacterRepository::GetByAccountId(ObjectId accountId) {
+  return CharactersOf(accountId).ToList();
+}
+
+bool CharacterRepository::AnyOnline(ObjectId accountId) {
+  return CharactersOf(accountId).Where(&Character::Online, true).Count() > 0;
+}
+
+void CharacterRepository::DeleteByName(ObjectId accountId, const std::string& name) {
+  const auto owned = CharacterNamed(name).Where(&Character::AccountId, accountId);
+  WriteBatch().Add(StoreWrite::DeleteOne(Character::kCollectionName, owned.Filter())).Commit();
+}
+
+void CharacterRepository::RemoveFriend(const std::string& name, const std::string& friendName) {
+  WriteBatch()
+      .Add(StoreWrite::RemoveFromArray(Character::kCollectionName, CharacterNamed(name).Filter(),
+                                       ElementName<Character>(&Character::Friends), ToDocument(Friend{friendName})))
+      .Commit();
+}
+
+std::vector<GuildMember> GuildMemberRepository::GetByGuild(ObjectId guildId) { return MembersOf(guildId).ToList(); }
+
+std::optional<GuildMember> GuildMemberRepository::GetByName(const std::string& characterName) {
+  return Query().Where(&GuildMember::CharacterName, characterName).SingleOrDefault();
+}
+
+void GuildMemberRepository::RemoveMembers(ObjectId guildId) { WriteBatch().DeleteAll(MembersOf(guildId)).Commit(); }
+
+std::optional<Guild> GuildRepository::GetByName(const std::string& guild) {
+  return Query().Where(&Guild::Name, guild).SingleOrDefault();
+}
+
+bool GuildRepository::GuildExists(const std::string& name) { return GetByName(name).has_value(); }
+
+void GuildRepository::RemoveGuild(const std::string& guild) {
+  if (const auto stored = GetByName(guild)) {
+    WriteBatch().DeleteAll(MembersOf(stored->Id)).Delete<Guild>(stored->Id).Commit();
+  }
+}
+
+void GuildRepository::UpdateNotice(std::string_view id, const Text& notice) {
+  UpdateOne(ObjectId::Parse(id), &Guild::Notice, notice);
+}
+
+std::vector<MarketSellCoins> MarketSellCoinsRepository::GetByOwner(const std::string& owner) {
+  return Query().Where(&MarketSellCoins::Owner, owner).ToList();
+}
+
+ServerConfiguration ServerConfigurationRepository::Get() {
+  if (auto first = Query().FirstOrDefault()) return *first;
+  throw StoreError("The database holds no ServerConfiguration document.");
+}
+
+DocumentQuery<Migration> MigrationRepository::GetCollection() {
+  return MongoDbDataContext::GetClientCollection<Migration>();
+}
+
+void MigrationRepository::Add(Migration& migration) { MongoDbDataContext::InsertOne(migration); }
+
+void EnsureRepositoryIndexes(DocumentStore& store) {
+  EnsureIndex(store, &Account::Login, LetterCase::Ignored);
+  EnsureIndex(store, &Account::Email, LetterCase::Ignored);
+  EnsureIndex(store, &Account::IsLogged);
+  EnsureIndex(store, &AccountStorage::AccountId);
+  EnsureIndex(store, &Character::Name);
+  EnsureIndex(store, &Character::AccountId);
+  EnsureIndex(store, &Character::Guild);
+  EnsureIndex(store, &Character::Online);
+  EnsureIndex(store, &Guild::Name);
+  EnsureIndex(store, &GuildMember::GuildId);
+  EnsureIndex(store, &GuildMember::CharacterName);
+  EnsureIndex(store, &MarketItem::Owner);
+  EnsureIndex(store, &MarketSellCoins::Owner);
+}
+
+}  // namespace morvane
