@@ -1,0 +1,27 @@
+// The server's half of the account handshake: registration, and the login that authenticates a connection.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/scene_object.h"
+#include "platform/net/ids.h"
+#include "shared/network/account_messages.h"
+
+namespace morvane {
+
+struct Account;
+
+// A refusal is a reply and leaves the connection open. A message that lacks a text that is needed gets no reply.
+class MorvaneNetworkAuthenticator : public SceneObject {
+ private:
+  void Awake() override;
+  void OnStartServer();
+
+  void OnServerLoginHandler(ConnectionId connection, const LoginMessage& message);
+  bool IsAccountLoggedIn(const Account& account) const;
+  void SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const;
+
+  Routine OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message);
+};
+
+}  // namespace morvane

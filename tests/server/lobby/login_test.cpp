@@ -1,0 +1,244 @@
+// Registration, login, and the ways in which an account becomes free again.
+#include <gmock/gmock.h>
+
+#include "database/repositories.h"
+#include "platform/core/version.h"
+#include "platform/net/memory_transport.h"
+#include "platform/net/network_client.h"
+#include "platform/net/network_server.h"
+#include "platform/net/tcp_transport.h"
+#include "server/lobby/morvane_network_authenticator.h"
+#include "server/lobby/morvane_network_manager.h"
+#include "support/log_capture.h"
+#include "support/test_database.h"
+
+namespace morvane {
+namespace {
+
+const std::string kAccepted = "(accepted)";
+const std::string kNoReply = "(no reply)";
+constexpr char kOwnAddress[] = "10.0.0.1";
+
+// A bare client that keeps the last reply it got.
+class Visitor : public World {
+ public:
+  Visitor() : World(Role::Client, ShippedContent()) {
+    auto& owner = Create<SceneObject>();
+    const auto keep = [this](const auto& response) { reply = response.isSuccess ? kAccepted : *response.message; };
+    Client().RegisterHandler<LoginResponseMessage>(owner, keep, Access::Anyone);
+    Client().RegisterHandler<AccountCreateResponseMessage>(owner, keep, Access::Anyone);
+  }
+
+  std::string reply;
+};
+
+class Login : public testing::Test {
+ protected:
+  Login() { StartServer(); }
+
+  void StartServer() {
+    _server.reset();
+    OpenDatabase(_server.emplace(), _store);
+    _server->Server().Configure(_transport, "127.0.0.1", _port);
+    _server->Create<MorvaneNetworkAuthenticator>();
+    _server->Create<MorvaneNetworkManager>().networkAddress = kOwnAddress;
+    MorvaneNetworkManager::Singleton()->StartServer();
+  }
+
+  Visitor& Connect() {
+    Visitor& visitor = _visitors.emplace_back();
+    visitor.Client().Configure(_transport);
+    visitor.Client().Connect("127.0.0.1", _server->Server().Port());
+    while (visitor.Client().IsActive() && !visitor.Client().IsConnected()) {
+      _server->Step(0);
+      visitor.Step(0);
+    }
+    return visitor;
+  }
+
+  void Run(double seconds = 0.2) {
+    std::vector<World*> worlds{&*_server};
+    for (Visitor& visitor : _visitors) worlds.push_back(&visitor);
+    StepWorlds(worlds, seconds);
+  }
+
+  template <class Message>
+  std::string Ask(Visitor& visitor, const Message& message) {
+    visitor.reply = kNoReply;
+    visitor.Client().Send(message);
+    Run();
+    // A socket takes its own time, so keep going until it has brought a reply or the connection is given up.
+    while (_port == kAnyPort && visitor.reply == kNoReply && visitor.Client().IsActive()) Run();
+    return visitor.reply;
+  }
+
+  std::string LogIn(Visitor& visitor, const std::string& login, const std::string& password = kTestPassword) {
+    return Ask(visitor, LoginMessage{login, password, std::string(ProgramVersion())});
+  }
+
+  static Account Stored(const char* login) { return AccountRepository::GetByLogin(login).value(); }
+
+  static void StoreOnline(const std::string& name, const char* server) {
+    Character character = StoreCharacter(name, Stored(name.c_str()).Id);
+    character.Online = true;
+    character.Server = server;
+    CharacterRepository::Update(character);
+  }
+
+  static constexpr uint16_t kAnyPort = 0;
+
+  const std::shared_ptr<FaultyStore> _store = std::make_shared<FaultyStore>();
+  std::shared_ptr<Transport> _transport = std::make_shared<MemoryTransport>();
+  uint16_t _port = 7272;
+  std::optional<TestWorld> _server;
+  std::deque<Visitor> _visitors;
+};
+
+TEST_F(Login, OverASocketAClientRegistersAndGetsEachAnswerToALogin) {
+  _transport = MakeTcpTransport();
+  _port = kAnyPort;
+  StartServer();
+  Visitor& ann = Connect();
+
+  ASSERT_EQ(Ask(ann, AccountCreateMessage{"Żaneta", "secret", "secret", "z@example.org"}), kAccepted);
+  EXPECT_EQ(Ask(ann, LoginMessage{"Żaneta", "secret", "0.1"}), "outdated version");
+  EXPECT_EQ(LogIn(ann, "Żaneta", "Secret"), "invalid account");
+  EXPECT_EQ(LogIn(ann, "nobody", "secret"), "invalid account");
+  const ConnectionId connection = _server->Server().Connections().at(0);
+  EXPECT_FALSE(_server->Server().IsAuthenticated(connection));
+  EXPECT_EQ(Stored("Żaneta").Version, 0);
+
+  const UtcTime before = _server->UtcNow();
+  EXPECT_EQ(LogIn(ann, "żANETA", "secret"), kAccepted);
+  EXPECT_TRUE(_server->Server().IsAuthenticated(connection));
+  EXPECT_TRUE(Stored("Żaneta").IsLogged);
+  EXPECT_GT(Stored("Żaneta").Lastlogin, before);
+  EXPECT_EQ(LogIn(Connect(), "Żaneta", "secret"), "already logged in");
+}
+
+TEST_F(Login, RegistrationGivesTheFirstRefusalThatApplies) {
+  StoreAccount("Żaneta");
+  const std::string twenty(20, 'x');
+  const std::string longestEmail(254, 'e');
+  const std::pair<AccountCreateMessage, std::string> cases[] = {
+      {{twenty + "x", {}, {}, {}}, "Login is too long! (max 20 letters)"},
+      {{std::string(19, 'x') + "😀", "pass", "pass", "a"}, "Login is too long! (max 20 letters)"},
+      {{"żż", "", "", "a"}, "Login is too short! (minium 3 letters)"},
+      {{"ann", twenty + "x", "", "a"}, "Password is too long! (max 20 letters)"},
+      {{"ann", "żżż", "", "a"}, "Password is too short! (minium 4 letters)"},
+      {{"ann", "pass", twenty + "x", "a"}, "Repeat password is too long! (max 20 letters)"},
+      {{"żANETA", "pass", "Pass", "a"}, "Passwords do not match!"},
+      {{"żANETA", "pass", "pass", "żaneta@example.org"}, "Account with name żANETA already exists!"},
+      {{"ann", "pass", "pass", "żaneta@EXAMPLE.org"}, "Account with email żaneta@EXAMPLE.org already exists!"},
+      {{"ann", "pass", "pass", longestEmail + "e"}, "Email is too long! (max 254 letters)"},
+      {{{}, "pass", "pass", "a"}, kNoReply},
+      {{"ann", {}, "pass", "a"}, kNoReply},
+      {{"ann", "pass", {}, "a"}, kNoReply},
+      {{"ann", "pass", "pass", {}}, kNoReply},
+      {{"ann", "pass", "pass", longestEmail}, kAccepted},
+      {{"bob", "pass", "pass", "b"}, kAccepted},
+      {{twenty, twenty, twenty, "c"}, kAccepted},
+  };
+  Visitor& visitor = Connect();
+  for (const auto& [message, reply] : cases) EXPECT_EQ(Ask(visitor, message), reply);
+
+  EXPECT_EQ(AccountRepository::Query().Count(), 4U);
+  EXPECT_EQ(Stored("ann").Salt.size(), 28U);
+  EXPECT_NE(Stored("ann").Password, Stored("bob").Password);
+}
+
+TEST_F(Login, ARefusalChangesNothing) {
+  StoreAccount("ann");
+  StoreAccount("bob");
+  StoreAccount("away");
+  StoreOnline("away", "10.0.0.2");
+  AccountRepository::UpdateOne(StoreAccount("cheat").Id, &Account::Banned, true);
+  Visitor& ann = Connect();
+  Visitor& other = Connect();
+  ASSERT_EQ(LogIn(ann, "ann"), kAccepted);
+  const int written = _store->BatchesWritten();
+
+  EXPECT_EQ(LogIn(ann, "bob"), "already logged in");
+  EXPECT_EQ(LogIn(other, "ann"), "already logged in");
+  EXPECT_EQ(LogIn(other, "ann", "wrong"), "invalid account");
+  EXPECT_EQ(LogIn(other, "away"), "already logged in");
+  EXPECT_EQ(LogIn(other, "cheat"), "invalid account");
+  EXPECT_EQ(Ask(other, LoginMessage{"bob", {}, std::string(ProgramVersion())}), kNoReply);
+  other.Client().Disconnect();
+  Run();
+  EXPECT_EQ(_store->BatchesWritten(), written);
+
+  // Another server's start may clear the flag; this server's lobby still knows.
+  AccountRepository::UpdateOne(Stored("ann").Id, &Account::IsLogged, false);
+  EXPECT_EQ(LogIn(Connect(), "ann"), "already logged in");
+}
+
+TEST_F(Login, AnAccountIsFreeOnceItsConnectionEndsEvenIfTheDatabaseWasAway) {
+  StoreAccount("ann");
+  ASSERT_EQ(LogIn(Connect(), "ann"), kAccepted);
+  _visitors.back().Client().Disconnect();
+  Run();
+  ASSERT_EQ(LogIn(Connect(), "ann"), kAccepted);
+
+  const LogCapture log;
+  _store->FailWrites();
+  _visitors.back().Client().Disconnect();
+  Run(7);
+  EXPECT_TRUE(Stored("ann").IsLogged);
+  _store->Recover();
+  Run(5);
+  EXPECT_EQ(LogIn(Connect(), "ann"), kAccepted);
+}
+
+TEST_F(Login, ALoginThatCannotBeStoredIsNotAccepted) {
+  const LogCapture log;
+  StoreAccount("ann");
+  Visitor& ann = Connect();
+
+  _store->FailNextWrites(1);
+  EXPECT_EQ(LogIn(ann, "ann"), kNoReply);
+  EXPECT_FALSE(_server->Server().IsAuthenticated(_server->Server().Connections().at(0)));
+  EXPECT_EQ(LogIn(ann, "ann"), kAccepted);
+}
+
+TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
+  const LogCapture log;
+  for (const char* login : {"ann", "bob"}) StoreAccount(login);
+  for (const bool quit : {false, true}) {
+    StartServer();
+    for (const char* login : {"ann", "bob"}) ASSERT_EQ(LogIn(Connect(), login), kAccepted);
+    std::string saved;
+    MorvaneNetworkManager& manager = *MorvaneNetworkManager::Singleton();
+    manager.SavingPlayers.Connect([] { throw StoreError("The first player's save fails."); });
+    manager.SavingPlayers.Connect([&] { saved += "player "; });
+    manager.SavingGuilds.Connect([&] { saved += "guilds"; });
+    _store->FailNextWrites(1);
+
+    if (!quit) _server->Server().Stop();
+    _server->Shutdown();
+
+    EXPECT_EQ(saved, "player guilds");
+    EXPECT_FALSE(_server->Server().IsActive());
+    EXPECT_EQ(_store->Count("Account", {{"Login", "bob"}, {"IsLogged", false}}), 1U);
+  }
+}
+
+TEST_F(Login, AfterACrashAServerFreesItsOwnPlayersAndNotThoseOfAnother) {
+  for (const char* login : {"idle", "here", "away"}) {
+    StoreAccount(login);
+    ASSERT_EQ(LogIn(Connect(), login), kAccepted);
+  }
+  StoreOnline("here", kOwnAddress);
+  StoreOnline("away", "10.0.0.2");
+
+  _server->Abandon();
+  StartServer();
+
+  EXPECT_EQ(LogIn(Connect(), "idle"), kAccepted);
+  EXPECT_EQ(LogIn(Connect(), "here"), kAccepted);
+  EXPECT_TRUE(Stored("away").IsLogged);
+  EXPECT_TRUE(CharacterRepository::GetByName("away")->Online);
+}
+
+}  // namespace
+}  // namespace morvane
