@@ -23,7 +23,8 @@ void ZaverSceneMapController::AwakeSingleton() {
   _respawnPoint = Values().Get<Vec2>("respawnPoint");
   const auto bosses = Values().Get<std::vector<std::string>>("eventBosses", {});
   for (const std::string_view name : kHuntingBoardOrder) {
-    if (std::ranges::count(bosses, name) > 0) _eventBosses.emplace_back(GetWorld().FindByName(name));
+    SceneObject* boss = GetWorld().FindByName(name);
+    if (boss && std::ranges::count(bosses, name) > 0) _eventBosses.emplace_back(boss);
   }
 }
 

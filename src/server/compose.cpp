@@ -1,0 +1,52 @@
+#include "server/compose.h"
+
+#include "database/database_settings.h"
+#include "database/mongo_db_data_context.h"
+#include "server/host/server_manager.h"
+#include "server/host/town_boards.h"
+#include "server/lobby/character_handlers.h"
+#include "server/lobby/morvane_network_authenticator.h"
+#include "server/lobby/morvane_network_manager.h"
+#include "server/player/final_saves.h"
+#include "server/player/player_session.h"
+#include "server/server_settings.h"
+#include "shared/shared_types.h"
+
+namespace morvane {
+namespace {
+
+void RegisterServices(ObjectTypes& types) {
+  types.Register<MongoDbDataContext>("MongoDbDataContext");
+  types.Register<FinalSaves>("FinalSaves");
+  types.Register<MorvaneNetworkManager>("MorvaneNetworkManager");
+  types.Register<MorvaneNetworkAuthenticator>("MorvaneNetworkAuthenticator");
+  types.Register<ServerManager>("ServerManager");
+
+  types.Register<SceneObject>("EventsWatcher");
+  types.Register<SceneObject>("DevilArenaManager");
+  types.Register<SceneObject>("ChaosCastleDungeonManager");
+}
+
+void ComposeManager(ServerManager& manager) {
+  Attach<CharacterHandlers>(manager);
+  Attach<TownBoards>(manager);
+}
+
+void ComposePlayer(Player& player) {
+  Attach<PlayerSession>(player);
+}
+
+}  // namespace
+
+void ComposeServer(World& world) {
+  const ServerSettings& settings = world.Shared<ServerSettings>();
+  world.Shared<DatabaseSettings>().connectionString = settings.connectionString;
+  world.Shared<DatabaseSettings>().dataFolder = settings.dataFolder;
+
+  RegisterSharedTypes(world);
+  RegisterServices(world.Types());
+  world.Types().Decorate<ServerManager>(ComposeManager);
+  world.Types().Decorate<Player>(ComposePlayer);
+}
+
+}  // namespace morvane

@@ -1,0 +1,30 @@
+// Stores the last writes of the characters that have left the world, and keeps at it until the database takes them.
+#pragma once
+
+#include <string>
+#include <vector>
+#include "database/write_batch.h"
+#include "platform/core/singleton_behaviour.h"
+
+namespace morvane {
+
+// A character is stored as online until its final save is written, which keeps its account from being used meanwhile.
+// Place this after the database context and before any player, so that it outlasts the players and not the database.
+class FinalSaves : public SingletonBehaviour<FinalSaves> {
+ public:
+  void Write(std::string nickname, WriteBatch writes);
+
+ private:
+  struct Save {
+    std::string nickname;
+    WriteBatch writes;
+  };
+
+  void AwakeSingleton() override;
+  void OnDestroy() override;
+  static bool TryWrite(const Save& save);
+
+  std::vector<Save> _unwritten;
+};
+
+}  // namespace morvane

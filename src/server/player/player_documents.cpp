@@ -1,0 +1,172 @@
+#include "server/player/player_documents.h"
+
+#include "database/mappers/stored_item_mapper.h"
+#include "server/player/game_skill_mapper.h"
+#include "shared/model/collections.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::optional<CharacterSkillType> CharacterEquipedSkills::*kSkillSlots[] = {&CharacterEquipedSkills::SkillOne, &CharacterEquipedSkills::SkillTwo, &CharacterEquipedSkills::SkillThree, &CharacterEquipedSkills::SkillFour, &CharacterEquipedSkills::SkillFive};
+
+// Keeping one of two rows would drop the other at the next save.
+template <class Key, class Value>
+void AddOnce(SyncedMap<Key, Value>& map, const Key& key, Value value) {
+  if (map.Contains(key)) throw std::runtime_error(fmt::format("The key {} is stored twice", key));
+  map.Set(key, std::move(value));
+}
+
+void LoadItems(SyncedList<GameItem>& items, const std::vector<CharacterInventory>& rows) {
+  for (const CharacterInventory& row : rows) {
+    try {
+      if (row.HoldsItem()) items.Add(StoredItemMapper::ToItem(row));
+    } catch (const std::exception&) {
+      Log::Error("{}", *row.ScriptedItemId);
+      throw;
+    }
+  }
+}
+
+void LoadEquipment(Player& player, const std::vector<CharacterEquipment>& rows) {
+  for (const CharacterEquipment& row : rows) AddOnce(player._equipment, row.CharacterEquipmentType.Id, StoredItemMapper::ToItem(row));
+}
+
+void LoadProfessions(Player& player, const std::vector<CharacterProfession>& rows) {
+  for (const CharacterProfession& row : rows) {
+    const GameProfession profession{.level = static_cast<uint16_t>(row.Level), .experience = row.Experience, .points = static_cast<uint16_t>(row.Points)};
+    AddOnce(player._professions, row.WeaponType.Id, profession);
+  }
+}
+
+void LoadSkills(Player& player, const std::vector<CharacterSkill>& rows) {
+  for (const CharacterSkill& row : rows) AddOnce(player._skills, row.CharacterSkillType.Id, GameSkillMapper::Map(row, player.NetworkTime()));
+}
+
+void LoadEquipedSkills(Player& player, const std::vector<CharacterEquipedSkills>& rows) {
+  for (const CharacterEquipedSkills& row : rows) {
+    const auto skillIn = [&](auto slot) { return (row.*slot).value_or(CharacterSkillType::None).Id; };
+    AddOnce(player._equipedSetOfSkills, row.WeaponType.Id, {Select(kSkillSlots, skillIn)});
+  }
+  if (!rows.empty()) return;
+  for (const WeaponType weaponType : WeaponType::GetAll()) player._equipedSetOfSkills.Set(weaponType.Id, EquipedSkills::EmptySlots());
+}
+
+void LoadFriendList(Player& player, const std::vector<Friend>& rows) {
+  for (const Friend& row : rows) {
+    const Player* online = Player::OnlinePlayers(player.GetWorld()).Find(row.Name);
+    AddOnce(player._friendsList, row.Name, online ? GameFriend{row.Name, online->Level(), online->Region(), true} : GameFriend{row.Name});
+  }
+}
+
+// Whoever was saved inside an event wakes up in town: that event is long over.
+void LoadPlace(Player& player, const Character& character) {
+  const CharacterMapRegion region = character.Region.value_or(CharacterMapRegion::ValleyOfZaver);
+  const bool inEvent = region == CharacterMapRegion::DevilArena || region == CharacterMapRegion::ChaosCastle;
+  player.SetPosition(inEvent ? Vec2(character.SpawnX, character.SpawnY) : Vec2(character.X, character.Y));
+  player._region = inEvent ? CharacterMapRegion::ValleyOfZaver : region;
+  player._map = character.Map;
+}
+
+void LoadMainQuest(Player& player, const CharacterMainQuest& quest) {
+  player._mainQuestProgress = quest.Id;
+  player._isMainQuestDone = quest.IsDone;
+  player._isMainQuestAccepted = quest.IsAccepted;
+  player._mainQuestFirstProgress = quest.FirstProgress;
+  player._mainQuestSecondProgress = quest.SecondProgress;
+}
+
+CharacterMainQuest StoredMainQuest(const Player& player) {
+  CharacterMainQuest quest = CharacterMainQuest::FromId(player.MainQuestProgress());
+  quest.IsDone = player.MainQuestIsDone();
+  quest.IsAccepted = player.MainQuestIsAccepted();
+  quest.FirstProgress = player.MainQuestFirstProgress();
+  quest.SecondProgress = player.MainQuestSecondProgress();
+  return quest;
+}
+
+CharacterEquipment StoredSlot(const std::pair<uint8_t, GameItem>& entry) {
+  return StoredItemMapper::ToSlot(entry.second, CharacterEquipmentType::FromId(entry.first));
+}
+
+CharacterProfession StoredProfession(const std::pair<uint8_t, GameProfession>& entry) {
+  const auto& [weaponType, profession] = entry;
+  return {profession.level, profession.experience, profession.points, WeaponType::FromId(weaponType)};
+}
+
+CharacterEquipedSkills StoredSkillSet(const std::pair<uint8_t, EquipedSkills>& entry) {
+  CharacterEquipedSkills row{WeaponType::FromId(entry.first)};
+  for (size_t slot = 0; slot < std::size(kSkillSlots); ++slot) row.*kSkillSlots[slot] = CharacterSkillType::FromId(entry.second.skills.value().at(slot));
+  return row;
+}
+
+}  // namespace
+
+void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage) {
+  LoadPlace(player, character);
+  player._nickName = character.Name;
+  player._hp = character.Hp;
+  player._mana = character.Mana;
+  player._level = character.Level;
+  player._strength = character.Strength;
+  player._agility = character.Agility;
+  player._vitality = character.Vitality;
+  player._intelligence = character.Intelligence;
+  player._wisdom = character.Mind;
+  player._points = character.Points;
+  player._experience = character.Experience;
+  player._coins = character.Gold;
+  player._activeSetNumber = EquipmentSet{character.ActiveSetNumber};
+  player._playerSpriteName = character.Sprite.value_or("");
+  player._storageCoins = storage.Coins;
+  player.SetOutlawPoints(character.OutlawPoints);
+
+  LoadItems(player._inventory, character.Inventory);
+  LoadItems(player._storage, storage.AccountStorageItems);
+  LoadEquipment(player, character.Equipment);
+  LoadProfessions(player, character.Professions);
+  LoadSkills(player, character.Skills);
+  LoadEquipedSkills(player, character.EquipedSkillsSets);
+  if (character.Friends) LoadFriendList(player, *character.Friends);
+  if (character.CharacterMainQuest) LoadMainQuest(player, *character.CharacterMainQuest);
+  player.ServerStatsChanged();
+}
+
+Character PrepareCharacterToSave(const Player& player, Character character) {
+  character.X = player.Position().x;
+  character.Y = player.Position().y;
+  character.Map = player.Map();
+  character.Region = player._region;
+  character.Level = player.Level();
+  character.Experience = player.Experience();
+  character.Hp = player.Hp();
+  character.Mana = player.Mana();
+  character.Gold = player.Coins();
+  character.Points = player.Points();
+  character.Strength = player.Strength();
+  character.Agility = player.Agility();
+  character.Vitality = player.Vitality();
+  character.Intelligence = player.Intelligence();
+  character.Mind = player.Wisdom();
+  character.ActiveSetNumber = static_cast<uint8_t>(player.ActiveEquipmentSet());
+  character.Sprite = player.PlayerSpriteName();
+  character.Guild = player.Guild().name;
+  character.OutlawPoints = player.OutlawPoints();
+  character.CharacterMainQuest = StoredMainQuest(player);
+
+  character.Inventory = Select(player._inventory, StoredItemMapper::ToRow);
+  character.Equipment = Select(player._equipment, StoredSlot);
+  character.Professions = Select(player._professions, StoredProfession);
+  character.Skills = Select(player._skills, [&](const auto& entry) { return GameSkillMapper::ToRow(entry.first, entry.second, player.NetworkTime()); });
+  character.Friends = Select(player._friendsList, [](const auto& entry) { return Friend{entry.first}; });
+  character.EquipedSkillsSets = Select(player._equipedSetOfSkills, StoredSkillSet);
+  return character;
+}
+
+AccountStorage PrepareStorageToSave(const Player& player, AccountStorage storage) {
+  storage.Coins = player.StorageCoins();
+  storage.AccountStorageItems = Select(player._storage, StoredItemMapper::ToRow);
+  return storage;
+}
+
+}  // namespace morvane

@@ -1,0 +1,109 @@
+#include "server/player/player_session.h"
+
+#include "platform/net/network_server.h"
+#include "server/lobby/morvane_network_manager.h"
+#include "server/player/final_saves.h"
+#include "server/player/player_documents.h"
+#include "server/player/save_batch.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+constexpr double kSecondsBetweenSaves = 120;
+
+}  // namespace
+
+PlayerSession::PlayerSession(Player& player) : Component(player), _player(player) {}
+
+void PlayerSession::ServerLoadData(const Character& character, const AccountStorage& storage) {
+  if (!ServerOnly()) return;
+  _dbCharacter = character;
+  _dbStorage = storage;
+  LoadPlayer(_player, character, storage);
+  Loading.EmitOrThrow(character);
+  RestoreIfFallen();
+}
+
+void PlayerSession::RestoreIfFallen() {
+  if (_player.Hp() > 0 && _player.Hp() <= _player.MaxHp()) return;
+  // A new character has no hit points yet either, but its quest begins where it stands.
+  const bool neverSaved = _dbCharacter.Hp == 0 && !_dbCharacter.CharacterMainQuest && !_dbCharacter.Friends;
+  _player._hp = _player.MaxHp();
+  _player._mana = _player.MaxMana();
+  if (neverSaved) return;
+  _player.SetPosition(_player.SpawnPosition());
+  _player._region = CharacterMapRegion::ValleyOfZaver;
+}
+
+void PlayerSession::Enter(ConnectionId connection) {
+  if (!ServerOnly()) return;
+  Player::OnlinePlayers(GetWorld()).TryAdd(_player);
+  _player.MoveToScene(_player.Map());
+  GetWorld().Server().AddPlayer(connection, _player);
+
+  _inWorld = true;
+  _player.ServerUpdated.Connect(*this, &PlayerSession::SaveWhenDue);
+  _player.Acted.Connect(*this, &PlayerSession::ServerStopDisconnectCouting);
+  MorvaneNetworkManager::Singleton(GetWorld())->SavingPlayers.Connect(*this, &PlayerSession::SaveOnServerDestroy);
+  Entered.Emit();
+}
+
+void PlayerSession::SaveWhenDue() {
+  if (_player.NetworkTime() <= _lastSave + kSecondsBetweenSaves) return;
+  _lastSave = _player.NetworkTime();
+  ServerSave();
+}
+
+void PlayerSession::ServerSave() {
+  if (ServerOnly()) SaveBatch().Save(_player).Commit();
+}
+
+void PlayerSession::ServerDisconnect(std::function<void()> lastAction) {
+  if (!ServerOnly() || IsDestroyed()) return;
+  Disconnecting.Emit();
+  _player._isAutoAttackOn = false;
+  _disconnectWait.Stop();
+  _disconnectWait = After(BaseConstants::LogoutTimeInSeconds, [this, lastAction = std::move(lastAction)] {
+    if (lastAction) Guard(lastAction);
+    _player.Destroy();
+  });
+}
+
+// A chase that ends in a skill also counts as acting, and must not keep a player without a client here for ever.
+void PlayerSession::ServerStopDisconnectCouting() {
+  if (GetWorld().Server().IsConnected(_player.OwnerConnection())) _disconnectWait.Stop();
+}
+
+void PlayerSession::SaveOnServerDestroy() {
+  _player.Destroy();
+  ServerOnDestroy();
+}
+
+void PlayerSession::OnDestroy() { ServerOnDestroy(); }
+
+void PlayerSession::ServerOnDestroy() {
+  if (_inWorld) {
+    Leaving.Emit();
+    _inWorld = false;
+    Guard([&] { ServerSaveWithoutDelay(); });
+  }
+  Player::OnlinePlayers(GetWorld()).Remove(_player);
+}
+
+void PlayerSession::ServerSaveWithoutDelay() {
+  WriteBatch writes;
+  // A state that cannot be stored leaves both documents as they were last saved, but still frees the account.
+  Guard([&] {
+    Character character = PrepareCharacterToSave(_player, _dbCharacter);
+    AccountStorage storage = PrepareStorageToSave(_player, _dbStorage);
+    WriteBatch documents;
+    if (_player._storageRequiredSave) documents.Update(storage);
+    writes = documents.Update(character);
+  });
+  // Last, so that nobody can enter again before everything else is stored.
+  writes.Set(_dbCharacter.Id, &Character::Online, false);
+  FinalSaves::Singleton(GetWorld())->Write(_dbCharacter.Name, std::move(writes));
+}
+
+}  // namespace morvane

@@ -1,0 +1,63 @@
+// One character's stay in the world: its load, its saves and its leaving.
+#pragma once
+
+#include <functional>
+#include "database/documents/account.h"
+#include "database/documents/character.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/signal.h"
+#include "platform/net/ids.h"
+
+namespace morvane {
+
+class Player;
+
+// The first component of a server's player, so that the others can connect to it as they are made.
+class PlayerSession : public Component {
+ public:
+  explicit PlayerSession(Player& player);
+
+  // Until Enter has returned, destroying the player saves nothing and tells nobody.
+  void ServerLoadData(const Character& character, const AccountStorage& storage);
+  void Enter(ConnectionId connection);
+
+  // The character as it was loaded or last saved.
+  const Character& DbCharacter() const { return _dbCharacter; }
+  ObjectId ServerDbId() const { return _dbCharacter.Id; }
+
+  // Stores the character, with the storage if that has changed. Throws StoreError. See also SaveBatch.
+  void ServerSave();
+
+  // Starts the wait after which `lastAction` runs and the player leaves; it replaces a wait that is running.
+  void ServerDisconnect(std::function<void()> lastAction = {});
+  bool IsWaitingToLeave() const { return _disconnectWait.IsRunning(); }
+
+  // For filling in more of the player. A handler's failure calls the entry off, so it must change nothing else.
+  Signal<const Character&> Loading;
+  // The player is registered and spawned: the moment to tell others.
+  Signal<> Entered;
+  // A wait to leave begins.
+  Signal<> Disconnecting;
+  // Once for each Entered, however the stay ends; before the final save, with the player still registered.
+  Signal<> Leaving;
+
+ private:
+  friend class SaveBatch;
+
+  void OnDestroy() override;
+  void RestoreIfFallen();
+  void SaveWhenDue();
+  void ServerStopDisconnectCouting();
+  void SaveOnServerDestroy();
+  void ServerOnDestroy();
+  void ServerSaveWithoutDelay();
+
+  Player& _player;
+  Character _dbCharacter;
+  AccountStorage _dbStorage;
+  bool _inWorld = false;
+  double _lastSave = 0;
+  RoutineHandle _disconnectWait;
+};
+
+}  // namespace morvane

@@ -1,0 +1,16 @@
+// The object types that server and clients both make: whatever is spawned over the network or placed for both roles.
+#pragma once
+
+#include "platform/core/world.h"
+#include "shared/model/zaver_scene_map_controller.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+
+inline void RegisterSharedTypes(World& world) {
+  ObjectTypes& types = world.Types();
+  types.Register<Player>("Player");
+  types.Register<ZaverSceneMapController>("ZaverSceneMapController");
+}
+
+}  // namespace morvane
