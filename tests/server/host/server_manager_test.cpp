@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include "database/database_settings.h"
+#include "database/repositories.h"
+#include "platform/net/network_server.h"
+#include "server/compose.h"
+#include "server/host/server_manager.h"
+#include "server/server_settings.h"
+#include "shared/model/collections.h"
+#include "shared/network/board_messages.h"
+#include "support/test_server.h"
+
+namespace morvane {
+namespace {
+
+TEST(ServerLoad, WalksItsStagesInOrderOnTheShippedWorld) {
+  LogCapture log;
+  TestServer server({.shippedWorld = true});
+  const std::vector<std::string> stages = {"Start loading server", "Loading database context", "Load player template", "Register handlers", "Load items data", "Load server configuration", "Load market items", "Loading maps", "Starting server", "Server started", "Server fully loaded"};
+  EXPECT_EQ(Where(log.lines, [&](const std::string& line) { return Contains(stages, line); }), stages);
+  EXPECT_LT(server.GetWorld().Time(), 1.0);
+  EXPECT_TRUE(server.GetWorld().Server().IsActive());
+}
+
+TEST(ServerLoad, GivesUpOnTheDatabaseAfterTwentySeconds) {
+  LogCapture log;
+  TestWorld world;
+  ComposeServer(world);
+  world.Create<ServerManager>();
+  world.Run(19.5);
+  EXPECT_FALSE(world.HasFailed());
+  world.Run(1.5);
+  EXPECT_TRUE(world.HasFailed());
+  EXPECT_EQ(log.Count("Fail to load database context"), 1);
+  EXPECT_FALSE(log.Has("Register handlers"));
+}
+
+TEST(ServerLoad, GoesOnOnceALateDatabaseIsThere) {
+  LogCapture log;
+  TestWorld world;
+  world.Shared<DatabaseSettings>().store = OpenMemoryStore();
+  ComposeServer(world);
+  world.Create<ServerManager>();
+  world.Run(5);
+  world.Create<MongoDbDataContext>();
+  world.Run(1.2);
+  EXPECT_TRUE(log.Has("Register handlers"));
+}
+
+TEST(ServerLoad, AFailingStageEndsTheProgramBeforeItListens) {
+  LogCapture log;
+  TestServer server({.configure = [](World& world) { world.Shared<ServerSettings>().region = "Atlantis"; }});
+  EXPECT_TRUE(server.GetWorld().HasFailed());
+  EXPECT_TRUE(log.Has("serverType"));
+  EXPECT_EQ(ServerManager::Singleton()->Stage(), LoadingServerState::ServerConfiguratoin);
+  EXPECT_FALSE(server.GetWorld().Server().IsActive());
+}
+
+TEST(ServerLoad, TakesItsAddressAndExperienceBonusFromTheDatabase) {
+  TestServer server({.configure = [](World& world) { world.Shared<ServerSettings>().region = "Asia"; }});
+  ServerConfiguration configuration = ServerConfigurationRepository::Get();
+  configuration.AsiaServerIp = "asia.example.org";
+  configuration.ExperienceBonus = 2.5f;
+  ServerConfigurationRepository::Update(configuration);
+  server.Restart();
+  server.Join();
+  EXPECT_EQ(server.Stored("Hero").Server, "asia.example.org");
+  EXPECT_EQ(ServerManager::Singleton()->ExperienceBonus(), 2.5f);
+}
+
+TEST(TownBoards, ListThePlayersOnline) {
+  TestServer server;
+  TestClient& ann = server.Join({.name = "Ann", .level = 3});
+  server.Join({.name = "Bob", .level = 7, .position = {90, -70}});
+  const auto reply = ann.Ask<OnlinePlayersBoardResponseMessage>(OnlinePlayersBoardRequestMessage{}).value();
+  EXPECT_EQ(reply.onlinePlayerBoardEntities, (std::vector<OnlinePlayerBoardEntity>{{"Ann", 3}, {"Bob", 7}}));
+}
+
+TEST(TownBoards, ListTheNineBossesOfTheValleyOnly) {
+  TestServer server({.shippedWorld = true});
+  TestClient& client = server.Join();
+  EXPECT_FALSE(client.Ask<HuntingBoardResponseMessage>(HuntingBoardRequestMessage{"ValleyOfZaverScene"}));
+  const auto rows = client.Ask<HuntingBoardResponseMessage>(HuntingBoardRequestMessage{"ValleyOfZaver"}).value().huntingBoardModels.value();
+  EXPECT_EQ(Select(rows, &HuntingBoardModel::monsterName), (std::vector<std::string>{"Eikthyrnir", "Cerber", "Odin", "Baba Yaga", "Beholder", "Ifrit", "Phoenix", "Wurgoth", "Lich"}));
+  EXPECT_FALSE(Any(rows, &HuntingBoardModel::isAlive));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include "database/repositories.h"
+#include "shared/network/account_messages.h"
+#include "shared/network/character_messages.h"
+#include "support/test_database.h"
+#include "support/test_server.h"
+
+namespace morvane {
+namespace {
+
+class CharacterLobby : public testing::Test {
+ protected:
+  CharacterLobby() {
+    StoreAccount("ann");
+    _client.Login("ann");
+  }
+
+  // The refusal, "created" or "no reply".
+  std::string Create(Text name, uint8_t weaponType = WeaponType::Ids::Sword, Text sprite = "female_2") {
+    const auto reply = _client.Ask<CharacterCreateResponseMessage>(CharacterCreateMessage{name, weaponType, sprite});
+    return !reply ? "no reply" : reply->isSuccess ? "created" : reply->message.value();
+  }
+
+  std::vector<CharacterPacket> List() { return _client.Ask<LoadCharactersResponseMessage>(LoadCharactersMessage{}).value().characterPackets.value(); }
+
+  TestServer _server;
+  TestClient& _client = _server.Connect();
+};
+
+TEST_F(CharacterLobby, CreatesListsSelectsAndDeletes) {
+  EXPECT_TRUE(List().empty());
+  EXPECT_EQ(Create("Ann"), "created");
+  EXPECT_EQ(List(), (std::vector<CharacterPacket>{{"Ann", 1, "female_2"}}));
+  const auto selected = _client.Ask<CharacterSelectResponseMessage>(CharacterSelectMessage{"Ann"}).value();
+  EXPECT_TRUE(selected.isSuccess);
+  EXPECT_EQ(selected.sceneName, "ValleyOfZaverScene");
+  EXPECT_TRUE(_client.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Ann"}));
+  EXPECT_TRUE(List().empty());
+}
+
+TEST_F(CharacterLobby, RefusesBadNamesAndLooksAndASixthCharacter) {
+  _server.Store({.name = "Taken"});
+  EXPECT_EQ(Create("SixteenLettersXY"), "Character name is too long! (max 15 letters)");
+  EXPECT_EQ(Create("Taken"), "Character with Taken name already exists!");
+  for (const Text& blank : {Text(), Text(""), Text(" \t")}) EXPECT_EQ(Create(blank), "Character name cannot be empty!");
+  for (const Text& look : {Text(), Text("male_0"), Text("male_99"), Text("../../Images/Grave")}) {
+    EXPECT_EQ(Create("Ann", WeaponType::Ids::Sword, look), "Unknown appearance!");
+  }
+  EXPECT_TRUE(List().empty());
+
+  for (const char* name : {"taken", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "C", "D", "E"}) EXPECT_EQ(Create(name), "created");
+  EXPECT_EQ(Create("F"), "no reply");
+  EXPECT_EQ(List().size(), 5u);
+}
+
+TEST_F(CharacterLobby, ANewCharacterStartsOnTheBeachWithItsClassAndFullPools) {
+  Create("Mage", WeaponType::Ids::Staff);
+  Create("Odd", WeaponType::Ids::Crossbow);
+  EXPECT_EQ(_server.Stored("Odd").Strength, 0);
+  EXPECT_FALSE(_server.Stored("Odd").Equipment.at(0).HoldsItem());
+
+  ASSERT_TRUE(_client.Enter("Mage"));
+  Player& player = _client.Local();
+  EXPECT_EQ(player.Position(), Vec2(-3.5f, -0.5f));
+  EXPECT_EQ(player.Weapon().Name(), "Wooden Staff");
+  EXPECT_EQ(std::tuple(player.Strength(), player.Agility(), player.Vitality(), player.Intelligence(), player.Wisdom()), std::tuple(18, 18, 15, 30, 12));
+  EXPECT_EQ(std::tuple(player.Hp(), player.Mana()), std::tuple(player.MaxHp(), player.MaxMana()));
+  EXPECT_EQ(std::tuple(player.Equipment().Count(), player.Professions().Count(), player.ActiveSetOfSkills().Count()), std::tuple(14, 8, 5));
+  EXPECT_TRUE(_server.Stored("Mage").Online);
+}
+
+TEST_F(CharacterLobby, LeavesOtherAccountsCharactersAlone) {
+  _server.Store({.name = "Bob"});
+  EXPECT_FALSE(_client.Ask<CharacterSelectResponseMessage>(CharacterSelectMessage{"Bob"}).value().isSuccess);
+  EXPECT_FALSE(_client.Enter("Bob"));
+  _client.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Bob"});
+  EXPECT_FALSE(_server.Stored("Bob").Online);
+}
+
+TEST_F(CharacterLobby, AConnectionInTheWorldNeitherEntersAgainNorDeletes) {
+  Create("One");
+  Create("Two");
+  _client.Send(ClientSceneLoadedMessage{"One"});
+  _client.Enter("Two");
+  EXPECT_FALSE(_client.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"One"}));
+  EXPECT_EQ(Player::OnlinePlayers().Count(), 1);
+  EXPECT_TRUE(_server.Stored("One").Online);
+  EXPECT_FALSE(_server.Stored("Two").Online);
+}
+
+TEST_F(CharacterLobby, NobodyEntersWhileTheAccountPlaysOnAnotherServer) {
+  Create("One");
+  Create("Two");
+  CharacterRepository::UpdateOne(_server.Stored("One").Id, &Character::Online, true);
+  LogCapture log;
+  EXPECT_FALSE(_client.Enter("Two"));
+  EXPECT_FALSE(_server.Stored("Two").Online);
+}
+
+TEST_F(CharacterLobby, AStrangerGetsNoListAndIsDroppedForAnythingElse) {
+  TestClient& stranger = _server.Connect();
+  EXPECT_FALSE(stranger.Ask<LoadCharactersResponseMessage>(LoadCharactersMessage{}));
+  EXPECT_TRUE(stranger.IsConnected());
+  stranger.Ask<CharacterSelectResponseMessage>(CharacterSelectMessage{"Ann"});
+  EXPECT_FALSE(stranger.IsConnected());
+}
+
+TEST_F(CharacterLobby, LoggingOutOfTheLobbyTakesNoWait) {
+  _client.Send(LogoutMessage{});
+  _server.Settle();
+  EXPECT_FALSE(_client.IsConnected());
+  EXPECT_EQ(_server.Connect().Login("ann"), "");
+}
+
+}  // namespace
+}  // namespace morvane
