@@ -7,6 +7,7 @@
 #include "server/lobby/character_handlers.h"
 #include "server/lobby/morvane_network_authenticator.h"
 #include "server/lobby/morvane_network_manager.h"
+#include "server/loot/game_drop_manager.h"
 #include "server/player/final_saves.h"
 #include "server/player/player_session.h"
 #include "server/server_settings.h"
@@ -20,6 +21,7 @@ void RegisterServices(ObjectTypes& types) {
   types.Register<FinalSaves>("FinalSaves");
   types.Register<MorvaneNetworkManager>("MorvaneNetworkManager");
   types.Register<MorvaneNetworkAuthenticator>("MorvaneNetworkAuthenticator");
+  types.Register<GameDropManager>("GameDropManager");
   types.Register<ServerManager>("ServerManager");
 
   types.Register<SceneObject>("EventsWatcher");

@@ -3,11 +3,13 @@
 
 #include "platform/core/world.h"
 #include "shared/model/zaver_scene_map_controller.h"
+#include "shared/monsters/monster_types.h"
 #include "shared/player/player.h"
 
 namespace morvane {
 
 inline void RegisterSharedTypes(World& world) {
+  RegisterMonsterTypes(world);
   ObjectTypes& types = world.Types();
   types.Register<Player>("Player");
   types.Register<ZaverSceneMapController>("ZaverSceneMapController");

@@ -6,7 +6,8 @@
 #include "server/lobby/morvane_network_manager.h"
 #include "shared/items/scripted_items_data.h"
 #include "shared/model/constants.h"
-#include "shared/model/server_status.h"
+#include "shared/monsters/monster_services.h"
+#include "server/loot/drop_game_item_data.h"
 #include "shared/model/zaver_scene_map_controller.h"
 #include "shared/player/player.h"
 
@@ -38,10 +39,7 @@ std::string GetServerAddress(const ServerConfiguration& configuration) {
 
 }  // namespace
 
-bool ServerManager::IsLoading() const { return GetWorld().Shared<ServerStatus>().IsLoading; }
-float ServerManager::ExperienceBonus() const { return GetWorld().Shared<ServerStatus>().ExperienceBonus; }
-
-void ServerManager::AwakeSingleton() { GetWorld().Shared<ServerStatus>().IsLoading = true; }
+float ServerManager::ExperienceBonus() const { return GetWorld().Shared<MonsterServices>().experienceBonus; }
 
 void ServerManager::Start() { StartRoutine(RunStages()); }
 
@@ -67,7 +65,6 @@ Routine ServerManager::LoadServer() {
   co_await WaitUntil(IsReady<ZaverSceneMapController>, "Fail to load scene [ValleyOfZaver]");
   co_await StateProcess(StartServer, &ServerManager::StartServer);
   _stage = End;
-  GetWorld().Shared<ServerStatus>().IsLoading = false;
   Log::Info("Server fully loaded");
 }
 
@@ -98,14 +95,14 @@ void ServerManager::RegisterHandlers() {
 void ServerManager::LoadItemData() {
   Log::Info("Load items data");
   ScriptedItemsData::Instance();
-  LoadingItemData.EmitOrThrow();
+  DropGameItemData::Instance();
 }
 
 void ServerManager::LoadServerConfiguration() {
   Log::Info("Load server configuration");
   const ServerConfiguration configuration = ServerConfigurationRepository::Get();
   NetworkManager().networkAddress = GetServerAddress(configuration);
-  GetWorld().Shared<ServerStatus>().ExperienceBonus = configuration.ExperienceBonus;
+  GetWorld().Shared<MonsterServices>().experienceBonus = configuration.ExperienceBonus;
 }
 
 void ServerManager::LoadMarketItems() {

@@ -12,14 +12,13 @@ enum class LoadingServerState : int32_t { Database, PlayerTemplate, Handlers, It
 class ServerManager : public SingletonBehaviour<ServerManager> {
  public:
   LoadingServerState Stage() const { return _stage; }
-  bool IsLoading() const;
+  bool IsLoading() const { return _stage != LoadingServerState::End; }
   float ExperienceBonus() const;
 
   // Each is raised once, in its stage, before any client can connect. A handler's failure stops the load.
-  Signal<> RegisteringHandlers, LoadingItemData, LoadingMarketItems;
+  Signal<> RegisteringHandlers, LoadingMarketItems;
 
  private:
-  void AwakeSingleton() override;
   void Start() override;
 
   Routine LoadServer();

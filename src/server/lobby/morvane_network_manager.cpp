@@ -4,6 +4,7 @@
 #include "platform/net/network_object.h"
 #include "platform/net/network_server.h"
 #include "server/lobby/lobby.h"
+#include "server/player/player_session.h"
 #include "server/server_settings.h"
 
 namespace morvane {
@@ -62,7 +63,7 @@ void MorvaneNetworkManager::ReleaseStaleSessions() const {
 
 void MorvaneNetworkManager::OnServerDisconnect(ConnectionId connection) {
   LeaveLobby(connection);
-  if (NetworkObject* player = GetWorld().Server().PlayerOf(connection)) player->Destroy();
+  if (NetworkObject* player = GetWorld().Server().PlayerOf(connection)) player->Get<PlayerSession>().ServerDisconnect();
 }
 
 void MorvaneNetworkManager::OnStopServer() {
