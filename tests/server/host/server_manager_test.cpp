@@ -81,7 +81,8 @@ TEST(TownBoards, ListTheNineBossesOfTheValleyOnly) {
   EXPECT_FALSE(client.Ask<HuntingBoardResponseMessage>(HuntingBoardRequestMessage{"ValleyOfZaverScene"}));
   const auto rows = client.Ask<HuntingBoardResponseMessage>(HuntingBoardRequestMessage{"ValleyOfZaver"}).value().huntingBoardModels.value();
   EXPECT_EQ(Select(rows, &HuntingBoardModel::monsterName), (std::vector<std::string>{"Eikthyrnir", "Cerber", "Odin", "Baba Yaga", "Beholder", "Ifrit", "Phoenix", "Wurgoth", "Lich"}));
-  EXPECT_FALSE(Any(rows, &HuntingBoardModel::isAlive));
+  EXPECT_FALSE(rows.at(0).isAlive) << "waits for an invasion";
+  EXPECT_TRUE(rows.at(4).isAlive);
 }
 
 }  // namespace

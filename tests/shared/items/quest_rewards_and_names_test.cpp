@@ -4,6 +4,7 @@
 #include "shared/items/quest_data.h"
 #include "shared/model/character_main_quest.h"
 #include "shared/model/enumeration_dictionary.h"
+#include "support/log_capture.h"
 
 namespace morvane {
 namespace {
@@ -38,7 +39,9 @@ TEST(ItemIdNameData, NumbersTheNamesInDeclarationOrder) {
   EXPECT_EQ(ItemIdNameData::GetId("Chaos Sword Hilt"), 197);
   EXPECT_EQ(ItemIdNameData::GetId("  "), 0);
   EXPECT_THROW(ItemIdNameData::GetName(198), std::out_of_range);
+  LogCapture log;
   EXPECT_THROW(ItemIdNameData::GetId("Wooden Spoon"), std::out_of_range);
+  EXPECT_TRUE(log.Has("[ItemIdNameData.GetId] Item: [Wooden Spoon] error: "));
 }
 
 }  // namespace
