@@ -34,9 +34,7 @@ void ComposeManager(ServerManager& manager) {
   Attach<TownBoards>(manager);
 }
 
-void ComposePlayer(Player& player) {
-  Attach<PlayerSession>(player);
-}
+void ComposePlayer(Player& player) { Attach<PlayerSession>(player); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // Where the server is put together.
 #pragma once
 
-
 namespace morvane {
 
 class World;

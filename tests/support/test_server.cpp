@@ -1,6 +1,7 @@
 #include "support/test_server.h"
 
 #include <fmt/format.h>
+
 #include "database/database_settings.h"
 #include "database/mappers/stored_item_mapper.h"
 #include "database/repositories.h"
@@ -24,13 +25,15 @@ namespace {
 constexpr int kGroundLeft = -40, kGroundTop = 40, kGroundWidth = 160, kGroundHeight = 130;
 
 void LayOpenGround(Content& content, std::vector<std::string> objects) {
-  static const std::string kGround = MapFromRows(std::vector(kGroundHeight, std::string(kGroundWidth, '.')), kGroundLeft, kGroundTop);
+  static const std::string kGround =
+      MapFromRows(std::vector(kGroundHeight, std::string(kGroundWidth, '.')), kGroundLeft, kGroundTop);
   const std::string scene = fmt::format("scenes/{}.json", BaseConstants::StartingMap);
   for (const Properties& object : content.ReadJson(scene).Get<std::vector<Properties>>("objects")) {
     if (object.Has("npcPositions")) objects.push_back(object.Dump());
   }
   content.Overlay("maps/open_ground.json", kGround);
-  content.Overlay(scene, fmt::format(R"({{"maps": ["maps/open_ground.json"], "objects": [{}]}})", fmt::join(objects, ",")));
+  content.Overlay(scene,
+                  fmt::format(R"({{"maps": ["maps/open_ground.json"], "objects": [{}]}})", fmt::join(objects, ",")));
 }
 
 Player& Required(Player* player) {
@@ -46,7 +49,8 @@ GameItem TestItem(std::string_view name, uint8_t amount, uint8_t itemLevel) {
   return item;
 }
 
-TestClient::TestClient(TestServer& server) : _server(server), _world(Role::Client, server.content), _owner(_world.Create<SceneObject>()) {
+TestClient::TestClient(TestServer& server)
+    : _server(server), _world(Role::Client, server.content), _owner(_world.Create<SceneObject>()) {
   RegisterSharedTypes(_world);
   _world.Client().Configure(server.transport);
   _world.Client().Connect("localhost", TestServer::kPort);
@@ -123,7 +127,8 @@ Character TestServer::Store(const TestCharacter& wanted) {
   character.Y = wanted.position.y;
   character.Gold = wanted.coins;
   character.Inventory = Select(wanted.inventory, StoredItemMapper::ToRow);
-  for (const auto& [slot, item] : wanted.equipment) character.Equipment.at(slot.Id) = StoredItemMapper::ToSlot(item, slot);
+  for (const auto& [slot, item] : wanted.equipment)
+    character.Equipment.at(slot.Id) = StoredItemMapper::ToSlot(item, slot);
   if (wanted.edit) wanted.edit(character);
   return CharacterRepository::Create(character);
 }

@@ -13,14 +13,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+
 #include "database/documents/account.h"
 #include "database/documents/character.h"
 #include "platform/net/memory_transport.h"
 #include "platform/net/network_client.h"
+#include "shared/player/player.h"
 #include "support/faulty_store.h"
 #include "support/log_capture.h"
 #include "support/test_world.h"
-#include "shared/player/player.h"
 
 namespace morvane {
 
@@ -65,7 +66,8 @@ class TestClient {
   const std::vector<Message>& Collect() {
     const auto received = std::make_shared<std::vector<Message>>();
     _collected.push_back(received);
-    _world.Client().RegisterHandler<Message>(_owner, [received](const Message& message) { received->push_back(message); }, Access::Anyone);
+    _world.Client().RegisterHandler<Message>(
+        _owner, [received](const Message& message) { received->push_back(message); }, Access::Anyone);
     return *received;
   }
 

@@ -4,11 +4,11 @@
 #include "platform/core/content.h"
 #include "platform/core/log.h"
 #include "server/lobby/morvane_network_manager.h"
+#include "server/loot/drop_game_item_data.h"
 #include "shared/items/scripted_items_data.h"
 #include "shared/model/constants.h"
-#include "shared/monsters/monster_services.h"
-#include "server/loot/drop_game_item_data.h"
 #include "shared/model/zaver_scene_map_controller.h"
+#include "shared/monsters/monster_services.h"
 #include "shared/player/player.h"
 
 namespace morvane {

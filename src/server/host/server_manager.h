@@ -2,12 +2,23 @@
 #pragma once
 
 #include <cstdint>
+
 #include "platform/core/singleton_behaviour.h"
 
 namespace morvane {
 
 // The stages do not run in the order of their numbers; see ServerManager::LoadServer.
-enum class LoadingServerState : int32_t { Database, PlayerTemplate, Handlers, ItemData, MarketItems, ServerConfiguratoin, StartServer, LoadMaps, End };
+enum class LoadingServerState : int32_t {
+  Database,
+  PlayerTemplate,
+  Handlers,
+  ItemData,
+  MarketItems,
+  ServerConfiguratoin,
+  StartServer,
+  LoadMaps,
+  End
+};
 
 class ServerManager : public SingletonBehaviour<ServerManager> {
  public:

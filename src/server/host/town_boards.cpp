@@ -28,7 +28,8 @@ void TownBoards::HuntingBoardRequestMessageHandler(ConnectionId connection, cons
   GetWorld().Server().Send(connection, HuntingBoardResponseMessage{std::move(rows)});
 }
 
-void TownBoards::OnlinePlayersBoardRequestMessageHandler(ConnectionId connection, const OnlinePlayersBoardRequestMessage&) {
+void TownBoards::OnlinePlayersBoardRequestMessageHandler(ConnectionId connection,
+                                                         const OnlinePlayersBoardRequestMessage&) {
   std::vector<OnlinePlayerBoardEntity> rows;
   for (const Player* player : Player::OnlinePlayers().All()) rows.push_back({player->Nickname(), player->Level()});
   GetWorld().Server().Send(connection, OnlinePlayersBoardResponseMessage{std::move(rows)});

@@ -1,9 +1,9 @@
 // Answers the town's two boards: which event bosses are alive, and who is online.
 #pragma once
 
+#include "platform/net/ids.h"
 #include "server/host/server_manager.h"
 #include "shared/network/board_messages.h"
-#include "platform/net/ids.h"
 
 namespace morvane {
 

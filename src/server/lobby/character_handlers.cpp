@@ -71,13 +71,16 @@ void CharacterHandlers::LoadCharactersMessageHandler(ConnectionId connection, co
 void CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection, const CharacterCreateMessage& message) {
   constexpr int kLongestName = BaseConstants::CharacterNameMaxLenght;
   NetworkServer& server = GetWorld().Server();
-  const auto refuse = [&](std::string why) { server.Send(connection, CharacterCreateResponseMessage{false, std::move(why)}); };
+  const auto refuse = [&](std::string why) {
+    server.Send(connection, CharacterCreateResponseMessage{false, std::move(why)});
+  };
   const auto accountId = AccountOf(connection);
   const std::string name = message.name.value_or("");
   const std::string sprite = message.spriteName.value_or("");
 
   if (!accountId) return refuse("Cannot find connection in lobby");
-  if (Utf16Length(name) > kLongestName) return refuse(fmt::format("Character name is too long! (max {} letters)", kLongestName));
+  if (Utf16Length(name) > kLongestName)
+    return refuse(fmt::format("Character name is too long! (max {} letters)", kLongestName));
   if (IsBlank(name)) return refuse("Character name cannot be empty!");
   if (!IsPlayerLook(GetWorld(), sprite)) return refuse("Unknown appearance!");
   if (CharacterRepository::GetByName(name)) return refuse("Character with " + name + " name already exists!");
@@ -102,7 +105,8 @@ void CharacterHandlers::CharacterSelectMessageHandler(ConnectionId connection, c
   GetWorld().Server().Send(connection, reply);
 }
 
-void CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connection, const ClientSceneLoadedMessage& message) {
+void CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connection,
+                                                        const ClientSceneLoadedMessage& message) {
   const NetworkServer& server = GetWorld().Server();
   if (!server.IsConnected(connection) || server.PlayerOf(connection)) return;
   std::optional<Character> character = OwnCharacter(connection, message.characterName);

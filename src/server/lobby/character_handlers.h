@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+
 #include "platform/net/ids.h"
 #include "platform/net/message_handlers.h"
 #include "platform/store/object_id.h"

@@ -4,8 +4,10 @@
 #include "platform/core/version.h"
 #include "platform/net/network_server.h"
 #include "server/lobby/lobby.h"
+#include "server/player/player_session.h"
 #include "shared/model/constants.h"
 #include "shared/network/cryptography_service.h"
+#include "shared/player/player.h"
 
 namespace morvane {
 namespace {
@@ -87,7 +89,11 @@ void MorvaneNetworkAuthenticator::OnServerLoginHandler(ConnectionId connection, 
 }
 
 bool MorvaneNetworkAuthenticator::IsAccountLoggedIn(const Account& account) const {
+  const auto playsOnIt = [&](const Player* player) {
+    return player->Get<PlayerSession>().DbCharacter().AccountId == account.Id;
+  };
   return account.IsLogged || GetWorld().Shared<Lobby>().HasAccount(account.Id) ||
+         std::ranges::any_of(Player::OnlinePlayers(GetWorld()).All(), playsOnIt) ||
          CharacterRepository::AnyOnline(account.Id);
 }
 

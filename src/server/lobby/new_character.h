@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "database/documents/character.h"
 #include "database/starting_state.h"
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+
 #include "database/write_batch.h"
 #include "platform/core/singleton_behaviour.h"
 

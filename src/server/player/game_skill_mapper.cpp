@@ -6,7 +6,9 @@ namespace morvane {
 
 GameSkill GameSkillMapper::Map(const CharacterSkill& row, double now) {
   const float left = row.NextUse.value_or(0);
-  return {.level = static_cast<uint16_t>(row.Level), .characterSkillType = row.CharacterSkillType.Id, .nextUse = left > 0 ? static_cast<float>(now + left) : 0};
+  return {.level = static_cast<uint16_t>(row.Level),
+          .characterSkillType = row.CharacterSkillType.Id,
+          .nextUse = left > 0 ? static_cast<float>(now + left) : 0};
 }
 
 CharacterSkill GameSkillMapper::ToRow(uint8_t skillId, const GameSkill& skill, double now) {

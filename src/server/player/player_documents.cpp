@@ -8,7 +8,9 @@
 namespace morvane {
 namespace {
 
-constexpr std::optional<CharacterSkillType> CharacterEquipedSkills::*kSkillSlots[] = {&CharacterEquipedSkills::SkillOne, &CharacterEquipedSkills::SkillTwo, &CharacterEquipedSkills::SkillThree, &CharacterEquipedSkills::SkillFour, &CharacterEquipedSkills::SkillFive};
+constexpr std::optional<CharacterSkillType> CharacterEquipedSkills::*kSkillSlots[] = {
+    &CharacterEquipedSkills::SkillOne, &CharacterEquipedSkills::SkillTwo, &CharacterEquipedSkills::SkillThree,
+    &CharacterEquipedSkills::SkillFour, &CharacterEquipedSkills::SkillFive};
 
 // Keeping one of two rows would drop the other at the next save.
 template <class Key, class Value>
@@ -29,18 +31,22 @@ void LoadItems(SyncedList<GameItem>& items, const std::vector<CharacterInventory
 }
 
 void LoadEquipment(Player& player, const std::vector<CharacterEquipment>& rows) {
-  for (const CharacterEquipment& row : rows) AddOnce(player._equipment, row.CharacterEquipmentType.Id, StoredItemMapper::ToItem(row));
+  for (const CharacterEquipment& row : rows)
+    AddOnce(player._equipment, row.CharacterEquipmentType.Id, StoredItemMapper::ToItem(row));
 }
 
 void LoadProfessions(Player& player, const std::vector<CharacterProfession>& rows) {
   for (const CharacterProfession& row : rows) {
-    const GameProfession profession{.level = static_cast<uint16_t>(row.Level), .experience = row.Experience, .points = static_cast<uint16_t>(row.Points)};
+    const GameProfession profession{.level = static_cast<uint16_t>(row.Level),
+                                    .experience = row.Experience,
+                                    .points = static_cast<uint16_t>(row.Points)};
     AddOnce(player._professions, row.WeaponType.Id, profession);
   }
 }
 
 void LoadSkills(Player& player, const std::vector<CharacterSkill>& rows) {
-  for (const CharacterSkill& row : rows) AddOnce(player._skills, row.CharacterSkillType.Id, GameSkillMapper::Map(row, player.NetworkTime()));
+  for (const CharacterSkill& row : rows)
+    AddOnce(player._skills, row.CharacterSkillType.Id, GameSkillMapper::Map(row, player.NetworkTime()));
 }
 
 void LoadEquipedSkills(Player& player, const std::vector<CharacterEquipedSkills>& rows) {
@@ -49,13 +55,15 @@ void LoadEquipedSkills(Player& player, const std::vector<CharacterEquipedSkills>
     AddOnce(player._equipedSetOfSkills, row.WeaponType.Id, {Select(kSkillSlots, skillIn)});
   }
   if (!rows.empty()) return;
-  for (const WeaponType weaponType : WeaponType::GetAll()) player._equipedSetOfSkills.Set(weaponType.Id, EquipedSkills::EmptySlots());
+  for (const WeaponType weaponType : WeaponType::GetAll())
+    player._equipedSetOfSkills.Set(weaponType.Id, EquipedSkills::EmptySlots());
 }
 
 void LoadFriendList(Player& player, const std::vector<Friend>& rows) {
   for (const Friend& row : rows) {
     const Player* online = Player::OnlinePlayers(player.GetWorld()).Find(row.Name);
-    AddOnce(player._friendsList, row.Name, online ? GameFriend{row.Name, online->Level(), online->Region(), true} : GameFriend{row.Name});
+    AddOnce(player._friendsList, row.Name,
+            online ? GameFriend{row.Name, online->Level(), online->Region(), true} : GameFriend{row.Name});
   }
 }
 
@@ -96,7 +104,8 @@ CharacterProfession StoredProfession(const std::pair<uint8_t, GameProfession>& e
 
 CharacterEquipedSkills StoredSkillSet(const std::pair<uint8_t, EquipedSkills>& entry) {
   CharacterEquipedSkills row{WeaponType::FromId(entry.first)};
-  for (size_t slot = 0; slot < std::size(kSkillSlots); ++slot) row.*kSkillSlots[slot] = CharacterSkillType::FromId(entry.second.skills.value().at(slot));
+  for (size_t slot = 0; slot < std::size(kSkillSlots); ++slot)
+    row.*kSkillSlots[slot] = CharacterSkillType::FromId(entry.second.skills.value().at(slot));
   return row;
 }
 
@@ -157,7 +166,9 @@ Character PrepareCharacterToSave(const Player& player, Character character) {
   character.Inventory = Select(player._inventory, StoredItemMapper::ToRow);
   character.Equipment = Select(player._equipment, StoredSlot);
   character.Professions = Select(player._professions, StoredProfession);
-  character.Skills = Select(player._skills, [&](const auto& entry) { return GameSkillMapper::ToRow(entry.first, entry.second, player.NetworkTime()); });
+  character.Skills = Select(player._skills, [&](const auto& entry) {
+    return GameSkillMapper::ToRow(entry.first, entry.second, player.NetworkTime());
+  });
   character.Friends = Select(player._friendsList, [](const auto& entry) { return Friend{entry.first}; });
   character.EquipedSkillsSets = Select(player._equipedSetOfSkills, StoredSkillSet);
   return character;

@@ -10,7 +10,8 @@ namespace morvane {
 namespace {
 
 struct PlayerLooks {
-  explicit PlayerLooks(World& world) : names(SpriteIndex(world.GetContent().Resolve("art/players")).NamesIn(BaseConstants::PlayerSpritesPath)) {}
+  explicit PlayerLooks(World& world)
+      : names(SpriteIndex(world.GetContent().Resolve("art/players")).NamesIn(BaseConstants::PlayerSpritesPath)) {}
 
   std::vector<std::string> names;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+
 #include "database/documents/account.h"
 #include "database/documents/character.h"
 #include "platform/core/scene_object.h"

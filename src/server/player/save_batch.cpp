@@ -38,7 +38,8 @@ bool SaveBatch::TryCommit() {
   std::vector<std::pair<Character, AccountStorage>> documents;
   for (const auto& [player, change] : _entries) {
     const auto& session = player.Get<PlayerSession>();
-    auto& [character, storage] = documents.emplace_back(PrepareCharacterToSave(player, session._dbCharacter), PrepareStorageToSave(player, session._dbStorage));
+    auto& [character, storage] = documents.emplace_back(PrepareCharacterToSave(player, session._dbCharacter),
+                                                        PrepareStorageToSave(player, session._dbStorage));
     if (change) StoreChangedGoods(character, player, change);
     writes.Update(character);
     if (player._storageRequiredSave) writes.Update(storage);

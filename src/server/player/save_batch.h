@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "database/write_batch.h"
 #include "platform/net/synced.h"
 #include "shared/items/game_item.h"

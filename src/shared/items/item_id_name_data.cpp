@@ -7,7 +7,9 @@
 
 namespace morvane {
 
-std::string_view ItemIdNameData::GetName(int id) { return id == 0 ? "" : ItemConstants::Name::All.at(static_cast<size_t>(id) - 1); }
+std::string_view ItemIdNameData::GetName(int id) {
+  return id == 0 ? "" : ItemConstants::Name::All.at(static_cast<size_t>(id) - 1);
+}
 
 int ItemIdNameData::GetId(std::string_view name) {
   if (IsBlank(name)) return 0;

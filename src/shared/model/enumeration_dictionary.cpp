@@ -9,7 +9,8 @@ namespace {
 
 // The texts belong to consecutive identifiers from `firstId` on.
 std::string Get(int id, int firstId, std::initializer_list<const char*> texts) {
-  if (id < firstId || id - firstId >= std::ssize(texts)) throw std::out_of_range("No display text for the id " + std::to_string(id));
+  if (id < firstId || id - firstId >= std::ssize(texts))
+    throw std::out_of_range("No display text for the id " + std::to_string(id));
   return texts.begin()[id - firstId];
 }
 

@@ -1,9 +1,11 @@
+#include "server/host/server_manager.h"
+
 #include <gtest/gtest.h>
+
 #include "database/database_settings.h"
 #include "database/repositories.h"
 #include "platform/net/network_server.h"
 #include "server/compose.h"
-#include "server/host/server_manager.h"
 #include "server/server_settings.h"
 #include "shared/model/collections.h"
 #include "shared/network/board_messages.h"
@@ -15,7 +17,12 @@ namespace {
 TEST(ServerLoad, WalksItsStagesInOrderOnTheShippedWorld) {
   LogCapture log;
   TestServer server({.shippedWorld = true});
-  const std::vector<std::string> stages = {"Start loading server", "Loading database context", "Load player template", "Register handlers", "Load items data", "Load server configuration", "Load market items", "Loading maps", "Starting server", "Server started", "Server fully loaded"};
+  const std::vector<std::string> stages = {"Start loading server", "Loading database context",
+                                           "Load player template", "Register handlers",
+                                           "Load items data",      "Load server configuration",
+                                           "Load market items",    "Loading maps",
+                                           "Starting server",      "Server started",
+                                           "Server fully loaded"};
   EXPECT_EQ(Where(log.lines, [&](const std::string& line) { return Contains(stages, line); }), stages);
   EXPECT_LT(server.GetWorld().Time(), 1.0);
   EXPECT_TRUE(server.GetWorld().Server().IsActive());
@@ -79,8 +86,12 @@ TEST(TownBoards, ListTheNineBossesOfTheValleyOnly) {
   TestServer server({.shippedWorld = true});
   TestClient& client = server.Join();
   EXPECT_FALSE(client.Ask<HuntingBoardResponseMessage>(HuntingBoardRequestMessage{"ValleyOfZaverScene"}));
-  const auto rows = client.Ask<HuntingBoardResponseMessage>(HuntingBoardRequestMessage{"ValleyOfZaver"}).value().huntingBoardModels.value();
-  EXPECT_EQ(Select(rows, &HuntingBoardModel::monsterName), (std::vector<std::string>{"Eikthyrnir", "Cerber", "Odin", "Baba Yaga", "Beholder", "Ifrit", "Phoenix", "Wurgoth", "Lich"}));
+  const auto rows = client.Ask<HuntingBoardResponseMessage>(HuntingBoardRequestMessage{"ValleyOfZaver"})
+                        .value()
+                        .huntingBoardModels.value();
+  EXPECT_EQ(Select(rows, &HuntingBoardModel::monsterName),
+            (std::vector<std::string>{"Eikthyrnir", "Cerber", "Odin", "Baba Yaga", "Beholder", "Ifrit", "Phoenix",
+                                      "Wurgoth", "Lich"}));
   EXPECT_FALSE(rows.at(0).isAlive) << "waits for an invasion";
   EXPECT_TRUE(rows.at(4).isAlive);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "database/repositories.h"
 #include "shared/network/account_messages.h"
 #include "shared/network/character_messages.h"
@@ -21,7 +22,9 @@ class CharacterLobby : public testing::Test {
     return !reply ? "no reply" : reply->isSuccess ? "created" : reply->message.value();
   }
 
-  std::vector<CharacterPacket> List() { return _client.Ask<LoadCharactersResponseMessage>(LoadCharactersMessage{}).value().characterPackets.value(); }
+  std::vector<CharacterPacket> List() {
+    return _client.Ask<LoadCharactersResponseMessage>(LoadCharactersMessage{}).value().characterPackets.value();
+  }
 
   TestServer _server;
   TestClient& _client = _server.Connect();
@@ -63,9 +66,11 @@ TEST_F(CharacterLobby, ANewCharacterStartsOnTheBeachWithItsClassAndFullPools) {
   Player& player = _client.Local();
   EXPECT_EQ(player.Position(), Vec2(-3.5f, -0.5f));
   EXPECT_EQ(player.Weapon().Name(), "Wooden Staff");
-  EXPECT_EQ(std::tuple(player.Strength(), player.Agility(), player.Vitality(), player.Intelligence(), player.Wisdom()), std::tuple(18, 18, 15, 30, 12));
+  EXPECT_EQ(std::tuple(player.Strength(), player.Agility(), player.Vitality(), player.Intelligence(), player.Wisdom()),
+            std::tuple(18, 18, 15, 30, 12));
   EXPECT_EQ(std::tuple(player.Hp(), player.Mana()), std::tuple(player.MaxHp(), player.MaxMana()));
-  EXPECT_EQ(std::tuple(player.Equipment().Count(), player.Professions().Count(), player.ActiveSetOfSkills().Count()), std::tuple(14, 8, 5));
+  EXPECT_EQ(std::tuple(player.Equipment().Count(), player.Professions().Count(), player.ActiveSetOfSkills().Count()),
+            std::tuple(14, 8, 5));
   EXPECT_TRUE(_server.Stored("Mage").Online);
 }
 

@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
-#include "database/repositories.h"
 #include "server/player/player_session.h"
+
+#include <gtest/gtest.h>
+
+#include "database/repositories.h"
 #include "server/player/save_batch.h"
 #include "shared/network/account_messages.h"
 #include "support/test_server.h"
@@ -27,7 +29,9 @@ class Session : public testing::Test {
  protected:
   TestClient& JoinWithASword() { return _server.Join({.inventory = {TestItem("Short Sword")}}); }
   // How many items are stored in the inventory and in the storage.
-  std::pair<int, int> StoredItems() { return {_server.Stored("Hero").Inventory.size(), _server.StoredStorage("Hero").AccountStorageItems.size()}; }
+  std::pair<int, int> StoredItems() {
+    return {_server.Stored("Hero").Inventory.size(), _server.StoredStorage("Hero").AccountStorageItems.size()};
+  }
   std::string TryLogin() { return _server.Connect().Login("Hero"); }
   bool IsInWorld() { return Player::OnlinePlayers().Contains("Hero"); }
 
@@ -67,10 +71,12 @@ TEST_F(Session, EverythingKeptComesBackAfterALogout) {
   EXPECT_EQ(again.Worn(CharacterEquipmentType::Ids::LeftRing), ring);
   EXPECT_EQ(again.Professions().At(WeaponType::Ids::Axe), (GameProfession{0, 3, 300, 2}));
   EXPECT_EQ(again.Skills().At(CharacterSkillType::Ids::RiseMorale).level, 4);
-  EXPECT_NEAR(again.Skills().At(CharacterSkillType::Ids::RiseMorale).nextUse, 130, 2) << "a cooldown stands still meanwhile";
+  EXPECT_NEAR(again.Skills().At(CharacterSkillType::Ids::RiseMorale).nextUse, 130, 2)
+      << "a cooldown stands still meanwhile";
   EXPECT_EQ(again.ActiveSetOfSkills().At(2), CharacterSkillType::Ids::RiseMorale);
   EXPECT_EQ(again.FriendsList().At("Bob"), (GameFriend{"Bob", 9, CharacterMapRegion::Ids::ValleyOfZaver, true}));
-  EXPECT_EQ(std::tuple(again.MainQuestProgress(), again.MainQuestIsAccepted(), again.MainQuestFirstProgress()), std::tuple(5, true, 7));
+  EXPECT_EQ(std::tuple(again.MainQuestProgress(), again.MainQuestIsAccepted(), again.MainQuestFirstProgress()),
+            std::tuple(5, true, 7));
   EXPECT_EQ(std::tuple(again.Level(), again.Wisdom(), again.OutlawLevel()), std::tuple(12, 31, 3));
 }
 
@@ -101,7 +107,10 @@ TEST_F(Session, TheFallenAndThoseSavedInAnEventWakeInTown) {
 }
 
 TEST_F(Session, AFailedLoadSavesNothingAndFreesTheCharacter) {
-  const Character before = _server.Store({.coins = 9, .inventory = {TestItem("Potion"), TestItem("Ether"), TestItem("Spear")}, .edit = [](Character& character) { character.Inventory[1].ScriptedItemId = 999999; }});
+  const Character before =
+      _server.Store({.coins = 9,
+                     .inventory = {TestItem("Potion"), TestItem("Ether"), TestItem("Spear")},
+                     .edit = [](Character& character) { character.Inventory[1].ScriptedItemId = 999999; }});
   TestClient& client = _server.Connect();
   client.Login("Hero");
   LogCapture log;
@@ -188,7 +197,8 @@ TEST_F(Session, ALostConnectionLeavesThePlayerFifteenSecondsWhateverItDoes) {
   client.Disconnect();
   _server.Skip(13);
   client.OnServer().ServerStopDisconnectCouting();
-  EXPECT_EQ(TryLogin(), "already logged in");
+  CharacterRepository::UpdateOne(_server.Stored("Hero").Id, &Character::Online, false);
+  EXPECT_EQ(TryLogin(), "already logged in") << "whatever the database says";
   _server.Skip(2);
   EXPECT_FALSE(IsInWorld());
   EXPECT_EQ(TryLogin(), "");
@@ -233,7 +243,10 @@ TEST_F(Session, ABatchChangesGoodsOnlyOnceEverythingIsStored) {
     return batch.TryCommit();
   };
   const auto live = [&] { return std::tuple(seller._inventory.size(), buyer._inventory.size(), buyer.Coins()); };
-  const auto stored = [&] { return std::tuple(_server.Stored("Hero").Inventory.size(), _server.Stored("Buyer").Inventory.size(), _server.Stored("Buyer").Gold); };
+  const auto stored = [&] {
+    return std::tuple(_server.Stored("Hero").Inventory.size(), _server.Stored("Buyer").Inventory.size(),
+                      _server.Stored("Buyer").Gold);
+  };
 
   EXPECT_FALSE(sell(ObjectId::Generate()));
   _server.store->FailNextWrites(1);
