@@ -55,7 +55,9 @@ class Field:
     def noise(bounds, size, seed):
         """Smooth hills between -1 and 1, about `size` units across."""
         chance = random.Random(seed)
-        lattice = [[chance.uniform(-1, 1) for _ in range(int(bounds.width / size) + 2)] for _ in range(int(bounds.height / size) + 2)]
+        lattice = [[chance.uniform(-1, 1)
+                    for _ in range(int(bounds.width / size) + 2)]
+                   for _ in range(int(bounds.height / size) + 2)]
 
         def steps(count):
             return [(int(whole), t * t * (3 - 2 * t)) for whole, t in (divmod(n / size, 1) for n in range(count))]
@@ -73,9 +75,10 @@ class Field:
         return self
 
     def oval(self, x, y, rx, ry):
+
         def depth(px, py):
             level = math.hypot((px - x) / rx, (py - y) / ry)
-            slope = math.hypot((px - x) / rx ** 2, (py - y) / ry ** 2)
+            slope = math.hypot((px - x) / rx**2, (py - y) / ry**2)
             return level * (1 - level) / slope if slope else min(rx, ry)
 
         return self._add(x - rx, y - ry, x + rx, y + ry, depth)

@@ -17,16 +17,41 @@ BOSSES = INVADERS + ("Beholder", "Ifrit", "Phoenix", "Wurgoth")
 
 
 def scene(lands, arenas, castles):
+
     def gathered(attribute):
         return {key: value for land in lands for key, value in getattr(land, attribute).items()}
 
     lairs = gathered("bosses")
-    objects = [{"type": "ZaverSceneMapController", "position": [0, 0], "npcPositions": gathered("npc_positions"),
-                "waypoints": gathered("waypoints"), "respawnPoint": list(RESPAWN_POINT), "eventBosses": list(BOSSES)}]
-    objects += [{"base": name, "name": name, "position": lairs[name][0], "startingPositions": lairs[name]} for name in BOSSES]
-    objects += [{"type": "EventsWatcher", "only": "server", "position": [0, 0], "eventMonsters": list(INVADERS)},
-                {"type": "DevilArenaManager", "only": "server", "position": [0, 0], "arenas": list(arenas)},
-                {"type": "ChaosCastleDungeonManager", "only": "server", "position": [0, 0], "dungeons": list(castles)}]
+    objects = [{
+        "type": "ZaverSceneMapController",
+        "position": [0, 0],
+        "npcPositions": gathered("npc_positions"),
+        "waypoints": gathered("waypoints"),
+        "respawnPoint": list(RESPAWN_POINT),
+        "eventBosses": list(BOSSES)
+    }]
+    objects += [{
+        "base": name,
+        "name": name,
+        "position": lairs[name][0],
+        "startingPositions": lairs[name]
+    } for name in BOSSES]
+    objects += [{
+        "type": "EventsWatcher",
+        "only": "server",
+        "position": [0, 0],
+        "eventMonsters": list(INVADERS)
+    }, {
+        "type": "DevilArenaManager",
+        "only": "server",
+        "position": [0, 0],
+        "arenas": list(arenas)
+    }, {
+        "type": "ChaosCastleDungeonManager",
+        "only": "server",
+        "position": [0, 0],
+        "dungeons": list(castles)
+    }]
     return {"maps": [f"maps/{name}.json" for land in lands for name in land.pieces], "objects": objects}
 
 

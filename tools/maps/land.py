@@ -8,20 +8,24 @@ from field import Bounds, Field, curve
 
 VIEW = 18  # scenery is kept this far from anywhere a player can stand
 PORTAL_SIZE = (2, 1)
-# Nothing hunts this close to where players arrive: a monster strays 3 at its spawn, roams 3 and sees up to 5.
-ARRIVAL_PEACE = 12
+# Nothing hunts this close to where players arrive: a monster spawns up to 5 off, roams 3 and sees up to 5.
+ARRIVAL_PEACE = 13
 SAFE_ZONE = Bounds(52, -79, 104, -51)
 SAFE_ZONE_PEACE = 7
 
-Placed = namedtuple("Placed", "template x y size", defaults=(None,))
+Placed = namedtuple("Placed", "template x y size", defaults=(None, ))
 Tile = namedtuple("Tile", "sheet frames")
 
 
 class Land:
+
     def __init__(self, name, region, bounds, pieces=None):
         """A land that is no rectangle is cut into `pieces`, a map file each, so that it overlaps no neighbour."""
         self.name, self.region, self.bounds = name, region, Bounds(*bounds)
-        self.pieces = {f"{name}_{part}": Bounds(*piece) for part, piece in pieces.items()} if pieces else {name: self.bounds}
+        self.pieces = {f"{name}_{part}": Bounds(*piece)
+                       for part, piece in pieces.items()} if pieces else {
+                           name: self.bounds
+                       }
         self.chance = random.Random(name)
         self.grounds = []
         self.tiles = defaultdict(dict)  # (layer, half a cell east, half a cell south) -> cell -> Tile
@@ -44,7 +48,9 @@ class Land:
 
     def patches(self, size, rarity):
         """Blotches about `size` across; a `rarity` of 0 covers half the land, and 1 none of it."""
-        return Field.noise(self.bounds, size, self.chance.random()).grown(-rarity).scaled(size / 2).rough(0.55, 2.3)
+        return Field.noise(self.bounds, size,
+                           self.chance.random()).grown(-rarity).scaled(size / 2).rough(0.8,
+                                                                                       size * 0.57).rough(0.5, 1.7)
 
     def paint(self, ground, shape):
         self.grounds.append((ground, shape))
@@ -70,6 +76,14 @@ class Land:
         heads = {cell - width for cell in feet} - rooms
         inner = rooms | feet | heads
         tops = {cell + row * width + column for cell in inner for row in (-1, 0, 1) for column in (-1, 0, 1)} - inner
+        # A gap one cell across would show as a slit, so it is built over.
+        solid = inner | tops
+        tops |= {
+            cell + step
+            for cell in tops
+            for step in (1, width)
+            if cell + step not in solid and cell + 2 * step in solid
+        }
         outer_heads = {cell + width for cell in tops} - inner - tops
         outer_feet = {cell + width for cell in outer_heads} - inner - tops
         sides = {masonry.NORTH: -width, masonry.EAST: 1, masonry.SOUTH: width, masonry.WEST: -1}
@@ -77,11 +91,25 @@ class Land:
         for cells, choices in ((heads | outer_heads, tiles.upper), (feet | outer_feet, tiles.lower)):
             walls.update((cell, Tile(tiles.sheet, [self.chance.choice(choices)])) for cell in sorted(cells))
         for cell in sorted(tops):
-            walls[cell] = Tile(tiles.sheet, [tiles.tops[sum(side for side, step in sides.items() if cell + step in tops)]])
+            walls[cell] = Tile(tiles.sheet,
+                               [tiles.tops[sum(side for side, step in sides.items() if cell + step in tops)]])
         self._taken.update(walls)
         for cell in sorted(feet | outer_feet):
             walls.setdefault(cell + width, Tile(tiles.sheet, [tiles.shade]))
+        for cell in sorted(tops | heads | feet):
+            walls.setdefault(cell + 1, Tile(tiles.sheet, [tiles.side_shade]))
         return [self.bounds.centre(cell) for cell in sorted(feet) if {cell - 1, cell + 1} <= feet]
+
+    def boardwalk(self, left, bottom, right, top):
+        """A bridge or a pier, running east."""
+        deck = self.field().box(left, bottom, right, top)
+        self.allow(deck)
+        self.keep_clear(deck.grown(1))
+        for cell in deck.inside():
+            self.put("Planks", *self.bounds.centre(cell))
+        self.row("PlankEnds", (left + 0.5, bottom - 0.5), (right - 0.5, bottom - 0.5))
+        for y in (bottom, top):
+            self.row("Post", (left, y), (right, y), 2)
 
     def put(self, name, x, y, glow=None):
         prop = all_props().by_name[name]
@@ -93,7 +121,8 @@ class Land:
         x, y = round(x * 2) / 2, round(y * 2) / 2
         cell = self.bounds.cell(x - east / 2, y + south / 2)
         self.tiles[prop.layer, east, south][cell] = Tile(prop.sheet, self.chance.choice(prop.variants))
-        covered = [each for each, _, _ in self.bounds.cells(x - width / 2, y - 0.5, x + width / 2, y - 0.5 + depth)] if width else []
+        covered = [each for each, _, _ in self.bounds.cells(x - width / 2, y - 0.5, x + width / 2, y - 0.5
+                                                            + depth)] if width else []
         self.walkable.difference_update(covered)
         self._taken.update(covered + [cell] * (prop.layer == "Props"))
         if glow:
@@ -120,7 +149,7 @@ class Land:
         line = list(curve(points))
         for n, index in enumerate(range(step // 2, len(line) - 1, step)):
             (x, y), (ahead_x, ahead_y) = line[index], line[index + 1]
-            side = aside * (-1) ** n / math.dist(line[index], line[index + 1])
+            side = aside * (-1)**n / math.dist(line[index], line[index + 1])
             place = x + (y - ahead_y) * side, y + (ahead_x - x) * side
             if self.bounds.cell(*place) in self.walkable and self.bounds.cell(*place) not in self._taken:
                 self.put(name, *place, glow)
@@ -141,7 +170,7 @@ class Land:
         """Like `scatter`, for flat things, which may lie wherever no other does."""
         cells, details, walls = shape.inside(), self.tiles["Details", False, False], self.tiles["Walls", False, False]
         for cell in self.chance.sample(cells, round(len(cells) * density)):
-            if cell not in details and cell not in walls:
+            if cell not in details and (cell not in walls or cell in self.walkable):
                 self.put(self.chance.choice(names), *self.bounds.centre(cell))
 
     def _clear_around(self, x, y, radius):
@@ -177,7 +206,7 @@ class Land:
         self.put("IceGlow", x, y)
 
     def boss(self, name, *places):
-        self.bosses[name] = [self.spot(x, y, 3) for x, y in places]
+        self.bosses[name] = [self.spot(x, y, 4.5) for x, y in places]
 
     def herd(self, template, x, y, rx, ry, count, peace=ARRIVAL_PEACE):
         self._herds.append((template, x, y, rx, ry, count, peace))
@@ -197,17 +226,22 @@ class Land:
 
     def _place_herd(self, homes, template, x, y, rx, ry, count, peace):
         width = self.bounds.width
-        places = [(px, py) for cell, px, py in self.bounds.cells(x - rx, y - ry, x + rx, y + ry)
-                  if math.hypot((px - x) / rx, (py - y) / ry) <= 1
-                  and all(cell + step in self.walkable for step in (0, 1, -1, width, -width))
-                  and all(math.dist((px, py), point) >= peace for point in self.arrivals)
-                  and max(SAFE_ZONE.left - px, px - SAFE_ZONE.right, SAFE_ZONE.bottom - py, py - SAFE_ZONE.top) >= SAFE_ZONE_PEACE]
+        places = [
+            (px, py)
+            for cell, px, py in self.bounds.cells(x - rx, y - ry, x + rx, y + ry)
+            if math.hypot((px - x) / rx, (py - y) / ry) <= 1 and all(
+                cell + step in self.walkable for step in (0, 1, -1, width, -width)) and all(
+                    math.dist((px, py), point) >= peace
+                    for point in self.arrivals) and max(SAFE_ZONE.left - px, px - SAFE_ZONE.right, SAFE_ZONE.bottom
+                                                        - py, py - SAFE_ZONE.top) >= SAFE_ZONE_PEACE
+        ]
         if len(places) < count * 4:
             raise ValueError(f"{self.name}: no room for {count} of {template} at ({x}, {y})")
         near = [home for home in homes if abs(home[0] - x) < rx + 6 and abs(home[1] - y) < ry + 6]
         for _ in range(count):
             # The loneliest of a few tries spreads the herd evenly without ranking it.
-            home = max(self.chance.sample(places, 4), key=lambda place: min((math.dist(place, other) for other in near), default=0))
+            home = max(self.chance.sample(places, 4), key=lambda place: min(
+                (math.dist(place, other) for other in near), default=0))
             places.remove(home)
             near.append(home)
             homes.append(home)

@@ -24,7 +24,8 @@ def read(path):
 
 @functools.cache
 def sheet_image(sheet):
-    return Image.open(io.BytesIO(subprocess.check_output(["rsvg-convert", CONTENT / "art" / f"{sheet}.svg"]))).convert("RGBA")
+    return Image.open(io.BytesIO(subprocess.check_output(["rsvg-convert",
+                                                          CONTENT / "art" / f"{sheet}.svg"]))).convert("RGBA")
 
 
 @functools.cache
@@ -33,16 +34,26 @@ def sprite(sheet, number, scale):
     index = read(f"art/{sheet}.json")
     (width, height), (row, column) = index["cell"], divmod(number, index["columns"])
     image = sheet_image(sheet).crop((column * width, row * height, (column + 1) * width, (row + 1) * height))
-    return image.resize((round(width * scale), round(height * scale)), Image.BOX), [each * scale for each in index["pivot"]]
+    return image.resize((round(width * scale), round(height * scale)),
+                        Image.BOX), [each * scale for each in index["pivot"]]
 
 
 @functools.cache
 def looks():
     """The sheet and cell that show each template."""
     sheets = [str(path.relative_to(CONTENT / "art").with_suffix("")) for path in (CONTENT / "art").rglob("*.json")]
-    cells = {name: (sheet, entry["frames"][0]) for sheet in sheets for name, entry in read(f"art/{sheet}.json")["sprites"].items()}
+    cells = {
+        name: (sheet, entry["frames"][0])
+        for sheet in sheets for name, entry in read(f"art/{sheet}.json")["sprites"].items()
+    }
     templates = {name: values for path in (CONTENT / "templates").glob("*.json") for name, values in read(path).items()}
-    return {name: cells.get(values.get("sprite") or f"Sprites/Monsters/{values.get('look')}/idle") for name, values in templates.items()}
+
+    def sprite_of(values):
+        if "look" in values:
+            return f"Sprites/Monsters/{values['look']}/idle"
+        return values.get("sprite") or ("base" in values and sprite_of(templates[values["base"]]))
+
+    return {name: cells.get(sprite_of(values)) for name, values in templates.items()}
 
 
 def pictures(tiled, left, bottom, right, top):
@@ -53,15 +64,18 @@ def pictures(tiled, left, bottom, right, top):
     for layer in tiled["layers"] if columns and rows else ():
         for each in layer.get("objects", ()):
             if look := looks().get(each["type"]):
-                yield True, origin_x + (each["x"] + each["width"] / 2) / TILE, origin_y - (each["y"] + each["height"] / 2) / TILE, *look
+                yield True, origin_x + (each["x"] + each["width"] / 2) / TILE, origin_y - (
+                    each["y"] + each["height"] / 2) / TILE, *look
         if "data" not in layer or not layer["visible"]:
             continue
         gids = struct.unpack(f"<{tiled['width'] * tiled['height']}I", zlib.decompress(base64.b64decode(layer["data"])))
-        for row, column, gid in ((row, column, gids[row * tiled["width"] + column]) for row in rows for column in columns):
+        for row, column, gid in ((row, column, gids[row * tiled["width"] + column])
+                                 for row in rows
+                                 for column in columns):
             if gid:
                 tileset = next(each for each in reversed(tiled["tilesets"]) if each["firstgid"] <= gid)
-                yield ("properties" in layer, origin_x + column + 0.5 + layer["offsetx"] / TILE, origin_y - row - 0.5 - layer["offsety"] / TILE,
-                       tileset["name"], gid - tileset["firstgid"])
+                yield ("properties" in layer, origin_x + column + 0.5 + layer["offsetx"] / TILE,
+                       origin_y - row - 0.5 - layer["offsety"] / TILE, tileset["name"], gid - tileset["firstgid"])
 
 
 def view(x, y, width, height, pixels):
@@ -80,7 +94,8 @@ def main():
     parser.add_argument("x", type=float)
     parser.add_argument("y", type=float)
     parser.add_argument("output", help="the PNG file to write")
-    parser.add_argument("--size", type=float, nargs=2, default=(25, 14), metavar=("WIDTH", "HEIGHT"), help="in world units")
+    parser.add_argument("--size", type=float, nargs=2, default=(25, 14), metavar=("WIDTH", "HEIGHT"),
+                        help="in world units")
     parser.add_argument("--pixels", type=int, default=TILE, help="to a world unit")
     arguments = parser.parse_args()
     view(arguments.x, arguments.y, *arguments.size, arguments.pixels).save(arguments.output)

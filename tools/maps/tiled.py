@@ -70,6 +70,7 @@ def _properties(**values):
 
 
 class _MapFile:
+
     def __init__(self, land, bounds):
         self.land, self.bounds = land, bounds
         self.tilesets = {}
@@ -82,10 +83,22 @@ class _MapFile:
             (width, height), (cell_width, cell_height) = sheet.size, sheet.cell
             count = sheet.columns * (height // cell_height)
             self.tilesets[sheet.name] = {
-                "firstgid": self.next_gid, "name": sheet.name, "image": f"../art/{sheet.name}.svg", "imagewidth": width,
-                "imageheight": height, "tilewidth": cell_width, "tileheight": cell_height, "columns": sheet.columns,
-                "tilecount": count, "margin": 0, "spacing": 0,
-                "tileoffset": {"x": HALF_TILE - sheet.pivot[0], "y": cell_height - sheet.pivot[1] - HALF_TILE}}
+                "firstgid": self.next_gid,
+                "name": sheet.name,
+                "image": f"../art/{sheet.name}.svg",
+                "imagewidth": width,
+                "imageheight": height,
+                "tilewidth": cell_width,
+                "tileheight": cell_height,
+                "columns": sheet.columns,
+                "tilecount": count,
+                "margin": 0,
+                "spacing": 0,
+                "tileoffset": {
+                    "x": HALF_TILE - sheet.pivot[0],
+                    "y": cell_height - sheet.pivot[1] - HALF_TILE
+                }
+            }
             self.next_gid += count
         tileset = self.tilesets[sheet.name]
         if len(tile.frames) > 1 and all(each["id"] != tile.frames[0] for each in tileset.get("tiles", ())):
@@ -94,7 +107,16 @@ class _MapFile:
         return tileset["firstgid"] + tile.frames[0]
 
     def _add_layer(self, name, kind, **keys):
-        self.layers.append({"id": len(self.layers) + 1, "name": name, "type": kind, "x": 0, "y": 0, "opacity": 1, "visible": True, **keys})
+        self.layers.append({
+            "id": len(self.layers) + 1,
+            "name": name,
+            "type": kind,
+            "x": 0,
+            "y": 0,
+            "opacity": 1,
+            "visible": True,
+            **keys
+        })
 
     def add_tiles(self, layer, **keys):
         gids = [0] * (self.bounds.width * self.bounds.height)
@@ -104,23 +126,45 @@ class _MapFile:
                 gids[self.bounds.cell(*place)] = self._gid(tile)
         if any(gids):
             data = base64.b64encode(zlib.compress(struct.pack(f"<{len(gids)}I", *gids), 9)).decode()
-            self._add_layer(layer.name, "tilelayer", width=self.bounds.width, height=self.bounds.height, offsetx=HALF_TILE * layer.east,
-                            offsety=HALF_TILE * layer.south, **keys, encoding="base64", compression="zlib", data=data)
+            self._add_layer(layer.name, "tilelayer", width=self.bounds.width, height=self.bounds.height,
+                            offsetx=HALF_TILE * layer.east, offsety=HALF_TILE * layer.south, **keys, encoding="base64",
+                            compression="zlib", data=data)
 
     def write(self, name):
         objects = []
         for placed in (each for each in self.land.objects if self.bounds.holds(each.x, each.y)):
             width, height = (side * PIXELS_PER_UNIT for side in placed.size or (0, 0))
-            objects.append({"id": len(objects) + 1, "name": "", "type": placed.template,
-                            "x": (placed.x - self.bounds.left) * PIXELS_PER_UNIT - width / 2,
-                            "y": (self.bounds.top - placed.y) * PIXELS_PER_UNIT - height / 2, "width": width, "height": height,
-                            "rotation": 0, "visible": True, **({} if placed.size else {"point": True})})
+            objects.append({
+                "id": len(objects) + 1,
+                "name": "",
+                "type": placed.template,
+                "x": (placed.x - self.bounds.left) * PIXELS_PER_UNIT - width / 2,
+                "y": (self.bounds.top - placed.y) * PIXELS_PER_UNIT - height / 2,
+                "width": width,
+                "height": height,
+                "rotation": 0,
+                "visible": True,
+                **({} if placed.size else {
+                       "point": True
+                   })
+            })
         self._add_layer("Objects", "objectgroup", draworder="topdown", objects=objects)
-        document = {"type": "map", "version": "1.8", "orientation": "orthogonal", "renderorder": "right-down", "infinite": False,
-                    "width": self.bounds.width, "height": self.bounds.height, "tilewidth": PIXELS_PER_UNIT, "tileheight": PIXELS_PER_UNIT,
-                    "nextlayerid": len(self.layers) + 1, "nextobjectid": len(objects) + 1,
-                    "properties": _properties(originX=self.bounds.left, originY=self.bounds.top, region=self.land.region),
-                    "tilesets": list(self.tilesets.values()), "layers": self.layers}
+        document = {
+            "type": "map",
+            "version": "1.8",
+            "orientation": "orthogonal",
+            "renderorder": "right-down",
+            "infinite": False,
+            "width": self.bounds.width,
+            "height": self.bounds.height,
+            "tilewidth": PIXELS_PER_UNIT,
+            "tileheight": PIXELS_PER_UNIT,
+            "nextlayerid": len(self.layers) + 1,
+            "nextobjectid": len(objects) + 1,
+            "properties": _properties(originX=self.bounds.left, originY=self.bounds.top, region=self.land.region),
+            "tilesets": list(self.tilesets.values()),
+            "layers": self.layers
+        }
         write_json(CONTENT / "maps" / f"{name}.json", document)
 
 
@@ -142,7 +186,8 @@ def write_json(path, document):
 
 def write_maps(land):
     layers = _ground_layers(land)
-    for (name, east, south), tiles in sorted(land.tiles.items(), key=lambda item: (LAYER_ORDER.index(item[0][0]), item[0])):
+    for (name, east, south), tiles in sorted(land.tiles.items(), key=lambda item:
+                                             (LAYER_ORDER.index(item[0][0]), item[0])):
         layers.append(Layer(name, {cell: tile for cell, tile in tiles.items() if cell in land.visible}, east, south))
     marker = Tile(ground.ground_tiles("lava").sheet, [0])  # only an editor ever shows it
     walls = {cell: marker for cell in range(land.bounds.width * land.bounds.height) if cell not in land.walkable}

@@ -9,8 +9,8 @@ def number(value):
 
 
 def _paint(fill, edge, opacity):
-    return (f'fill="{fill}"' + (f' stroke="{OUTLINE}" stroke-width="{edge}"' if edge else "")
-            + (f' fill-opacity="{opacity:.2f}"' if opacity < 1 else ""))
+    return (f'fill="{fill}"' + (f' stroke="{OUTLINE}" stroke-width="{edge}"' if edge else "") +
+            (f' fill-opacity="{opacity:.2f}"' if opacity < 1 else ""))
 
 
 def path(data, fill, edge=0, opacity=1):

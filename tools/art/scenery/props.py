@@ -9,6 +9,7 @@ Prop = namedtuple("Prop", "sheet layer variants footprint")
 
 
 class Props:
+
     def __init__(self):
         self.sheets = {
             "flat": Sheet("props/flat", (80, 80)),
