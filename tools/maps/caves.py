@@ -17,13 +17,13 @@ MINE = {
     "camp": (260, 206, 16, 12, "GoblinSlinger", 22),
     "gate": (229, 222, 15, 10, "GoblinSlinger", 14),
 }
-MINE_TUNNELS = (("hall", (280, 98), "roost", (248, 110), "garden"), ("hall", (311, 102), "east roost", (302, 132),
-                                                                     "lake"), ("roost", (272, 126), "lake", (266, 149),
-                                                                               "mine"), ("east roost", (321, 140),
-                                                                                         "dig", (302, 172), "sump"),
+MINE_TUNNELS = (("hall", (280, 98), "roost", (248, 110), "garden"),
+                ("hall", (311, 102), "east roost", (302, 132), "lake"),
+                ("roost", (272, 126), "lake", (266, 149), "mine"),
+                ("east roost", (321, 140), "dig", (302, 172), "sump"),
                 ("garden", (220, 138), "den", (215, 174), "seep"), ("garden", (243, 140), "mine", (240, 178), "seep"),
-                ("mine", (266, 172), "sump", (268, 190), "camp", (246, 218), "gate"), ("seep", (220, 206), "gate",
-                                                                                       (231.5, 232), (231.5, 236)))
+                ("mine", (266, 172), "sump", (268, 190), "camp", (246, 218), "gate"),
+                ("seep", (220, 206), "gate", (231.5, 232), (231.5, 236)))
 CAVERNS = {
     "landing": (326, 227, 12, 8, None, 0),
     "beetles": (358, 240, 17, 12, "CrystalBeetle", 22),
@@ -112,7 +112,7 @@ def cave_one():
         (("Tent", -4, 0), ("Campfire", -7, -2, "Warm"), ("Minecart", 4, 0), ("LampPost", 2, -1, "Warm")))
     land.arrange(262.5, 211.5, CAMP + (("Totem", 8, 0), ("Totem", -8, 1), ("Cauldron", 4, -2, "Green")))
     land.arrange(222.5, 226.5, (("RedBanner", 0, 0), ("Skulls", 1, -1), ("WeaponRack", -2, -1)))
-    land.arrange(211.5, 158.5, (("Ribcage", 0, 0), ))
+    land.arrange(211.5, 158.5, (("Ribcage", 0, 0),))
     for x, y in ((240, 164), (310, 166)):
         land.row("Rails", (x + 0.5, y + 0.5), (x + 13.5, y + 0.5))
         land.arrange(x + 0.5, y + 0.5, (("Minecart", 4, 0), ("GreatAmberCrystal", 9, 2, "Warm"), ("Crate", 1, 1),
@@ -123,16 +123,16 @@ def cave_one():
     dry = floor - water.grown(0.5)
     digs = land.field().ovals(MINE[name][:4] for name in ("hall", "dig", "mine", "camp"))
     gardens = land.field().ovals(MINE[name][:4] for name in ("garden", "lake", "seep"))
-    land.scatter(("TealMushroom", ), dry & gardens, 0.014, 2.5, "Ice")
-    land.scatter(("RedMushroom", ), dry & gardens, 0.006, 2.5)
-    land.scatter(("AmberCrystal", ), dry - floor.grown(-2), 0.04, 2, "Warm")
+    land.scatter(("TealMushroom",), dry & gardens, 0.014, 2.5, "Ice")
+    land.scatter(("RedMushroom",), dry & gardens, 0.006, 2.5)
+    land.scatter(("AmberCrystal",), dry - floor.grown(-2), 0.04, 2, "Warm")
     land.scatter(("Crate", "Barrel", "Sacks", "AmberCrystal"), dry & digs, 0.02, 2)
     land.scatter(("CaveSpire", "CaveSpire", "CaveRock"), dry - floor.grown(-1.6), 0.24, 1.2)
     land.scatter(("CaveSpire", "CaveRock", "CaveRock", "CaveBoulder"), dry.grown(-2), 0.028, 2.2)
     land.scatter(("CaveRock", "CaveSpire", "CaveBoulder"), ~floor.grown(2.6), 0.03, 2.5)
     land.strew(("TealToadstools", "RedToadstools"), dry & gardens, 0.05)
-    land.strew(("CavePebbles", ) * 6 + ("Bones", "Web", "RedToadstools"), dry.grown(-0.5), 0.07)
-    land.strew(("Lily", ), water.grown(-0.8), 0.1)
+    land.strew(("CavePebbles",) * 6 + ("Bones", "Web", "RedToadstools"), dry.grown(-0.5), 0.07)
+    land.strew(("Lily",), water.grown(-0.8), 0.1)
     return land.finish()
 
 
@@ -155,7 +155,7 @@ def cave_two():
     land.arrange(482.5, 268.5, (("Campfire", 0, 0, "Warm"), ("Ribcage", -5, 2), ("Skulls", 3, 1), ("Cauldron", 2, -1),
                                 ("Totem", 6, 2)))
     land.circle(("DarkPillar", "BrokenDarkPillar", "DarkStatue"), 528, 284, 9, 7, 10)
-    land.circle(("GreatVioletCrystal", ), 566, 252, 10, 8, 6, "Violet")
+    land.circle(("GreatVioletCrystal",), 566, 252, 10, 8, 6, "Violet")
     land.put("VioletSigil", 566, 252)
     land.put("IceSigil", 528, 284)
     land.boss("Beholder", (566, 252))
@@ -163,12 +163,12 @@ def cave_two():
     dry = floor - water.grown(0.5)
     violet = land.patches(22, 0)
     for colour, where in (("Ice", ~violet), ("Violet", violet)):
-        land.scatter((f"Great{colour}Crystal", ), dry.grown(-2) & where, 0.007, 3, colour)
-        land.scatter((f"{colour}Crystal", ), (dry - floor.grown(-2)) & where, 0.06, 1.6, colour)
-        land.scatter((f"{colour}Crystal", ), dry.grown(-2) & where, 0.02, 2)
+        land.scatter((f"Great{colour}Crystal",), dry.grown(-2) & where, 0.007, 3, colour)
+        land.scatter((f"{colour}Crystal",), (dry - floor.grown(-2)) & where, 0.06, 1.6, colour)
+        land.scatter((f"{colour}Crystal",), dry.grown(-2) & where, 0.02, 2)
         land.scatter((f"{colour}Crystal", "BlueRock", "BlueSpire"), where - floor.grown(2.6), 0.035, 2.5)
     land.scatter(("BlueSpire", "BlueSpire", "BlueRock"), dry - floor.grown(-1.6), 0.18, 1.2)
     land.scatter(("BlueSpire", "BlueRock", "BlueBoulder", "TealMushroom"), dry.grown(-2), 0.018, 2.2)
-    land.strew(("BluePebbles", ) * 5 + ("TealToadstools", ), dry.grown(-0.5), 0.055)
-    land.strew(("Wave", ), water.grown(-1), 0.1)
+    land.strew(("BluePebbles",) * 5 + ("TealToadstools",), dry.grown(-0.5), 0.055)
+    land.strew(("Wave",), water.grown(-1), 0.1)
     return land.finish()

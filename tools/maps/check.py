@@ -61,7 +61,7 @@ def _unreached(lands, start):
 
 
 def faults(fields, closed_grounds, start):
-    """Every fault of the world, as a line of text. `fields` are joined by portals and begin with the land of `start`."""
+    """Every fault of the world, a line each. `fields` are joined by portals, and the first holds `start`."""
     lands = fields + closed_grounds
     yield from _unreached(fields, start)
     for land in lands:

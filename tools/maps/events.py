@@ -12,8 +12,8 @@ CASTLES = ((1, 20, 1200, 2, 1500), (21, 35, 2200, 6, 6000), (36, 50, 3400, 14, 1
 CASTLE_KINDS = ("Ambrosia", "SkeletonPirate", "SkeletonWarrior", "SpiritSorcerer", "Reaper", "OrcWarrior")
 
 # The castle from the south, around its middle line. Doors fill the passages, which are four cells wide.
-CASTLE_ROOMS = ((-8, 0, 8, 10), (-12, 14, 12, 34), (-19, 38, 19, 58), (-10, 62, 10, 84), (-21, 88, 21, 114), (-12, 118,
-                                                                                                              12, 136))
+CASTLE_ROOMS = ((-8, 0, 8, 10), (-12, 14, 12, 34), (-19, 38, 19, 58), (-10, 62, 10, 84), (-21, 88, 21, 114),
+                (-12, 118, 12, 136))
 CASTLE_POINTS = {
     "playersSpawnPoint": (0, 4),
     "entranceBlockSpawnPoint": (0, 10),
@@ -68,8 +68,8 @@ def devil_arena(number):
     land.paint("arena_wall", wall)
     land.allow(floor)
     land.put(f"{glow}Sigil", x, y)
-    land.circle((brazier, ), x, y, 18, 13, 12, glow)
-    land.circle(("Obelisk", ), x, y, 7, 5.5, 4, glow)
+    land.circle((brazier,), x, y, 18, 13, 12, glow)
+    land.circle(("Obelisk",), x, y, 7, 5.5, 4, glow)
     land.circle((f"{banner}Banner", "Skulls"), x, y, 12.5, 7.5, 8)
     land.circle((brazier, f"{banner}Banner", "DarkStatue", f"{banner}Banner"), x, y + 0.5, 34, 25.7, 48)
     land.circle(("BrokenDarkPillar", "Skulls", "WeaponRack"), x, y, 28, 21, 24)
@@ -122,6 +122,7 @@ def chaos_castle(number):
     land.paint("chaos_mist", land.everywhere())
     land.paint("chaos_swirl", land.patches(5, 0.1))
     land.paint("chaos_floor", floor.grown(0.6))
+    land.paint("chaos_rubble", land.patches(3.5, 0.35) & floor.grown(0.4))
     land.paint("chaos_carpet", carpet)
     land.allow(floor)
     dress_walls(land, [foot for foot in land.build_walls("chaos", floor) if abs(foot[0] - x) > 3],

@@ -13,7 +13,7 @@ ARRIVAL_PEACE = 13
 SAFE_ZONE = Bounds(52, -79, 104, -51)
 SAFE_ZONE_PEACE = 7
 
-Placed = namedtuple("Placed", "template x y size", defaults=(None, ))
+Placed = namedtuple("Placed", "template x y size", defaults=(None,))
 Tile = namedtuple("Tile", "sheet frames")
 
 

@@ -43,8 +43,8 @@ CASTLE_ROOMS = (
 CASTLE_HERDS = (("SkeletonArcher", 808, 136, 11, 12, 16), ("SkeletonArcher", 783, 146, 10, 11, 15),
                 ("Ghost", 833, 146, 10, 11, 16), ("Ghost", 784, 206, 10, 12, 16), ("Gargoyle", 833, 206, 10, 12, 16),
                 ("Gargoyle", 808, 232, 19, 9, 21), ("CursedArmour", 808, 178, 21, 8, 21),
-                ("CursedArmour", 782, 281, 8, 13, 13), ("Vampire", 835, 281, 8, 13, 13), ("Vampire", 808, 286, 16, 9,
-                                                                                          17))
+                ("CursedArmour", 782, 281, 8, 13, 13), ("Vampire", 835, 281, 8, 13, 13),
+                ("Vampire", 808, 286, 16, 9, 17))
 DUNGEON_ROOMS = (
     (876, 122, 885, 132),
     (923, 122, 934, 132),
@@ -73,8 +73,8 @@ DUNGEON_ROOMS = (
     (928, 293, 961, 316))  # the furnace
 DUNGEON_HERDS = (("LesserDevil", 904, 108, 30, 9, 36), ("LesserDevil", 903, 153, 23, 8, 20),
                  ("Hellhound", 903, 186, 23, 9, 27), ("Hellhound", 947, 188, 15, 12, 22),
-                 ("HungryChest", 909, 238, 15, 14, 24), ("Minotaur", 945, 217, 17, 11, 21), ("Minotaur", 945, 241, 15,
-                                                                                             9, 15))
+                 ("HungryChest", 909, 238, 15, 14, 24), ("Minotaur", 945, 217, 17, 11, 21),
+                 ("Minotaur", 945, 241, 15, 9, 15))
 
 
 def dress_walls(land, feet, hangings, glow="Warm"):
@@ -108,28 +108,7 @@ def _stair(land, x, y):
     land.arrange(x, y, (("Torch", -2, 1, "Warm"), ("Torch", 2, 1, "Warm")))
 
 
-def lost_castle():
-    land = Land("lost_castle", "LostCastle", (756, 86, 858, 336))
-    floor = land.field().boxes(CASTLE_ROOMS)
-    gardens = land.field().ovals(((784.5, 146, 6.5, 8), (832.5, 146, 6.5, 8))).rough(1, 2.5)
-    moat = floor.grown(7).rough(0.9, 4)
-    land.paint("moor", land.everywhere())
-    land.paint("moor_dark", land.patches(6, 0.1))
-    land.paint("moat", moat)
-    land.paint("castle_floor", floor.grown(0.6))
-    land.paint("castle_moss", (land.patches(4, 0.55) | gardens.grown(1.2)) & floor.grown(0.4))
-    land.paint("moor", gardens)
-    carpets = land.field().boxes(((807, 108, 810, 153), (807, 209, 810, 238), (807, 173, 810, 198),
-                                  (807, 265, 810, 313), (794, 230, 823, 233), (792, 177, 825, 180)))
-    land.paint("carpet", carpets)
-    land.allow(floor)
-    land.keep_clear(carpets.grown(1))
-    for x, y in ((808.5, 106), (808.5, 207), (808.5, 263), (784, 122), (833, 122)):
-        _stair(land, x, y)
-    for y in (154, 200):
-        _gate(land, "Castle", 808.5, y)
-    land.waystone("LostCastle", 804, 115)
-    dress_walls(land, land.build_walls("castle", floor), ("BlueHanging", "Window"))
+def _furnish_castle(land):
     colonnade(land, "Pillar", (802.5, 814.5), 128.5, 148.5, 5)
     colonnade(land, "Pillar", (801.5, 815.5), 280.5, 290.5, 5)
     colonnade(land, "Brazier", (805.5, 811.5), 301.5, 311.5, 5, "Warm")
@@ -159,9 +138,34 @@ def lost_castle():
                  (("Throne", 0, 0), ("Statue", -5, 1), ("Statue", 5, 1), ("RedBanner", -3, 1), ("RedBanner", 3, 1)))
     land.circle(("BrokenPillar", "Pillar"), 832.5, 207, 6, 6, 8)
     land.put("VioletSigil", 832.5, 207)
+
+
+def lost_castle():
+    land = Land("lost_castle", "LostCastle", (756, 86, 858, 336))
+    floor = land.field().boxes(CASTLE_ROOMS)
+    gardens = land.field().ovals(((784.5, 146, 6.5, 8), (832.5, 146, 6.5, 8))).rough(1, 2.5)
+    moat = floor.grown(7).rough(0.9, 4)
+    land.paint("moor", land.everywhere())
+    land.paint("moor_dark", land.patches(6, 0.1))
+    land.paint("moat", moat)
+    land.paint("castle_floor", floor.grown(0.6))
+    land.paint("castle_moss", (land.patches(4, 0.55) | gardens.grown(1.2)) & floor.grown(0.4))
+    land.paint("moor", gardens)
+    carpets = land.field().boxes(((807, 108, 810, 153), (807, 209, 810, 238), (807, 173, 810, 198),
+                                  (807, 265, 810, 313), (794, 230, 823, 233), (792, 177, 825, 180)))
+    land.paint("carpet", carpets)
+    land.allow(floor)
+    land.keep_clear(carpets.grown(1))
+    for x, y in ((808.5, 106), (808.5, 207), (808.5, 263), (784, 122), (833, 122)):
+        _stair(land, x, y)
+    for y in (154, 200):
+        _gate(land, "Castle", 808.5, y)
+    land.waystone("LostCastle", 804, 115)
+    dress_walls(land, land.build_walls("castle", floor), ("BlueHanging", "Window"))
+    _furnish_castle(land)
     land.boss("Wurgoth", (808.5, 307))
     land.boss("Lich", (832.5, 207), (808.5, 231), (808.5, 285))
-    land.scatter(("Candles", ), floor - floor.grown(-1), 0.03, 2, "Warm")
+    land.scatter(("Candles",), floor - floor.grown(-1), 0.03, 2, "Warm")
     land.scatter(("Rubble", "Barrel", "Crate", "BrokenPillar", "Armour", "WeaponRack"), floor - floor.grown(-1), 0.13,
                  1.5)
     land.scatter(("Rubble", "BrokenPillar"), floor.grown(-2.5), 0.012, 3)
@@ -171,6 +175,21 @@ def lost_castle():
     for herd in CASTLE_HERDS:
         land.herd(*herd)
     return land.finish()
+
+
+def _furnish_dungeon(land):
+    for y in (103.5, 114.5):
+        land.row("DarkPillar", (884.5, y), (923.5, y), 7.8)
+    for y, left, right in ((148.5, 885.5, 920.5), (181.5, 885.5, 920.5), (192.5, 885.5, 920.5), (203.5, 897.5, 908.5),
+                           (107.5, 898.5, 908.5)):
+        land.row("GhostBrazier", (left, y), (right, y), 11.5, "Green")
+    colonnade(land, "Tomb", (899.5, 905.5, 912.5, 918.5), 229.5, 247.5, 6)
+    colonnade(land, "DarkStatue", (940.5, 948.5), 209.5, 224.5, 5)
+    colonnade(land, "Brazier", (939.5, 949.5), 236.5, 246.5, 5, "Red")
+    land.circle(("Obelisk",), 944.5, 305, 7, 6, 6, "Red")
+    land.put("RedSigil", 944.5, 305)
+    land.arrange(0, 0, (("Ribcage", 954, 196), ("Skulls", 938, 195), ("Throne", 944.5, 314.5),
+                        ("GreatAmberCrystal", 909, 238, "Warm"), ("Candles", 901, 138, "Warm")))
 
 
 def lost_dungeon():
@@ -198,21 +217,10 @@ def lost_dungeon():
     land.put("IceSigil", 903, 137)
     dress_walls(land, land.build_walls("dungeon", floor), ("CellDoor", "CellDoor", "RedHanging"))
     land.keep_clear((slime | pits).grown(1))
-    for y in (103.5, 114.5):
-        land.row("DarkPillar", (884.5, y), (923.5, y), 7.8)
-    for y, left, right in ((148.5, 885.5, 920.5), (181.5, 885.5, 920.5), (192.5, 885.5, 920.5), (203.5, 897.5, 908.5),
-                           (107.5, 898.5, 908.5)):
-        land.row("GhostBrazier", (left, y), (right, y), 11.5, "Green")
-    colonnade(land, "Tomb", (899.5, 905.5, 912.5, 918.5), 229.5, 247.5, 6)
-    colonnade(land, "DarkStatue", (940.5, 948.5), 209.5, 224.5, 5)
-    colonnade(land, "Brazier", (939.5, 949.5), 236.5, 246.5, 5, "Red")
-    land.circle(("Obelisk", ), 944.5, 305, 7, 6, 6, "Red")
-    land.put("RedSigil", 944.5, 305)
-    land.arrange(0, 0, (("Ribcage", 954, 196), ("Skulls", 938, 195), ("Throne", 944.5, 314.5),
-                        ("GreatAmberCrystal", 909, 238, "Warm"), ("Candles", 901, 138, "Warm")))
+    _furnish_dungeon(land)
     land.boss("Ifrit", (944.5, 305))
-    land.strew(("RedGlow", ), pits.grown(-1), 0.08)
-    land.scatter(("Candles", ), floor - floor.grown(-1), 0.03, 2, "Warm")
+    land.strew(("RedGlow",), pits.grown(-1), 0.08)
+    land.scatter(("Candles",), floor - floor.grown(-1), 0.03, 2, "Warm")
     land.scatter(("Skulls", "Barrel", "BrokenDarkPillar", "BlackRock", "Crate"), floor - floor.grown(-1), 0.13, 1.5)
     land.scatter(("Skulls", "BrokenDarkPillar", "BlackSpire", "Cauldron", "DarkStatue"), floor.grown(-2.5), 0.016, 3)
     land.scatter(("BlackSpire", "BlackRock", "BlackBoulder"), ~(floor.grown(4) | lava.grown(1)), 0.06, 2)

@@ -1,4 +1,6 @@
 """The Valley of Zaver: the beach, the road to the outpost, and the meadows and heath up to the caves."""
+from collections import namedtuple
+
 import outpost
 from land import SAFE_ZONE, Land
 from landmarks import CAMP, GRAVES, STORES, ruin
@@ -6,28 +8,30 @@ from landmarks import CAMP, GRAVES, STORES, ruin
 START = (-3.5, -0.5)
 FLOWERS = ("Daisies", "Daisies", "Buttercups", "Poppies", "Bluebells")
 
-SHORE_ROAD = ((2, -3), (7, -5), (11, -12), (14, -28), (14, -46), (16, -59), (24, -65), (38, -65), (48, -64.5), (52,
-                                                                                                                -64))
-MAIN_ROAD = ((82, -77), (82, -91), (90, -105), (108, -114), (122, -116), (134, -116), (150, -114), (172, -119), (195,
-                                                                                                                 -117),
+SHORE_ROAD = ((2, -3), (7, -5), (11, -12), (14, -28), (14, -46), (16, -59), (24, -65), (38, -65), (48, -64.5),
+              (52, -64))
+MAIN_ROAD = ((82, -77), (82, -91), (90, -105), (108, -114), (122, -116), (134, -116), (150, -114), (172, -119),
+             (195, -117),
              (206, -105), (208, -80), (210, -50), (217, -20), (236, 4), (262, 24), (282, 38), (286.5, 48), (286.5, 58))
-ROADS = (SHORE_ROAD, MAIN_ROAD, ((104, -64), (118, -64), (134, -58), (146, -58)), ((282, 38), (298, 40), (306, 47),
-                                                                                   (307.5, 57)))
+ROADS = (SHORE_ROAD, MAIN_ROAD, ((104, -64), (118, -64), (134, -58), (146, -58)),
+         ((282, 38), (298, 40), (306, 47), (307.5, 57)))
 TRAILS = (((146, -58), (160, -66), (166, -88), (160, -104), (158, -115)), ((146, -58), (158, -46), (168, -30)),
           ((178, -24), (196, -28), (215, -26)), ((202, -112), (203, -126), (200, -138)),
           ((84, -96), (66, -102), (50, -104)), ((209, -64), (226, -66), (240, -60)), ((236, 4), (256, -4), (274, -8)),
           ((250, 15), (240, 28), (232, 36)), ((118, -64), (118, -48), (114, -36)), ((14, -38), (26, -36), (34, -32)))
+# Ovals are (x, y, rx, ry).
 CLEARINGS = ((46, -72, 6, 6), (8, 2, 10, 12), (35, -30, 11, 8), (30, -66, 18, 10), (80, -94, 26, 12),
              (48, -104, 17, 11), (120, -68, 15, 15), (114, -34, 15, 10), (146, -54, 15, 11), (110, -110, 17, 13),
              (146, -118, 16, 13), (176, -118, 17, 13), (164, -88, 14, 12), (200, -138, 24, 11), (228, -132, 13, 10),
              (172, -24, 15, 12), (208, -84, 17, 14), (210, -54, 17, 14), (242, -60, 15, 12), (218, -20, 17, 13),
-             (240, 6, 15, 12), (276, -8, 17, 12), (230, 38, 15, 10), (264, 26, 15, 12), (296, 44, 22, 10), (138, -88,
-                                                                                                            17, 10))
+             (240, 6, 15, 12), (276, -8, 17, 12), (230, 38, 15, 10), (264, 26, 15, 12), (296, 44, 22, 10),
+             (138, -88, 17, 10))
 PONDS = ((136, -86, 8, 4.5), (39, -28, 4, 2.6), (156, -50, 4.5, 3), (216, -140, 4, 2.5), (281, -5, 5, 3),
          (201, -52, 3.5, 2.4), (42, -108, 4, 2.6))
 BARE_EARTH = ((47.5, -72, 2.6, 3.6), (57.5, -75, 4.5, 2.4), (194, -136, 5, 3), (228, -132, 5, 3), (178.5, -113, 5, 3),
               (270.5, -6, 5, 3))
 RIVER = ((135, -88), (130, -100), (128, -116), (124, -134), (130, -175))
+# Herds are (monster, x, y, rx, ry, count).
 HERDS = (("Scorpion", 80, -93, 18, 7, 20), ("Spider", 96, -104, 12, 8, 12), ("Spider", 50, -103, 15, 9, 20),
          ("Scorpion", 66, -100, 9, 6, 7), ("Scorpion", 120, -66, 9, 12, 16), ("Spider", 115, -36, 13, 9, 18),
          ("Spider", 124, -76, 9, 6, 8), ("Scorpion", 142, -58, 10, 7, 8), ("Snake", 114, -112, 11, 10, 13),
@@ -35,11 +39,13 @@ HERDS = (("Scorpion", 80, -93, 18, 7, 20), ("Spider", 96, -104, 12, 8, 12), ("Sp
          ("Snake", 140, -92, 13, 6, 7), ("Boar", 198, -138, 21, 9, 28), ("Boar", 228, -132, 11, 9, 12),
          ("Boar", 174, -25, 14, 10, 8), ("Eagle", 208, -86, 15, 14, 20), ("Eagle", 211, -54, 14, 13, 18),
          ("Eagle", 242, -60, 13, 10, 14), ("Eagle", 218, -20, 15, 11, 14), ("GreyWolf", 240, 6, 13, 10, 11),
-         ("GreyWolf", 275, -9, 15, 10, 15), ("GreyWolf", 230, 38, 13, 9, 12), ("GreyWolf", 265, 26, 13, 10,
-                                                                               11), ("GreyWolf", 296, 39, 14, 5, 5))
+         ("GreyWolf", 275, -9, 15, 10, 15), ("GreyWolf", 230, 38, 13, 9, 12),
+         ("GreyWolf", 265, 26, 13, 10, 11), ("GreyWolf", 296, 39, 14, 5, 5))
 # Harmless until struck, so they may wander within sight of the start.
 BEACH_HERDS = (("Crab", 0, -13, 8, 7, 11), ("Crab", 1, 13, 7, 6, 9), ("Crab", 4, -25, 7, 6, 8),
                ("Octopus", -3, -27, 5, 8, 9), ("Octopus", -1, -41, 8, 7, 12), ("Octopus", -1, 23, 7, 5, 7))
+
+Shapes = namedtuple("Shapes", "sea sand water roads bare town meadows haunts highland crags")
 
 
 def _coast(land):
@@ -69,11 +75,11 @@ def _beach(land, sea, sand):
     dry = sand - sea.grown(1)
     land.scatter(("Palm", "Palm", "Fern", "Rock"), dry - sand.grown(-3), 0.1, 2.3)
     land.scatter(("Rock", "Rock", "Palm", "Palm", "Log", "Barrel"), dry, 0.02, 2.5)
-    land.scatter(("SeaRock", ), sea.grown(-1) - sea.grown(-5) - land.field().box(-20, -9, -5, 7), 0.016, 3)
+    land.scatter(("SeaRock",), sea.grown(-1) - sea.grown(-5) - land.field().box(-20, -9, -5, 7), 0.016, 3)
     land.strew(("Starfish", "Shell", "Shell", "Pebbles", "DryTuft"), sand.grown(-1) - sea.grown(0.6), 0.07)
     land.strew(("Seaweed", "Seaweed", "Starfish"), sea.grown(1.8) - sea.grown(0.5), 0.2)
-    land.strew(("DryTuft", ), dry - sand.grown(-2.5), 0.14)
-    land.strew(("Wave", ), sea.grown(-1.2), 0.07)
+    land.strew(("DryTuft",), dry - sand.grown(-2.5), 0.14)
+    land.strew(("Wave",), sea.grown(-1.2), 0.07)
     for herd in BEACH_HERDS:
         land.herd(*herd, peace=8)
 
@@ -95,8 +101,8 @@ def _allotment(land, left, bottom, crop):
 def _landmarks(land):
     _farm(land, 145.5, -55.5)
     _farm(land, 31.5, -65.5)
-    for left, bottom, crop in ((25, -72, "Cabbages"), (36, -72, "Pumpkins"), (138, -65, "Pumpkins"), (39, -62,
-                                                                                                      "Cabbages")):
+    for left, bottom, crop in ((25, -72, "Cabbages"), (36, -72, "Pumpkins"), (138, -65, "Pumpkins"),
+                               (39, -62, "Cabbages")):
         _allotment(land, left, bottom, crop)
     land.arrange(31.5, -31.5, (("Cherry", -2, 4), ("Bench", 1, 2), ("Statue", 3, 4), ("Cherry", 11, -2),
                                ("RoseBush", 4, 4), ("RoseBush", 2, 4)))
@@ -114,7 +120,7 @@ def _landmarks(land):
     land.arrange(297.5, 46.5, STORES + (("Minecart", 3, 1), ("Tent", -3, 3), ("Campfire", -3, 0, "Warm")))
     land.arrange(72.5, -90.5, (("Ribcage", 0, 0), ("Boulder", -5, -2)))
     land.arrange(0, 0, (("Nest", x, y) for x, y in ((202, -90), (214, -49), (204, -60), (222, -16), (212, -25))))
-    land.circle(("Menhir", ), 172, -24, 7, 5.5, 8, "Ice")
+    land.circle(("Menhir",), 172, -24, 7, 5.5, 8, "Ice")
     land.put("IceSigil", 172, -24)
     for x, y in ((19.5, -59.5), (85.5, -97.5), (201.5, -109.5), (285.5, 36.5), (121.5, -60.5), (155.5, -112.5),
                  (213.5, -62.5)):
@@ -127,6 +133,56 @@ def _cave_mouths(land, mouths):
         land.portal(x, y, y - 3)
         land.put("CaveMouth", x, y + 0.5)
         land.arrange(x, y, (("Torch", -2.5, -1, "Warm"), ("Torch", 2.5, -1, "Warm")))
+
+
+def _paint(land, shapes):
+    sea, sand, water, roads, bare, _, meadows, haunts, highland, crags = shapes
+    land.paint("meadow", land.everywhere())
+    land.paint("meadow_light", land.patches(7, 0.2))
+    land.paint("meadow_dark", land.patches(6, 0.42) | ~meadows.grown(-0.8))
+    land.paint("heath", (land.patches(8, 0.15) & highland | land.patches(6, 0.1) & land.field().ovals(
+        ((78, -94, 22, 10), (122, -68, 12, 12)))) & meadows.grown(-1.5))
+    land.paint("blight", haunts)
+    land.paint("forest_floor", ~meadows.grown(1.2))
+    land.paint("road", roads | water.grown(0.8) | bare)
+    land.paint("sand", sand)
+    land.paint("dune", land.patches(5, 0.2) & sand.grown(-1.5))
+    land.paint("wet_sand", sea.grown(1.3))
+    land.paint(
+        "cobbles",
+        outpost.streets(land) | land.field().ovals(((146.5, -123, 6, 4.5), (243.5, -57.5, 6, 4.5))).rough(1.2, 2))
+    land.paint("shallows", sea | water)
+    land.paint("water", sea.grown(-2).rough(0.6, 4) | water.grown(-1.1))
+    land.paint("deep_water", sea.grown(-5).rough(1, 5) | land.field().box(-70, -200, -21, 100))
+    land.paint("crag", crags)
+
+
+def _plant(land, shapes):
+    _, sand, water, roads, bare, town, meadows, haunts, highland, crags = shapes
+    green = ~(sand.grown(0.5) | water.grown(1) | (crags.moved(-1) | crags).grown(0.7) - crags.grown(-1.2))
+    # Trees stand back from a clearing's south side, where their crowns would hide the players.
+    woods = green - meadows.grown(0.4) - meadows.moved(-2)
+    land.scatter(("Pine",), woods & highland - crags, 0.8, 1.4)
+    land.scatter(("Pine", "Pine", "Pine", "Gorse", "Boulder"), crags.grown(-1.2), 0.3, 1.9)
+    land.scatter(("Maple", "Maple", "Beech"), woods & land.patches(14, 0.5) - highland, 0.8, 1.6)
+    land.scatter(("Oak", "Oak", "Oak", "Beech", "Beech", "Pine"), woods - highland, 0.8, 1.6)
+    land.scatter(("Bush", "Bush", "Bush", "BerryBush", "Fern"), (green - meadows - crags) & meadows.grown(3), 1, 0.8)
+    land.scatter(("DeadTree", "DeadTree", "Stump", "Rock"), haunts & green, 0.025, 2.4)
+    grass = green & meadows.grown(-1) - roads.grown(1) - haunts
+    land.scatter(("Oak", "Beech", "Beech", "AppleTree", "Cherry", "Bush", "RoseBush"),
+                 grass & land.patches(7, 0.45) - highland, 0.07, 2.2)
+    land.scatter(("Bush", "BerryBush", "Rock", "Stump", "Log", "Beech", "Fern", "Fern"), grass - highland, 0.024, 2.2)
+    land.scatter(("Gorse", "Gorse", "Rock", "Rock", "Pine", "Pine", "Gorse", "Boulder"), grass & highland, 0.034, 2.4)
+    land.scatter(("Reeds",), water.grown(0.7) - water.grown(-0.4), 0.3)
+    lawn = green - roads.grown(0.6) - outpost.streets(land).grown(0.6)
+    land.strew(("Web", "Web", "Bones"), lawn & haunts, 0.09)
+    lawn -= haunts | bare.grown(0.6) | land.field().oval(172, -24, 3.5, 3)
+    land.strew(FLOWERS, lawn & land.patches(5, 0.45) & meadows, 0.3)
+    land.strew(FLOWERS + ("Tuft",) * 7 + ("Pebbles", "RedToadstools", "Butterfly"), lawn & meadows.grown(2), 0.11)
+    land.strew(FLOWERS + ("Butterfly",), lawn & town, 0.14)
+    land.strew(("DryTuft", "Pebbles"), crags.grown(-1), 0.06)
+    land.strew(("Pebbles",), roads.grown(-0.5) - town.grown(2) - water.grown(1), 0.03)
+    land.strew(("Lily",), water.grown(-0.8), 0.14)
 
 
 def valley():
@@ -148,25 +204,8 @@ def valley():
     haunts = land.field().ovals(((50, -103, 13, 8), (115, -35, 12, 7))).rough(1.5, 3)
     bare = land.field().ovals(BARE_EARTH).rough(0.6, 2)
 
-    land.paint("meadow", land.everywhere())
-    land.paint("meadow_light", land.patches(7, 0.2))
-    land.paint("meadow_dark", land.patches(6, 0.42) | ~meadows.grown(-0.8))
-    land.paint("heath", (land.patches(8, 0.15) & highland | land.patches(6, 0.1) & land.field().ovals(
-        ((78, -94, 22, 10), (122, -68, 12, 12)))) & meadows.grown(-1.5))
-    land.paint("blight", haunts)
-    land.paint("forest_floor", ~meadows.grown(1.2))
-    land.paint("road", roads | water.grown(0.8) | bare)
-    land.paint("sand", sand)
-    land.paint("dune", land.patches(5, 0.2) & sand.grown(-1.5))
-    land.paint("wet_sand", sea.grown(1.3))
-    land.paint(
-        "cobbles",
-        outpost.streets(land) | land.field().ovals(((146.5, -123, 6, 4.5), (243.5, -57.5, 6, 4.5))).rough(1.2, 2))
-    land.paint("shallows", sea | water)
-    land.paint("water", sea.grown(-2).rough(0.6, 4) | water.grown(-1.1))
-    land.paint("deep_water", sea.grown(-5).rough(1, 5) | land.field().box(-70, -200, -21, 100))
-    land.paint("crag", crags)
-
+    shapes = Shapes(sea, sand, water, roads, bare, town, meadows, haunts, highland, crags)
+    _paint(land, shapes)
     land.allow(meadows)
     land.forbid(sea | water | crags | crags.moved(-1))
     land.boardwalk(124, -118, 132, -114)
@@ -178,30 +217,7 @@ def valley():
     land.line_way("Torch", MAIN_ROAD, 17, 2.8, "Warm")
     _beach(land, sea, sand)
 
-    green = ~(sand.grown(0.5) | water.grown(1) | (crags.moved(-1) | crags).grown(0.7) - crags.grown(-1.2))
-    # Trees stand back from a clearing's south side, where their crowns would hide the players.
-    woods = green - meadows.grown(0.4) - meadows.moved(-2)
-    land.scatter(("Pine", ), woods & highland - crags, 0.8, 1.4)
-    land.scatter(("Pine", "Pine", "Pine", "Gorse", "Boulder"), crags.grown(-1.2), 0.3, 1.9)
-    land.scatter(("Maple", "Maple", "Beech"), woods & land.patches(14, 0.5) - highland, 0.8, 1.6)
-    land.scatter(("Oak", "Oak", "Oak", "Beech", "Beech", "Pine"), woods - highland, 0.8, 1.6)
-    land.scatter(("Bush", "Bush", "Bush", "BerryBush", "Fern"), (green - meadows - crags) & meadows.grown(3), 1, 0.8)
-    land.scatter(("DeadTree", "DeadTree", "Stump", "Rock"), haunts & green, 0.025, 2.4)
-    grass = green & meadows.grown(-1) - roads.grown(1) - haunts
-    land.scatter(("Oak", "Beech", "Beech", "AppleTree", "Cherry", "Bush", "RoseBush"),
-                 grass & land.patches(7, 0.45) - highland, 0.07, 2.2)
-    land.scatter(("Bush", "BerryBush", "Rock", "Stump", "Log", "Beech", "Fern", "Fern"), grass - highland, 0.024, 2.2)
-    land.scatter(("Gorse", "Gorse", "Rock", "Rock", "Pine", "Pine", "Gorse", "Boulder"), grass & highland, 0.034, 2.4)
-    land.scatter(("Reeds", ), water.grown(0.7) - water.grown(-0.4), 0.3)
-    lawn = green - roads.grown(0.6) - outpost.streets(land).grown(0.6)
-    land.strew(("Web", "Web", "Bones"), lawn & haunts, 0.09)
-    lawn -= haunts | bare.grown(0.6) | land.field().oval(172, -24, 3.5, 3)
-    land.strew(FLOWERS, lawn & land.patches(5, 0.45) & meadows, 0.3)
-    land.strew(FLOWERS + ("Tuft", ) * 7 + ("Pebbles", "RedToadstools", "Butterfly"), lawn & meadows.grown(2), 0.11)
-    land.strew(FLOWERS + ("Butterfly", ), lawn & town, 0.14)
-    land.strew(("DryTuft", "Pebbles"), crags.grown(-1), 0.06)
-    land.strew(("Pebbles", ), roads.grown(-0.5) - town.grown(2) - water.grown(1), 0.03)
-    land.strew(("Lily", ), water.grown(-0.8), 0.14)
+    _plant(land, shapes)
     for herd in HERDS:
         land.herd(*herd)
     return land.finish()
@@ -221,5 +237,5 @@ def proving_ground():
     for x in (6.5, 31.5):
         land.row("FenceSide", (x, 243.5), (x, 266.5))
     land.scatter(("Oak", "Beech"), ~meadow.grown(3), 0.8, 1.6)
-    land.strew(FLOWERS + ("Tuft", ) * 5, meadow, 0.08)
+    land.strew(FLOWERS + ("Tuft",) * 5, meadow, 0.08)
     return land.finish()

@@ -124,7 +124,8 @@ def tent(tones):
 
 
 def cone(half, y, height, tones):
-    data = f"M{-half} {y}Q{-half * 0.3} {y - height * 0.4} 0 {y - height}Q{half * 0.3} {y - height * 0.4} {half} {y}Q0 {y + 22} {-half} {y}Z"
+    data = (f"M{-half} {y}Q{-half * 0.3} {y - height * 0.4} 0 {y - height}"
+            f"Q{half * 0.3} {y - height * 0.4} {half} {y}Q0 {y + 22} {-half} {y}Z")
     return (path(data, tones.base) + path(
         f"M0 {y - height}Q{half * 0.3} {y - height * 0.4} {half} {y}Q{half * 0.6} {y + 8} {half * 0.25} {y + 10}Z",
         tones.shade)
@@ -276,9 +277,8 @@ def register(props):
         props.picture(f"{name}Stall", "trees", stall(tones, wares), (3, 1))
     for name, tones in (("Tent", PLASTER), ("RedTent", TERRACOTTA)):
         props.picture(name, "large", tent(tones), (3, 1))
-    for name, stone, tones in (("", SANDSTONE, TERRACOTTA), ("Castle", STONE, SLATE), ("Chaos",
-                                                                                       tinted(SLATE, VIOLET.light,
-                                                                                              0.3), RED)):
+    for name, stone, tones in (("", SANDSTONE, TERRACOTTA), ("Castle", STONE, SLATE),
+                               ("Chaos", tinted(SLATE, VIOLET.light, 0.3), RED)):
         props.picture(f"{name}Tower", "large", tower(stone, tones), (1, 1))
     for name, stone, gem in (("Castle", STONE, BLUE), ("Dungeon", tinted(SLATE, TEAL.light, 0.18), POISON),
                              ("Jungle", MOSSY, GOLD), ("Arena", tinted(SLATE, RED.shade, 0.35), FIRE)):

@@ -77,7 +77,7 @@ def lumps(fill, chance, inside):
     """Bare rock, as a heap of lit facets."""
     markup = ""
     for x, y, size in chance.choice(
-        (((-12, -12, 19), (15, 15, 16), (19, -19, 9)), ((12, -12, 19), (-15, 15, 16), (18, 20, 9)), ((0, 2, 27), ),
+        (((-12, -12, 19), (15, 15, 16), (19, -19, 9)), ((12, -12, 19), (-15, 15, 16), (18, 20, 9)), ((0, 2, 27),),
          ((-15, -14, 15), (16, -10, 14), (-2, 17, 14)))):
         if inside(x, y, size * 0.8):
             points = [(px + chance.uniform(-2, 2), py + chance.uniform(-2, 2))
@@ -198,6 +198,7 @@ GROUNDS = {
     "arena_paving": Ground("#9a6648", cobbles, bulge=4),
     "arena_wall": Ground("#3e2a34", slabs, "#a06c5c", 0, 7, Tones("#4a262c", "#7c4038", "#a86450")),
     "chaos_floor": Ground("#3e345a", slabs),
+    "chaos_rubble": Ground("#362e52", cobbles, bulge=6),
     "chaos_carpet": Ground(mix(VIOLET.shade, RED.shade, 0.45), weave, BRASS.base, 0, 5),
     "chaos_mist": patch("#2c2050", ripples),
     "chaos_swirl": patch("#3a2a68", ripples),

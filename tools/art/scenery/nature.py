@@ -6,7 +6,8 @@ from palette import (BLUE, BONE, EARTH, FIRE, GOLD, GRASS, ICE, JUNGLE, LEAF, OU
                      SLATE, STONE, TEAL, VIOLET, WOOD, Tones, mix)
 
 from .ground import BASALT, CAVE_ROCK, CRAG, CRYSTAL_ROCK
-from .pen import around, box, cloud, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle, through, tinted
+from .pen import (around, box, cloud, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle,
+                  through, tinted)
 
 SPRING = Tones(mix(LEAF.base, LEAF.shade, 0.2), mix(GRASS.shade, GRASS.base, 0.55), GRASS.light)
 AUTUMN = Tones("#b8622a", "#e29438", "#f8c862")
@@ -325,15 +326,15 @@ def register(props):
     for name, tones in (("Red", RED), ("Teal", TEAL)):
         props.add(f"{name}Mushroom", "trees", partial(mushroom, tones, 1.9), 3, (1, 1))
         props.add(f"{name}Toadstools", "flat", partial(toadstools, tones), 2)
-    for name, colour in (("Daisies", "#ffffff"), ("Buttercups", GOLD.light), ("Poppies", RED.light), ("Bluebells",
-                                                                                                      BLUE.light)):
+    for name, colour in (("Daisies", "#ffffff"), ("Buttercups", GOLD.light), ("Poppies", RED.light),
+                         ("Bluebells", BLUE.light)):
         props.add(name, "flat", partial(flowers, colour), 3)
     props.add("Tuft", "flat", partial(tuft, tinted(GRASS, LEAF.base, 0.2)), 4)
     props.add("DryTuft", "flat", partial(tuft, Tones("#a3964a", "#c9bb68", SAND.light)), 3)
     props.add("DarkTuft", "flat", partial(tuft, JUNGLE), 3)
     for name, draw in (("Starfish", starfish), ("Shell", shell), ("Bones", bones), ("Web", web), ("Lily", lily),
-                       ("Wave", wave), ("Butterfly", butterfly), ("Seaweed", seaweed), ("Leaves",
-                                                                                        partial(leaves, SPRING))):
+                       ("Wave", wave), ("Butterfly", butterfly), ("Seaweed", seaweed),
+                       ("Leaves", partial(leaves, SPRING))):
         props.add(name, "flat", draw, 4)
     props.add("SeaRock", "trees", partial(sea_rock, tinted(STONE, CRAG.base, 0.4)), 2, (1, 1))
     props.picture(
