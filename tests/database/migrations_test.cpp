@@ -6,6 +6,7 @@
 #include "database/repositories.h"
 #include "support/log_capture.h"
 #include "support/test_database.h"
+#include "support/test_mongodb.h"
 
 namespace morvane {
 namespace {
@@ -72,7 +73,7 @@ class Migrations : public testing::Test {
   }
 
   LogCapture _log;
-  const std::shared_ptr<FaultyStore> _store = std::make_shared<FaultyStore>();
+  std::shared_ptr<FaultyStore> _store = std::make_shared<FaultyStore>();
   std::optional<TestWorld> _world;
 };
 
@@ -92,8 +93,28 @@ TEST_F(Migrations, AllApplyInOrderOnceAndASecondStartWritesNothing) {
   EXPECT_TRUE(_log.Has("No migrations were applied."));
 }
 
-TEST_F(Migrations, TheOldestFormBecomesTheCurrentOne) {
+class MigrationsOn : public Migrations, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == "MongoDb") _store = std::make_shared<FaultyStore>(_server.emplace().OpenNewDatabase());
+  }
+
+  // The store lets go of its server before the server ends.
+  void TearDown() override {
+    _world.reset();
+    _store.reset();
+  }
+
+  std::optional<TestMongoDb> _server;
+};
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, MigrationsOn, testing::Values("Sqlite", "MongoDb"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(MigrationsOn, TheOldestFormBecomesTheCurrentOneAndStaysSo) {
   StoreOldestForm();
+  ASSERT_TRUE(Start());
+  _store->FailWrites();
   ASSERT_TRUE(Start());
 
   const Character ann = CharacterRepository::GetByName("Ann").value();

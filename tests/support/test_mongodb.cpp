@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/core/version.h"
+#include "platform/store/mongo_store.h"
 
 namespace morvane {
 
@@ -24,6 +25,10 @@ TestMongoDb::~TestMongoDb() {
   if (_process == 0) return;
   close(_socket);
   waitpid(_process, nullptr, 0);
+}
+
+std::shared_ptr<DocumentStore> TestMongoDb::OpenNewDatabase() const {
+  return OpenMongoStore(_connectionString, "MorvaneTest" + ObjectId::Generate().ToString());
 }
 
 // The stand-in's input and output are one socket: it says its address there, and ends when our end closes.

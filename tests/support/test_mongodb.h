@@ -1,7 +1,10 @@
 // The MongoDB server that tests talk to.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/store/document_store.h"
 
 namespace morvane {
 
@@ -13,7 +16,8 @@ class TestMongoDb {
   TestMongoDb& operator=(const TestMongoDb&) = delete;
   ~TestMongoDb();
 
-  const std::string& ConnectionString() const { return _connectionString; }
+  // An empty database under a name of its own, so that no test can touch a game's data.
+  std::shared_ptr<DocumentStore> OpenNewDatabase() const;
 
  private:
   void StartStandIn();

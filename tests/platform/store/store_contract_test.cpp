@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/store/mongo_store.h"
 #include "platform/store/sqlite_store.h"
 #include "support/document_printer.h"
 #include "support/test_mongodb.h"
@@ -23,7 +22,7 @@ class StoreContract : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     if (GetParam() == "MongoDb") {
-      _store = OpenMongoStore(_server.emplace().ConnectionString(), "MorvaneTest" + ObjectId::Generate().ToString());
+      _store = _server.emplace().OpenNewDatabase();
       return;
     }
     _store = OpenMemoryStore();
