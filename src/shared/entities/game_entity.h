@@ -63,8 +63,7 @@ class GameEntity : public NetworkObject {
   // Raised on the aggressor when its hit has landed. The first is for a true blow (no miss, no passive hit) that left
   // the target alive; then exactly one of the other two follows.
   Signal<GameEntity&> BlowLanded;
-  Signal<GameEntity&, DamageType> TargetSurvived;
-  Signal<GameEntity&> TargetKilled;
+  Signal<GameEntity&, DamageType> TargetSurvived, TargetKilled;
 
   virtual EntityKind Kind() const = 0;
   bool IsPlayer() const { return Kind() == EntityKind::Player; }

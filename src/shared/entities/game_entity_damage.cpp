@@ -42,7 +42,7 @@ void GameEntity::TakeHit(const Hit& hit) {
 
   if (_hp <= 0) {
     Die();
-    if (aggressor) aggressor->TargetKilled.Emit(*this);
+    if (aggressor) aggressor->TargetKilled.Emit(*this, hit.type);
   } else if (aggressor) {
     if (!hit.isPassive && hit.type != DamageType::Miss) aggressor->BlowLanded.Emit(*this);
     aggressor->TargetSurvived.Emit(*this, hit.type);

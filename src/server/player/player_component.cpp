@@ -1,0 +1,15 @@
+#include "server/player/player_component.h"
+
+#include "platform/net/network_server.h"
+#include "shared/network/notice_messages.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+
+PlayerComponent::PlayerComponent(Player& player) : Component(player), _player(player) {}
+
+void PlayerComponent::Tell(std::string message) const {
+  GetWorld().Server().Send(_player.OwnerConnection(), GameCommunicateMessage{std::move(message)});
+}
+
+}  // namespace morvane

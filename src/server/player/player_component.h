@@ -1,0 +1,24 @@
+// The base of the server's components that each give a player one feature.
+#pragma once
+
+#include <string>
+
+#include "platform/core/scene_object.h"
+
+namespace morvane {
+
+class Player;
+
+inline constexpr char kNoSpaceInInventory[] = "There is no space in inventory";
+
+class PlayerComponent : public Component {
+ protected:
+  explicit PlayerComponent(Player& player);
+
+  // Sends the player's client a GameCommunicateMessage.
+  void Tell(std::string message) const;
+
+  Player& _player;
+};
+
+}  // namespace morvane
