@@ -29,7 +29,7 @@ void LayOpenGround(Content& content, std::vector<std::string> objects) {
       MapFromRows(std::vector(kGroundHeight, std::string(kGroundWidth, '.')), kGroundLeft, kGroundTop);
   const std::string scene = fmt::format("scenes/{}.json", BaseConstants::StartingMap);
   for (const Properties& object : content.ReadJson(scene).Get<std::vector<Properties>>("objects")) {
-    if (object.Has("npcPositions")) objects.push_back(object.Dump());
+    if (object.Has("npcPositions") || object.Has("objectPooler")) objects.push_back(object.Dump());
   }
   content.Overlay("maps/open_ground.json", kGround);
   content.Overlay(scene,

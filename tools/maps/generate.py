@@ -29,6 +29,9 @@ def scene(lands, arenas, castles):
         "waypoints": gathered("waypoints"),
         "respawnPoint": list(RESPAWN_POINT),
         "eventBosses": list(BOSSES)
+    }, {
+        "type": "WorldManager",
+        "objectPooler": "ClientObjectPooler"
     }]
     objects += [{
         "base": name,

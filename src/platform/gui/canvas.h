@@ -68,7 +68,8 @@ struct MinimapMark {
   Vec2 position = {};
   Color color = {};
   int order = 0;
-  float radius = 3;  // In a layout's pixels.
+  float radius = 3;                // In a layout's pixels.
+  const Sprite* sprite = nullptr;  // Shown in place of a dot.
 };
 
 class Canvas {

@@ -18,7 +18,7 @@ QImage BlankImage(QSize size) {
 void BitmapCache::Age() {
   constexpr int kSweepFrames = 60;
   constexpr int kSmallLifeFrames = 3600;
-  constexpr int kLargeLifeFrames = 180;
+  constexpr int kLargeLifeFrames = 300;
   constexpr int kLargeBytes = 256 * 1024;
   if (++_frame % kSweepFrames != 0) return;
   std::erase_if(_entries, [this](const auto& item) {

@@ -66,9 +66,9 @@ void CanvasItem::Compose() {
 void CanvasItem::Add(const SpriteDraw& sprite) {
   if (!sprite.sprite || sprite.scale <= 0 || sprite.frame < 0 || sprite.frame >= std::ssize(sprite.sprite->cells))
     return;
-  // Drawn at the nearest of a few sizes and stretched the rest of the way, so that growing costs little.
-  constexpr qreal kLargestDrawn = 4;
-  const qreal drawn = std::min(std::exp2(std::round(std::log2(sprite.scale))), static_cast<float>(kLargestDrawn));
+  // A picture of many times its size would take too long to draw afresh, so it is stretched the rest of the way.
+  constexpr float kLargestDrawn = 1.5f;
+  const qreal drawn = std::min(sprite.scale, kLargestDrawn);
   const CellStyle style{Zoom() * drawn, sprite.mirrored, Stepped(sprite.degrees), Stepped(sprite.tint),
                         sprite.outline.a > 0 ? ToQt(sprite.outline).rgba() : 0};
   Place(_stage.sprites.Cell(*sprite.sprite->sheet, sprite.sprite->cells[sprite.frame], style), PixelOf(sprite.position),

@@ -8,6 +8,16 @@
 #include "platform/gui/qt/stage.h"
 
 namespace morvane {
+namespace {
+
+const QImage& Icon(SpritePainter& painter, const Sprite& sprite, qreal side) {
+  constexpr QRgb kOutline = 0xffd4453a;
+  const QSize whole = painter.Cell(*sprite.sheet, sprite.cells.front(), {})->image.size();
+  const CellStyle style{.zoom = side / std::max(whole.width(), whole.height()), .outline = kOutline};
+  return painter.Cell(*sprite.sheet, sprite.cells.front(), style)->image;
+}
+
+}  // namespace
 
 void MinimapItem::componentComplete() {
   BitmapItem::componentComplete();
@@ -39,8 +49,14 @@ BitmapPtr MinimapItem::Picture(Stage& stage, QSize pixels) {
   std::ranges::stable_sort(marks, {}, &MinimapMark::order);
   for (const MinimapMark& mark : marks) {
     const qreal radius = mark.radius * stage.Zoom();
-    painter.setBrush(ToQt(mark.color));
-    painter.drawEllipse(QPointF(WorldPixel(mark.position, pixelsPerUnit)), radius, radius);
+    const QPoint at = WorldPixel(mark.position, pixelsPerUnit);
+    if (mark.sprite) {
+      const QImage& icon = Icon(stage.sprites, *mark.sprite, 2 * radius);
+      painter.drawImage(at - icon.rect().center(), icon);
+    } else {
+      painter.setBrush(ToQt(mark.color));
+      painter.drawEllipse(QPointF(at), radius, radius);
+    }
   }
   painter.end();
 

@@ -1,0 +1,118 @@
+#include "client/world/effects.h"
+
+#include "client/world/skill_use.h"
+#include "platform/core/content.h"
+#include "shared/entities/geometry.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+
+std::optional<std::string> GetAnimationPrefab(World& world, std::string_view animationName) {
+  std::string name = "Animations/Prefabs/" + std::string(animationName);
+  if (!world.GetContent().FindTemplate(name)) return std::nullopt;
+  return name;
+}
+
+void Effect::Configure(const Properties& values) {
+  _sprite = FindSprite(values.Get<std::string>("sprite"));
+  _scale = values.Get("scale", _scale);
+  _ground = values.Get("ground", _ground);
+  if (values.Has("duration")) {
+    duration = values.Get<float>("duration");
+  } else if (!_sprite || !_sprite->loop) {
+    duration = _sprite ? _sprite->Duration() : 0;
+  }
+}
+
+void Effect::Awake() { PlaySound("sound"); }
+
+void Effect::PlaySound(const char* key) const {
+  if (Values().Has(key)) GetDisplay().GetAudio().Play(Values().Get<std::string>(key), kEntityVolume);
+}
+
+void Effect::Update() {
+  if (duration && _elapsed > *duration) Destroy();
+  _elapsed += GetWorld().DeltaTime();
+}
+
+void Effect::Draw(Canvas& canvas) {
+  SpriteDraw picture = Standing(_sprite, Age(), Position());
+  picture.layer = _ground ? DrawLayer::Floor : DrawLayer::Effects;
+  picture.mirrored = _mirrored;
+  picture.degrees = Rotation();
+  picture.scale = _scale * _growth;
+  canvas.Draw(picture);
+}
+
+void AnimationBehaviour::Follow(GameEntity& target, Vec2 shift) {
+  _target = target;
+  _shift = shift;
+}
+
+void AnimationBehaviour::LateUpdate() {
+  if (!_target) return;
+  const GameEntity* target = _target->Get();
+  if (!target || target->IsDestroyed()) return Destroy();
+  SetPosition(target->TargetPoint() + _shift);
+}
+
+Vec2 ProjectileScript::Destination() const { return _target ? _target->TargetPoint() : _targetPosition; }
+
+void ProjectileScript::Awake() {
+  constexpr float kUsualRotatingSpeed = 5;
+  PlaySound("audioOnStart");
+  if (Values().Get("isRotating", false)) {
+    _rotatingSpeed = Values().Get("rotatingSpeed", kUsualRotatingSpeed);
+    _mirrored = _targetPosition.x < Position().x;
+  }
+  if (!Values().Get("turnOffAngle", false)) SetRotation(AngleTo(Position(), Destination()));
+}
+
+void ProjectileScript::Update() {
+  constexpr float kArrivalDistance = 0.1f;
+  constexpr float kDegreesForASpeedStep = -100;
+  if (Distance(Position(), Destination()) < kArrivalDistance) {
+    if (Values().Has("animationOnHit")) GetWorld().Instantiate(Values().Get<std::string>("animationOnHit"), Position());
+    PlaySound("audioOnHit");
+    return Destroy();
+  }
+  const float seconds = GetWorld().DeltaTime();
+  if (_rotatingSpeed != 0) {
+    _rotation += _rotatingSpeed * kDegreesForASpeedStep * seconds;
+    if (_rotation < -360) _rotation = 0;
+    SetRotation(_mirrored ? -_rotation : _rotation);
+  }
+  SetPosition(MoveTowards(Position(), Destination(), _projectileSpeed * seconds));
+}
+
+void SpinningSlashAnimationController::Awake() {
+  Effect::Awake();
+  _rotationCenter = Position();
+}
+
+void SpinningSlashAnimationController::Update() {
+  constexpr float kLastAngle = 5.8f;
+  SetPosition(_rotationCenter + Vec2{std::cos(_angle), std::sin(_angle)} * Values().Get("rotationRadius", 1.0f));
+  _angle += GetWorld().DeltaTime() * Values().Get("angularSpeed", 10.0f);
+  if (_angle >= kLastAngle) Destroy();
+}
+
+ShoutRing::ShoutRing(uint8_t skillId, float scaleForAUnit)
+    : _range(KnownSkillRange(Player::LocalPlayer(GetWorld()), skillId) * scaleForAUnit) {}
+
+void ShoutRing::Awake() {
+  Effect::Awake();
+  _growth = Values().Get("minScale", _growth);
+}
+
+void ShoutRing::FixedUpdate() {
+  constexpr float kGrowthForAStep = 0.35f;
+  _growth += kGrowthForAStep;
+  if (_growth >= _range) Destroy();
+}
+
+TauntAnimationController::TauntAnimationController() : ShoutRing(CharacterSkillType::Ids::Taunt, 1.5f) {}
+
+WarcryAnimationController::WarcryAnimationController() : ShoutRing(CharacterSkillType::Ids::Warcry, 2.05f) {}
+
+}  // namespace morvane

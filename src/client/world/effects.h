@@ -1,0 +1,97 @@
+// The short-lived pictures of attacks and skills. They only draw; docs/content.md gives their templates' keys.
+#pragma once
+
+#include <optional>
+
+#include "client/world/view.h"
+
+namespace morvane {
+
+class GameEntity;
+
+// The template of the effect with this name; none when there is no such effect.
+std::optional<std::string> GetAnimationPrefab(World& world, std::string_view animationName);
+
+// Stays where it is put and ends with its sprite, unless that loops.
+class Effect : public Drawn<SceneObject> {
+ public:
+  // When set, it ends after so many seconds instead.
+  std::optional<float> duration;
+
+ protected:
+  void Configure(const Properties& values) override;
+  void Awake() override;
+  void Update() override;
+  void Draw(Canvas& canvas) override;
+  void PlaySound(const char* key) const;
+
+  float _growth = 1;
+  bool _mirrored = false;
+
+ private:
+  const Sprite* _sprite = nullptr;
+  float _scale = 1;
+  bool _ground = false;
+  float _elapsed = 0;
+};
+
+// Follows an entity, and ends with it at the latest. One that is given none stays put.
+class AnimationBehaviour : public Effect {
+ public:
+  void Follow(GameEntity& target, Vec2 shift);
+
+ private:
+  void LateUpdate() override;
+
+  std::optional<Handle<GameEntity>> _target;
+  Vec2 _shift{0, 0};
+};
+
+// Flies from where it is made to an entity or, without one or once that is gone, to a point.
+class ProjectileScript : public Effect {
+ public:
+  Handle<GameEntity> _target;
+  Vec2 _targetPosition{0, 0};
+  float _projectileSpeed = 0;
+
+ private:
+  void Awake() override;
+  void Update() override;
+  Vec2 Destination() const;
+
+  float _rotatingSpeed = 0;
+  float _rotation = 0;
+};
+
+// Circles the point where it is made, a little less than once.
+class SpinningSlashAnimationController : public Effect {
+ private:
+  void Awake() override;
+  void Update() override;
+
+  Vec2 _rotationCenter{0, 0};
+  float _angle = 0;
+};
+
+// A ring that grows to the range of a shout, at the level at which the local player knows it.
+class ShoutRing : public Effect {
+ protected:
+  ShoutRing(uint8_t skillId, float scaleForAUnit);
+
+ private:
+  void Awake() override;
+  void Update() override { SetStepping(Phase::Frame, false); }
+  void FixedUpdate() override;
+
+  float _range;
+};
+
+struct TauntAnimationController : ShoutRing {
+  TauntAnimationController();
+};
+
+struct WarcryAnimationController : ShoutRing {
+  WarcryAnimationController();
+};
+
+}  // namespace morvane

@@ -1,0 +1,115 @@
+#include "client/world/entity_effects.h"
+
+#include "client/world/effects.h"
+#include "client/world/floating_text_controller.h"
+#include "platform/core/object_pooler.h"
+#include "shared/entities/game_entity.h"
+#include "shared/model/constants.h"
+
+namespace morvane {
+
+using std::string;
+
+EntityEffects::EntityEffects(GameEntity& entity) : Component(entity), _entity(entity) {}
+
+void EntityEffects::Awake() {
+  _entity.RpcShowPopupMessage.Serve(*this, [this](const string& message, FloatingValueType type) {
+    _messagePopupModels.push_back({message, type});
+    SetStepping(Phase::Frame, true);
+  });
+  _entity.RpcShowInstaPopupMessage.Serve(*this, &EntityEffects::ClientShowInstaMessage);
+  ServeAnimations();
+  _entity.RpcSpawnProjectile.Serve(*this, [this](NetId target, const string& name, float delay, float speed) {
+    ClientSpawnProjectile(name, target, delay, speed);
+  });
+  _entity.RpcSpawnProjectileWithStartPosition.Serve(
+      *this, [this](NetId target, const string& name, Vec2 start, float delay, float speed) {
+        ClientSpawnProjectile(name, target, delay, speed, start);
+      });
+  _entity.RpcSpawnProjectileWithTargetPosition.Serve(*this,
+                                                     [this](const string& name, Vec2 end, float delay, float speed) {
+                                                       ClientSpawnProjectile(name, end, delay, speed);
+                                                     });
+}
+
+void EntityEffects::ServeAnimations() {
+  _entity.RpcPlaySkillAnimation.Serve(
+      *this, [this](Vec3 position, float angle, const string& name) { PlayAnimation(name, position, angle); });
+  _entity.RpcPlaySkillAnimationWithDelay.Serve(*this,
+                                               [this](Vec3 position, float angle, const string& name, float delay) {
+                                                 After(delay, [=, this] { PlayAnimation(name, position, angle); });
+                                               });
+  _entity.RpcPlaySpinningSlashAnimation.Serve(
+      *this, [this](Vec2 position) { PlayAnimation("SpinningSlashAnimation", position); });
+  _entity.RpcPlaySkillAnimationWithFollowTarget.Serve(
+      *this, [this](NetId target, float angle, const string& name) { PlayFollowing(name, target, angle); });
+  _entity.RpcPlaySkillAnimationWithFollowTargetWithShift.Serve(
+      *this,
+      [this](NetId target, float angle, const string& name, Vec2 shift) { PlayFollowing(name, target, angle, shift); });
+  _entity.RpcPlaySkillAnimationWithFollowTargetWithDelay.Serve(
+      *this, [this](NetId target, float angle, const string& name, float delay) {
+        After(delay, [=, this] { PlayFollowing(name, target, angle); });
+      });
+  _entity.RpcPlaySkillAnimationWithFollowTargetWithTimer.Serve(
+      *this, [this](NetId target, float angle, const string& name, float timer) {
+        if (Effect* effect = PlayFollowing(name, target, angle)) effect->duration = timer;
+      });
+}
+
+void EntityEffects::Update() {
+  constexpr double kPopupSpacing = 0.2;
+  if (_messagePopupModels.empty()) return SetStepping(Phase::Frame, false);
+  if (_entity.NetworkTime() < _lastPopup) return;
+  const MessagePopupModel popup = std::move(_messagePopupModels.front());
+  _messagePopupModels.pop_front();
+  _lastPopup = _entity.NetworkTime() + kPopupSpacing;
+  ClientShowInstaMessage(popup.Message, popup.FloatingValueType);
+}
+
+void EntityEffects::ClientShowInstaMessage(const string& message, FloatingValueType type) {
+  ObjectPooler* pool = ObjectPooler::Singleton(GetWorld());
+  SceneObject* free = pool ? pool->GetPooledObject(ObjectPoolerConstants::FloatingText) : nullptr;
+  if (auto* text = dynamic_cast<FloatingTextController*>(free)) {
+    text->SetDefault(message, type, _entity.Position() + Vec2{0, 1});
+  }
+}
+
+Effect* EntityEffects::PlayAnimation(const string& animationName, Vec2 position, float angle) {
+  const auto prefab = GetAnimationPrefab(GetWorld(), animationName);
+  if (!prefab) return nullptr;
+  Effect& effect = GetWorld().Instantiate<Effect>(*prefab, position);
+  effect.SetRotation(angle);
+  return &effect;
+}
+
+Effect* EntityEffects::PlayFollowing(const string& animationName, NetId target, float angle, Vec2 shift) {
+  auto* entity = FindSpawned<GameEntity>(GetWorld(), target);
+  Effect* effect = entity ? PlayAnimation(animationName, entity->TargetPoint() + shift, angle) : nullptr;
+  if (auto* follower = dynamic_cast<AnimationBehaviour*>(effect)) follower->Follow(*entity, shift);
+  return effect;
+}
+
+void EntityEffects::ClientSpawnProjectile(const string& animationName, NetId target, float delay, float speed,
+                                          std::optional<Vec2> start) {
+  const Handle<GameEntity> entity = FindSpawned<GameEntity>(GetWorld(), target);
+  After(delay, [=, this] {
+    if (entity)
+      Launch(animationName, start.value_or(_entity.TargetPoint()), entity.Get(), entity->TargetPoint(), speed);
+  });
+}
+
+void EntityEffects::ClientSpawnProjectile(const string& animationName, Vec2 target, float delay, float speed) {
+  After(delay, [=, this] { Launch(animationName, _entity.TargetPoint(), nullptr, target, speed); });
+}
+
+void EntityEffects::Launch(const string& animationName, Vec2 start, GameEntity* target, Vec2 end, float speed) {
+  const auto prefab = GetAnimationPrefab(GetWorld(), animationName);
+  if (!prefab) return;
+  GetWorld().Instantiate<ProjectileScript>(*prefab, start, [&](ProjectileScript& projectile) {
+    projectile._target = target;
+    projectile._targetPosition = end;
+    projectile._projectileSpeed = speed != 0 ? speed : BaseConstants::ProjectileSpeed;
+  });
+}
+
+}  // namespace morvane

@@ -1,0 +1,43 @@
+// Shows what the server announces through an entity: floating texts, effects and projectiles.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/core/scene_object.h"
+#include "platform/net/ids.h"
+#include "shared/model/floating_value_type.h"
+
+namespace morvane {
+
+class Effect;
+class GameEntity;
+
+// An effect is named without its folder. One that does not exist, or is aimed at an unknown entity, is not shown.
+class EntityEffects : public Component {
+ public:
+  explicit EntityEffects(GameEntity& entity);
+
+  // At once, past the texts that wait their turn.
+  void ClientShowInstaMessage(const std::string& message, FloatingValueType type);
+  void ClearPopups() { _messagePopupModels.clear(); }
+
+  Effect* PlayAnimation(const std::string& animationName, Vec2 position, float angle = 0);
+  Effect* PlayFollowing(const std::string& animationName, NetId target, float angle = 0, Vec2 shift = {0, 0});
+  // From this entity unless a start is given. A speed of 0 is the usual one.
+  void ClientSpawnProjectile(const std::string& animationName, NetId target, float delay, float speed,
+                             std::optional<Vec2> start = {});
+  void ClientSpawnProjectile(const std::string& animationName, Vec2 target, float delay, float speed);
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void ServeAnimations();
+  void Launch(const std::string& animationName, Vec2 start, GameEntity* target, Vec2 end, float speed);
+
+  GameEntity& _entity;
+  std::deque<MessagePopupModel> _messagePopupModels;
+  double _lastPopup = 0;
+};
+
+}  // namespace morvane

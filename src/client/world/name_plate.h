@@ -1,0 +1,52 @@
+// Stacks the lines, bars and icons that float over a figure, from the bottom up.
+#pragma once
+
+#include <span>
+
+#include "platform/gui/canvas.h"
+
+namespace morvane {
+
+class Display;
+class GameEntity;
+
+class NamePlate {
+ public:
+  // It begins `height` above the feet, and lies over the plates of those who stand further back.
+  NamePlate(Display& display, Vec2 feet, float height);
+
+  void AddHealthBar(float fill, Color color, float width = 0.9f);
+  void AddLine(std::string text, Color color, float size, const Sprite* icon = nullptr, Color iconTint = {});
+  // The name of someone who is there to be talked to.
+  void AddTitle(std::string name) { AddLine(std::move(name), Color::FromBytes(255, 226, 130), 16); }
+  // Written beside the health bar.
+  void AddLevel(int level);
+  // One icon for each entry of a buff or debuff table, named after its key in `folder`.
+  template <class Table>
+  void AddIcons(const std::string& folder, const Table& table) {
+    std::vector<std::string> paths;
+    for (const auto& [type, entry] : table) paths.push_back(folder + std::string(NameOf(type)));
+    AddIcons(paths);
+  }
+  // Only while the entity casts.
+  void AddCastingBar(const GameEntity& entity);
+  void AddBubble(std::string text);
+  // Where the next thing would go.
+  Vec2 Top() const { return _top; }
+
+ private:
+  void AddIcons(std::span<const std::string> paths);
+
+  Display& _display;
+  Canvas& _canvas;
+  Vec2 _top;
+  Vec2 _barLeft{0, 0};
+  int _order;
+};
+
+float HealthShare(const GameEntity& entity);
+
+// The ring under the entity that the local player has selected.
+void DrawTargetMarker(Canvas& canvas, const GameEntity& entity, float bodyWidth);
+
+}  // namespace morvane
