@@ -29,6 +29,11 @@ void Monster::ServerUpdate() {
 // Neither death nor a forced move can be interrupted, although late hits, taunts and reflected damage all try.
 void Monster::SetState(morvane::State state) {
   if (State() == State::DEAD || (IsForceMoving() && state != State::ForceMove)) return;
+  // Each walk home is planned and timed afresh, however the last one ended.
+  if (state == State::RETURN) {
+    _returnType = ReturnType::None;
+    _lastMovement = NetworkTime();
+  }
   _state = state;
   SleepOrWake();
 }
@@ -110,7 +115,6 @@ void Monster::StartReturn() {
   _serverTarget = nullptr;
   _movingToTargetPosition = false;
   _targetRegion.reset();
-  _returnType = ReturnType::None;
   Threats.Clear();
   SetState(State::RETURN);
 }
