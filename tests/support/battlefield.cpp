@@ -30,9 +30,10 @@ Battlefield::Battlefield() {
 
 Monster& Battlefield::AddMonster(Vec2 position, const std::string& values, const std::string& type) {
   const auto name = fmt::format("Brawler{}", ++_monsterCount);
-  world.content->Overlay(fmt::format("templates/{}.json", name),
-                         fmt::format(R"({{"{}": {{"base": "Brawler", "type": "{}", "possibleSpawns": [[{}, {}]]{}{}}}}})",
-                                     name, type, position.x, position.y, values.empty() ? "" : ", ", values));
+  world.content->Overlay(
+      fmt::format("templates/{}.json", name),
+      fmt::format(R"({{"{}": {{"base": "Brawler", "type": "{}", "possibleSpawns": [[{}, {}]]{}{}}}}})", name, type,
+                  position.x, position.y, values.empty() ? "" : ", ", values));
   auto& monster = world.Instantiate<Monster>(name, position);
   random.Script({10, 0});  // Its level, and the first of its spawn points.
   monster.Spawn();
@@ -41,11 +42,12 @@ Monster& Battlefield::AddMonster(Vec2 position, const std::string& values, const
 
 Player& Battlefield::AddPlayer(Vec2 position, int level) {
   auto& player = world.Instantiate<Player>(Player::kTemplateName, position);
-  player._nickName = std::string(1, static_cast<char>('A' + players.size()));
+  player._nickName = std::string(1 + players.size() / 26, static_cast<char>('A' + players.size() % 26));
   player._level = level;
   player._vitality = kPlayerHp;
   player._hp = kPlayerHp;
-  player.ExperienceAwarded.Connect([this, name = player.Nickname()](int64_t value) { experience[name].push_back(value); });
+  player.ExperienceAwarded.Connect(
+      [this, name = player.Nickname()](int64_t value) { experience[name].push_back(value); });
   Player::OnlinePlayers(world).TryAdd(player);
   players.empty() ? world.Server().AddPlayer(world.Server().Connections().at(0), player) : player.Spawn();
   return *players.emplace_back(&player);

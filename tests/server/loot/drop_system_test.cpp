@@ -17,7 +17,8 @@ using Drops = std::vector<DropGameItem>;
 constexpr double kMiss = 1e9;
 
 // Once the draws run out, every further one is as high as it can be.
-Drops Roll(const DropSource& monster, const std::vector<double>& draws, DropSystemKind kind = DropSystemKind::Ordinary) {
+Drops Roll(const DropSource& monster, const std::vector<double>& draws,
+           DropSystemKind kind = DropSystemKind::Ordinary) {
   Random random;
   for (const double draw : draws) random.Script({draw});
   random.Fix(kMiss);
@@ -33,7 +34,8 @@ TEST(DropTables, HoldWhatTheCatalogueOffers) {
   const auto& tables = DropGameItemData::Instance();
   EXPECT_EQ(tables.equipmentDropItems.size(), 6u * (198 + 276));
   EXPECT_EQ(tables.chaosWeaponIngredients.size(), 12u);
-  const auto at36 = Where(tables.misc, [](const auto& drop) { return drop.minDropLevel <= 36 && 36 <= drop.maxDropLevel; });
+  const auto at36 =
+      Where(tables.misc, [](const auto& drop) { return drop.minDropLevel <= 36 && 36 <= drop.maxDropLevel; });
   EXPECT_EQ(Select(at36, [](const auto& drop) { return drop.gameItem.FullName(); }),
             (std::vector<std::string>{"Devil Eye +2", "Devil Key +2", "Chaos Key +2", "Chaos Fang +2"}));
 }
@@ -81,9 +83,12 @@ TEST(DropSystem, RarityStepsDownWhereTheBandHasNoSuchPiece) {
     std::vector<double> rarityDraws;
     RarityType rarity;
   } cases[] = {
-      {40, {4}, RarityType::Legendary},           {40, {5, 20}, RarityType::Unique},
-      {40, {5, 21, 99}, RarityType::Rare},        {40, {5, 21, 100, 499}, RarityType::Magic},
-      {40, {5, 21, 100, 500}, RarityType::Normal}, {18, {4}, RarityType::Unique},
+      {40, {4}, RarityType::Legendary},
+      {40, {5, 20}, RarityType::Unique},
+      {40, {5, 21, 99}, RarityType::Rare},
+      {40, {5, 21, 100, 499}, RarityType::Magic},
+      {40, {5, 21, 100, 500}, RarityType::Normal},
+      {18, {4}, RarityType::Unique},
       {6, {4}, RarityType::Rare},
   };
   for (auto [level, draws, rarity] : cases) {
@@ -108,7 +113,8 @@ TEST(DropSystem, ManyRollsKeepEveryRule) {
       SCOPED_TRACE(testing::Message() << item.FullName() << " at level " << level);
       EXPECT_NE(item.Name(), "Town Portal Scroll");
       EXPECT_FALSE(item.ItemType() == ItemType::Orb && level < 5);
-      EXPECT_EQ(std::set(item.equipmentOptions.begin(), item.equipmentOptions.end()).size(), item.equipmentOptions.size());
+      EXPECT_EQ(std::set(item.equipmentOptions.begin(), item.equipmentOptions.end()).size(),
+                item.equipmentOptions.size());
       if (item.IsSetPiece()) {
         ++setPieces;
         withAdditionalOption += item.additionalOption != 0;
@@ -116,7 +122,8 @@ TEST(DropSystem, ManyRollsKeepEveryRule) {
         EXPECT_EQ(item.additionalOption != 0, item.ItemType() == ItemType::Jewelery);
       }
       if (item.IsWeapon() || item.ItemType() == ItemType::Armor) {
-        const int own = ScriptedItemsData::Instance().Get(item.scriptedItemId, item.rarity).MinDropLevel + 3 * item.itemLevel;
+        const int own =
+            ScriptedItemsData::Instance().Get(item.scriptedItemId, item.rarity).MinDropLevel + 3 * item.itemLevel;
         EXPECT_TRUE(own - 1 <= level && level <= own + 3);
       }
     }

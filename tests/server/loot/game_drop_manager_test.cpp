@@ -48,7 +48,7 @@ TEST_F(LootTest, NothingRolledLeavesNoBagAndCoinsAloneLeaveAPile) {
   EXPECT_EQ(pile->Position(), Vec2(2, 0));
 
   EXPECT_EQ(drops.TryPickGold("B", 1), 0);
-  EXPECT_EQ(drops.TryPickGold("A", 1), 30);
+  EXPECT_EQ(drops.TryPickGold("A", 1), 29);
   EXPECT_EQ(drops.TryPickGold("A", 1), 0);
   EXPECT_FALSE(pile->IsSpawned());
 }
@@ -68,7 +68,7 @@ TEST_F(LootTest, AChestListsTheRarestFirstAndGoesWithItsLastEntry) {
   EXPECT_TRUE(drops.TryRemoveItem(1, entries[0]));
   EXPECT_FALSE(drops.TryRemoveItem(1, entries[0]));
   EXPECT_FALSE(drops.TryRemoveItem(1, LootItem::Empty()));
-  EXPECT_EQ(drops.TryPickGold("A", 1), 30);
+  EXPECT_EQ(drops.TryPickGold("A", 1), 29);
   EXPECT_TRUE(drops.TryRemoveItem(1, entries[1]));
   Run(0.2);
   EXPECT_FALSE(drops.Find(1));

@@ -13,12 +13,14 @@ class BossTest : public Battlefield {
   void Stage(const std::string& name, const std::vector<Vec2>& positions) {
     world.LoadWalls({std::string(18, '#')}, -9, -1);
     for (const Vec2& position : positions) AddPlayer(position);
-    boss = &AddMonster({0, 0}, fmt::format(R"("attackRange": 5, "projectile": "Spit", "behaviour": "{}Behaviour")", name));
+    boss =
+        &AddMonster({0, 0}, fmt::format(R"("attackRange": 5, "projectile": "Spit", "behaviour": "{}Behaviour")", name));
     behaviour = MakeMonsterBehaviour(*boss, boss->Values());
     Run(2.5);
     seen = FindSpawned<Monster>(client, boss->GetNetId());
     ASSERT_TRUE(seen);
-    seen->RpcShowInstaPopupMessage.Serve(*seen, [this](const std::string& text, FloatingValueType) { announced += text; });
+    seen->RpcShowInstaPopupMessage.Serve(*seen,
+                                         [this](const std::string& text, FloatingValueType) { announced += text; });
   }
 
   void Attack(const std::vector<double>& draws) {

@@ -39,8 +39,12 @@ TEST(ExperienceBalance, FallsSlowlyAboveTheMonsterAndRisesBelowIt) {
     int64_t base;
     int monsterLevel, attackerLevel;
     float lowest, highest;
-  } cases[] = {{100, 10, 10, 63, 84},  {100, 10, 20, 61.74f, 82.32f}, {100, 110, 10, 139.23f, 185.64f},
-               {100, 400, 1, 189, 252}, {0, 10, 10, 1, 1},            {100, 1, 600, 1, 1}};
+  } cases[] = {{100, 10, 10, 63, 84},
+               {100, 10, 20, 61.74f, 82.32f},
+               {100, 110, 10, 139.23f, 185.64f},
+               {100, 400, 1, 189, 252},
+               {0, 10, 10, 1, 1},
+               {100, 1, 600, 1, 1}};
   for (const auto& [base, monsterLevel, attackerLevel, lowest, highest] : cases) {
     Random random;
     random.Script({-1e9, 1e9});

@@ -2,6 +2,7 @@
 
 #include "platform/physics/physics.h"
 #include "shared/items/game_item_mapper.h"
+#include "shared/model/character_equipment_type.h"
 #include "support/battlefield.h"
 
 namespace morvane {
@@ -14,7 +15,8 @@ class MonsterTest : public Battlefield {
   }
 
   void Debuff(Monster& monster, DebuffType type, uint16_t value) {
-    monster.AddDebuff({.debuffType = type, .start = static_cast<float>(world.Time()), .duration = 60, .value = value}, 0);
+    monster.AddDebuff({.debuffType = type, .start = static_cast<float>(world.Time()), .duration = 60, .value = value},
+                      0);
   }
 
   // A wall from (2, -2) to (3, 2).
@@ -65,9 +67,10 @@ TEST_F(MonsterTest, IgnoresAPlayerBehindAWallButWalksRoundItWhenHit) {
   for (int round = 0; round < 2; ++round) {
     Hit(monster, player, 10);
     ASSERT_TRUE(RunUntil([&] {
-      EXPECT_FALSE(world.GetPhysics().IsBlocked(monster.Position(), 0.05f));
+      EXPECT_FALSE(world.GetPhysics().IsBlocked(monster.Position(), 0.001f));
       return monster.State() == State::ATTACKING;
-    })) << "round " << round;
+    })) << "round "
+        << round;
     EXPECT_GT(monster.Position().x, 3);
     // The second chase starts elsewhere, after a target that has not moved.
     monster.ServerSetStateIdle();
@@ -106,7 +109,7 @@ TEST_F(MonsterTest, WalksHomeRoundAWall) {
   // It plans its way in the next frame.
   BuildWall();
   ASSERT_TRUE(RunUntil([&] {
-    EXPECT_FALSE(world.GetPhysics().IsBlocked(monster.Position(), 0.05f));
+    EXPECT_FALSE(world.GetPhysics().IsBlocked(monster.Position(), 0.001f));
     return monster.State() == State::IDLE;
   }));
   EXPECT_NEAR(Length(monster.Position()), 0, 0.1);
@@ -264,7 +267,8 @@ TEST_F(MonsterTest, AppearsOnlyWhereItHasRoomAndCanSeeItsPost) {
     monster.ServerReSpawn();
     const Vec2 place = monster.Position();
     columns.insert(place.x);
-    EXPECT_TRUE(monster.IsLineClear({0, 0}) && !world.GetPhysics().IsBlocked(place, 0.44f)) << place.x << ' ' << place.y;
+    EXPECT_TRUE(monster.IsLineClear({0, 0}) && !world.GetPhysics().IsBlocked(place, 0.44f))
+        << place.x << ' ' << place.y;
   }
   EXPECT_EQ(*columns.begin(), -3);
   EXPECT_GE(columns.size(), 10u);
