@@ -9,7 +9,19 @@
 #include "server/lobby/morvane_network_manager.h"
 #include "server/loot/game_drop_manager.h"
 #include "server/player/final_saves.h"
+#include "server/player/player_attack.h"
+#include "server/player/player_death.h"
+#include "server/player/player_equipment.h"
+#include "server/player/player_experience.h"
+#include "server/player/player_movement.h"
+#include "server/player/player_outlaws.h"
+#include "server/player/player_pet.h"
+#include "server/player/player_pick_up.h"
+#include "server/player/player_points.h"
+#include "server/player/player_potions.h"
+#include "server/player/player_recovery.h"
 #include "server/player/player_session.h"
+#include "server/player/player_travel.h"
 #include "server/server_settings.h"
 #include "shared/shared_types.h"
 
@@ -34,7 +46,21 @@ void ComposeManager(ServerManager& manager) {
   Attach<TownBoards>(manager);
 }
 
-void ComposePlayer(Player& player) { Attach<PlayerSession>(player); }
+void ComposePlayer(Player& player) {
+  Attach<PlayerSession>(player);
+  Attach<PlayerMovement>(player);
+  Attach<PlayerTravel>(player);
+  Attach<PlayerAttack>(player);
+  Attach<PlayerRecovery>(player);
+  Attach<PlayerOutlaws>(player);
+  Attach<PlayerDeath>(player);
+  Attach<PlayerExperience>(player);
+  Attach<PlayerPoints>(player);
+  Attach<PlayerEquipment>(player);
+  Attach<PlayerPickUp>(player);
+  Attach<PlayerPotions>(player);
+  Attach<PlayerPet>(player);
+}
 
 }  // namespace
 

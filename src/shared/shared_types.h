@@ -4,6 +4,7 @@
 #include "platform/core/world.h"
 #include "shared/model/zaver_scene_map_controller.h"
 #include "shared/monsters/monster_types.h"
+#include "shared/player/pet_controller.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -12,6 +13,7 @@ inline void RegisterSharedTypes(World& world) {
   RegisterMonsterTypes(world);
   ObjectTypes& types = world.Types();
   types.Register<Player>("Player");
+  types.Register<PetController>("PetController");
   types.Register<ZaverSceneMapController>("ZaverSceneMapController");
 }
 

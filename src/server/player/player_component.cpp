@@ -12,4 +12,8 @@ void PlayerComponent::Tell(std::string message) const {
   GetWorld().Server().Send(_player.OwnerConnection(), GameCommunicateMessage{std::move(message)});
 }
 
+bool PlayerComponent::IsStatusHeld() const {
+  return _player.IsDead() || _player.IsTrading() || _player.IsForceMoving();
+}
+
 }  // namespace morvane

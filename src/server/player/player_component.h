@@ -17,6 +17,8 @@ class PlayerComponent : public Component {
 
   // Sends the player's client a GameCommunicateMessage.
   void Tell(std::string message) const;
+  // Death, a trade or a forced move holds the player's status, and nothing else may replace it.
+  bool IsStatusHeld() const;
 
   Player& _player;
 };

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
 
 namespace morvane {
 namespace {
 
 constexpr double kOwnedSeconds = 29;
 constexpr double kLifeSeconds = 60;
+constexpr float kRadius = 0.1f;
 
 }  // namespace
 
@@ -27,6 +29,11 @@ void Loot::Unspawn() {
   if (!ServerOnly()) return;
   SetActive(false);
   NetworkObject::Unspawn();
+}
+
+// Collector pets find bags by this shape.
+void Loot::Awake() {
+  if (IsServer()) Attach<Collider>(*this, Layer::Default, Shape::Circle(kRadius));
 }
 
 void Loot::Update() {

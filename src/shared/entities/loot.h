@@ -32,6 +32,7 @@ class Loot : public NetworkObject {
   Signal<uint32_t> DestroyLootEvent;
 
  private:
+  void Awake() override;
   void Update() override;
 };
 

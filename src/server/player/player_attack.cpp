@@ -1,0 +1,94 @@
+#include "server/player/player_attack.h"
+
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "shared/combat/player_attacks.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+PlayerAttack::PlayerAttack(Player& player) : PlayerComponent(player) {
+  player.CmdAttackEntity.Serve(*this, &PlayerAttack::CmdAttackEntity);
+  player.CmdChaseTarget.Serve(*this, &PlayerAttack::CmdChaseTarget);
+  player.CmdAutoAttack.Serve(*this, &PlayerAttack::CmdAutoAttack);
+  player.CmdSetPvp.Serve(*this, [&player] { player._pvpOn = !player.IsPvpOn(); });
+  player.ServerUpdated.Connect(*this, &PlayerAttack::ServerUpdate);
+  player.BlowLanded.Connect(*this, &PlayerAttack::RollOnHitPassives);
+}
+
+void PlayerAttack::CmdAttackEntity(NetId netId) {
+  if (!_player.CanAttack()) return;
+  _player.ServerStopDisconnectCouting();
+  GameEntity* target = FindSpawned<GameEntity>(GetWorld(), netId);
+  if (!target) return;
+  _player._serverTarget = target;
+  _player.SetLookDirection(Normalized(target->Position() - _player.Position()));
+  ServerNormalAttackEntity();
+}
+
+void PlayerAttack::CmdChaseTarget(NetId netId) {
+  GameEntity* target = FindSpawned<GameEntity>(GetWorld(), netId);
+  if (!target || !_player.CanInteract() || _player.IsTrading()) return;
+  _player._serverTarget = target;
+  _player._status = Status::NormalAttackChaseTarget;
+}
+
+void PlayerAttack::CmdAutoAttack() {
+  if (!_player.CanAttack()) return;
+  _player._isAutoAttackOn = !_player.IsAutoAttack();
+  if (!_player.IsAutoAttack()) _player._serverTarget = nullptr;
+}
+
+void PlayerAttack::ServerUpdate() {
+  if (_player.IsAutoAttack()) ServerNormalAttackEntity();
+  const Status status = _player.Status();
+  if (status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget) ServerAttackOrSkillChaseTarget();
+}
+
+void PlayerAttack::ServerNormalAttackEntity() {
+  GameEntity* target = _player._serverTarget.Get();
+  if (!target || !_player.CanAttack()) return;
+  const bool isInReach = Distance(_player.Position(), target->Position()) <= _player.WeaponRange();
+  const bool isOpen = _player.CanAttackTarget(target) && _player.IsLineClear(target->Position());
+  if (!isOpen || !(isInReach || _player.IsAutoAttack())) _player._serverTarget = nullptr;
+  if (!isOpen || !isInReach) return;
+
+  _player.SetLookDirection(*target);
+  if (_player.nextAttack > _player.NetworkTime()) return;
+  ServerDamageEntity(_player, target, false);
+  ServerAttackAllAction(_player);
+  _player.SetNextAttack(0);
+}
+
+void PlayerAttack::ServerAttackOrSkillChaseTarget() {
+  const GameEntity* target = _player._serverTarget.Get();
+  const bool isForSkill = _player.Status() == Status::SkillChaseTarget;
+  const std::optional<float> range = _player.WeaponRange();
+  const float distance = target ? Distance(_player.Position(), target->Position()) : 0;
+  if (!target || !range || distance > BaseConstants::TargettingRange || !_player.IsLineClear(target->Position())) {
+    _player._status = Status::IDLE;
+    return;
+  }
+  if (distance > *range && distance >= _player.WeaponRange()) return StepTowards(*target);
+
+  // First, because the blow may change the status again: reflected damage kills, a skill dashes.
+  _player._status = Status::IDLE;
+  if (isForSkill) {
+    _player.SkillChaseArrived.Emit();
+  } else {
+    ServerNormalAttackEntity();
+  }
+}
+
+void PlayerAttack::StepTowards(const GameEntity& target) {
+  const Vec2 direction = Normalized(target.Position() - _player.Position());
+  const Vec2 step = direction * (BaseConstants::PlayerMoveSpeed * GetWorld().DeltaTime());
+  _player.SetPosition(GetWorld().GetPhysics().Walk(_player.Position(), step, _player.BodyRadius()));
+  _player.SetLookDirection(direction);
+}
+
+void PlayerAttack::RollOnHitPassives(GameEntity& target) {
+  ServerDualWieldPowerAction(_player, target);
+  ServerEnchantedAttackAction(_player, target);
+}
+
+}  // namespace morvane

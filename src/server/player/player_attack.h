@@ -1,0 +1,27 @@
+// Times a player's normal attacks, repeats them, and walks the player to a target that is out of reach.
+#pragma once
+
+#include "platform/net/ids.h"
+#include "server/player/player_component.h"
+
+namespace morvane {
+
+class GameEntity;
+
+class PlayerAttack : public PlayerComponent {
+ public:
+  explicit PlayerAttack(Player& player);
+
+ private:
+  void CmdAttackEntity(NetId netId);
+  void CmdChaseTarget(NetId netId);
+  void CmdAutoAttack();
+
+  void ServerUpdate();
+  void ServerNormalAttackEntity();
+  void ServerAttackOrSkillChaseTarget();
+  void StepTowards(const GameEntity& target);
+  void RollOnHitPassives(GameEntity& target);
+};
+
+}  // namespace morvane

@@ -1,0 +1,76 @@
+#include "server/player/player_death.h"
+
+#include "server/loot/game_drop_manager.h"
+#include "shared/items/equipment.h"
+#include "shared/model/collections.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+
+struct PlayerDeath::Penalty {
+  float lostShare;  // of the coins, and of the experience that the level spans
+  int inventoryDropChance;
+  int equipmentDropChance;
+};
+
+PlayerDeath::PlayerDeath(Player& player) : PlayerComponent(player) {
+  player.Died.Connect(*this, &PlayerDeath::ServerOnDeath);
+  player.CmdRespawn.Serve(*this, &PlayerDeath::CmdRespawn);
+}
+
+void PlayerDeath::ServerOnDeath() {
+  static constexpr std::array<Penalty, 4> kByOutlawLevel{{{0.05f, 6, 0}, {0.1f, 15, 3}, {0.15f, 30, 6}, {0.2f, 45, 9}}};
+  const Penalty& penalty = kByOutlawLevel.at(_player.OutlawLevel());
+  _player._status = Status::DEAD;
+  _player.RpcDead();
+  ClearCooldowns();
+  LoseExperienceAndCoins(penalty.lostShare);
+
+  const std::vector<GameItem> lost = LoseItems(penalty);
+  if (lost.empty()) return;
+  GameDropManager::Singleton(GetWorld())->Create(lost, _player.Position(), _player.SceneName());
+  _player.ServerStatsChanged();
+}
+
+void PlayerDeath::LoseExperienceAndCoins(float share) {
+  const int64_t levelStart = _player.PreviousExperienceToLevel();
+  const int64_t lostExperience = RoundToLong(share * static_cast<float>(_player.ExperienceToLevel() - levelStart));
+  _player._experience = std::max(_player.Experience() - lostExperience, levelStart);
+  _player.ServerRemoveCoins(RoundToUInt(share * static_cast<float>(_player.Coins())));
+}
+
+std::vector<GameItem> PlayerDeath::LoseItems(const Penalty& penalty) {
+  Random& random = _player.GetRandom();
+  std::vector<GameItem> lost;
+  if (random.Range(0, 100) < penalty.inventoryDropChance && !_player._inventory.empty()) {
+    const int index = random.Range(0, _player._inventory.Count());
+    lost.push_back(_player._inventory[index]);
+    _player._inventory.RemoveAt(index);
+  }
+
+  const auto filled = Where(_player._equipment.Keys(), [&](uint8_t slot) { return !_player.Worn(slot).IsEmpty(); });
+  if (penalty.equipmentDropChance > 0 && random.Range(0, 100) < penalty.equipmentDropChance && !filled.empty()) {
+    lost.push_back(TakeEquipedItem(_player._equipment, filled[random.Range(0, static_cast<int>(filled.size()))]));
+  }
+  return lost;
+}
+
+void PlayerDeath::ClearCooldowns() {
+  for (const uint8_t skillId : _player._skills.Keys()) {
+    GameSkill skill = _player._skills.At(skillId);
+    skill.nextUse = 0;
+    _player._skills.Set(skillId, skill);
+  }
+}
+
+void PlayerDeath::CmdRespawn() {
+  if (!_player.IsDead()) return;
+  const Vec2 town = _player.SpawnPosition();
+  _player._hp = _player.MaxHp();
+  _player._mana = _player.MaxMana();
+  _player._status = Status::IDLE;
+  _player.RpcRespawn(town.x, town.y);
+  _player.ServerWarp(town, CharacterMapRegion::ValleyOfZaver);
+}
+
+}  // namespace morvane

@@ -1,0 +1,109 @@
+#include "server/player/player_equipment.h"
+
+#include "server/player/player_looks.h"
+#include "shared/items/equipment.h"
+#include "shared/items/inventory.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+using Slots = CharacterEquipmentType::Ids;
+
+}  // namespace
+
+PlayerEquipment::PlayerEquipment(Player& player) : PlayerComponent(player) {
+  player.CmdEquipItem.Serve(*this, &PlayerEquipment::CmdEquipItem);
+  player.CmdEquipWeaponAsOffhand.Serve(*this, &PlayerEquipment::CmdEquipWeaponAsOffhand);
+  player.CmdEquipRing.Serve(*this, &PlayerEquipment::CmdEquipRing);
+  player.CmdUnequipItem.Serve(*this, &PlayerEquipment::CmdUnequipItem);
+  player.CmdDropItem.Serve(*this, &PlayerEquipment::CmdDropItem);
+  player.CmdSwitchSet.Serve(*this, &PlayerEquipment::CmdSwitchSet);
+  player.CmdChangeSprite.Serve(*this, &PlayerEquipment::CmdChangeSprite);
+}
+
+void PlayerEquipment::CmdEquipItem(uint8_t index) {
+  const GameItem* item = FindUsable(index);
+  const auto slot = item ? GetEquipmentType(*item) : std::nullopt;
+  if (slot) EquipItem(index, InActiveSet(slot->Id));
+}
+
+void PlayerEquipment::CmdEquipWeaponAsOffhand(uint8_t index) {
+  const GameItem* item = FindUsable(index);
+  if (item && item->CanBeOffhand()) EquipItem(index, _player.ActiveOffhandSlot());
+}
+
+void PlayerEquipment::CmdEquipRing(uint8_t index, bool left) {
+  const GameItem* item = FindUsable(index);
+  if (item && item->JeweleryType() == JeweleryType::Ring) EquipItem(index, left ? Slots::LeftRing : Slots::RightRing);
+}
+
+void PlayerEquipment::CmdUnequipItem(uint8_t characterEquipmentTypeId) {
+  const uint8_t slot = InActiveSet(characterEquipmentTypeId);
+  if (!_player._equipment.Contains(slot)) return;
+  if (!_player.InventoryHaveSlots(1)) return Tell(kNoSpaceInInventory);
+  TakeOff(slot);
+  RefreshAfterChange(slot);
+}
+
+void PlayerEquipment::CmdDropItem(uint8_t index) {
+  if (_player._inventory.HasIndex(index)) _player._inventory.RemoveAt(index);
+}
+
+void PlayerEquipment::CmdSwitchSet() {
+  if (_player.NetworkTime() <= _player.SwitchSetNextTimeUse()) return;
+  if (!IsStatusHeld()) _player._status = Status::IDLE;
+  _player._activeSetNumber = _player.ActiveEquipmentSet() == EquipmentSet::One ? EquipmentSet::Two : EquipmentSet::One;
+  _player.ServerStopDisconnectCouting();
+  _player.ServerUpdateActiveSkills();
+  _player.ServerUpdateHpAndManPool();
+  _player._switchSetNextTimeUse = static_cast<float>(_player.NetworkTime()) + BaseConstants::SetChangeCooldownInSeconds;
+}
+
+void PlayerEquipment::CmdChangeSprite(const std::string& name) {
+  if (IsPlayerLook(GetWorld(), name)) _player._playerSpriteName = name;
+}
+
+const GameItem* PlayerEquipment::FindUsable(uint8_t index) const {
+  const bool isUsable = _player._inventory.HasIndex(index) && _player.CanEquip(_player._inventory[index]);
+  return isUsable ? &_player._inventory[index] : nullptr;
+}
+
+uint8_t PlayerEquipment::InActiveSet(uint8_t slot) const {
+  if (slot == Slots::Weapon) return _player.ActiveWeaponSlot();
+  return slot == Slots::OffHand ? _player.ActiveOffhandSlot() : slot;
+}
+
+std::optional<uint8_t> PlayerEquipment::SlotInTheWay(const GameItem& item, uint8_t slot) const {
+  const uint8_t weapon = _player.ActiveWeaponSlot();
+  const uint8_t offhand = _player.ActiveOffhandSlot();
+  if (slot == weapon && item.TwoHand() && !_player.ActiveOffhand().IsEmpty()) return offhand;
+  if (slot == offhand && _player.ActiveWeapon().TwoHand()) return weapon;
+  return std::nullopt;
+}
+
+// What the slot held goes to the inventory without asking for room, which can leave that one entry over its limit.
+void PlayerEquipment::EquipItem(uint8_t index, uint8_t slot) {
+  const auto inTheWay = SlotInTheWay(_player._inventory[index], slot);
+  // The new item frees its own entry, so no further one is needed.
+  if (inTheWay && !_player.InventoryHaveSlots(0)) return Tell(kNoSpaceInInventory);
+
+  const GameItem item = TakeItemToEquip(_player._inventory, index);
+  if (inTheWay) TakeOff(*inTheWay);
+  if (!_player.Worn(slot).IsEmpty()) _player._inventory.Add(_player.Worn(slot));
+  _player._equipment.Set(slot, item);
+  RefreshAfterChange(slot);
+}
+
+void PlayerEquipment::TakeOff(uint8_t slot) {
+  const GameItem item = TakeEquipedItem(_player._equipment, slot);
+  if (!item.IsEmpty()) _player._inventory.Add(item);
+}
+
+void PlayerEquipment::RefreshAfterChange(uint8_t slot) {
+  const bool isHand = slot <= Slots::SubOffHand;
+  if (isHand) _player.ServerCheckSkills();
+  _player.ServerUpdateHpAndManPool();
+}
+
+}  // namespace morvane

@@ -1,0 +1,83 @@
+#include "server/player/player_movement.h"
+
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "shared/model/character_equipment_type.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+constexpr Vec2 kStill{0, 0};
+constexpr float kArrivalDistance = 0.1f;
+constexpr float kWingsSpeed = 4.9f, kGoodBootsSpeed = 4.4f;
+constexpr uint8_t kGoodBootsLevel = 5;
+constexpr double kSecondsSlowedByHit = 5;
+constexpr float kUsualSlowDown = 3;
+
+}  // namespace
+
+PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player) {
+  player.CmdHandleInput.Serve(*this, &PlayerMovement::CmdHandleInput);
+  player.CmdMouseMove.Serve(*this, &PlayerMovement::CmdMouseMove);
+  player.CmdStopMoving.Serve(*this, &PlayerMovement::CmdStopMoving);
+}
+
+void PlayerMovement::CmdHandleInput(Vec2 direction) {
+  if (!IsFinite(direction) || !_player.CanInteract() || _player.IsTrading()) return;
+  const bool isReleased = NearlyEqual(direction, kStill);
+  if (!isReleased) _player.ServerStopDisconnectCouting();
+  _player._movement = Normalized(direction);
+  _player._status = isReleased ? Status::IDLE : Status::MOVING;
+}
+
+void PlayerMovement::CmdMouseMove(Vec2 position) {
+  if (!IsFinite(position) || IsStatusHeld()) return;
+  _player.ServerStopDisconnectCouting();
+  _player._movement = Normalized(position - _player.Position());
+  _mouseMoveDestination = position;
+  _player._status = Status::Mouse_Moving;
+}
+
+void PlayerMovement::CmdStopMoving() {
+  if (IsWalking()) _player._status = Status::IDLE;
+}
+
+bool PlayerMovement::IsWalking() const {
+  return _player.Status() == Status::MOVING || _player.Status() == Status::Mouse_Moving;
+}
+
+void PlayerMovement::ServerHandleMovement() {
+  if (_player.Status() == Status::IDLE || IsStatusHeld()) return;
+  if (!_player.CanAttack() || _player.NetworkTime() < _player._skillAnimationWaitingTo) {
+    _player._status = Status::IDLE;
+    return;
+  }
+  if (!IsWalking()) return;
+
+  const Vec2 from = _player.Position();
+  const Vec2 direction = _player._movement;
+  const Vec2 step = direction * (Speed() * GetWorld().DeltaTime());
+  const Vec2 to = GetWorld().GetPhysics().Walk(from, step, _player.BodyRadius());
+  // A walk that a wall has turned aside never arrives; it ends where it stops getting closer.
+  const Vec2 wayLeft = _mouseMoveDestination - from;
+  const bool hasArrived = Length(wayLeft) < kArrivalDistance || Dot(to - from, wayLeft) <= 0;
+  if (direction == kStill || (_player.Status() == Status::Mouse_Moving && hasArrived)) {
+    _player._status = Status::IDLE;
+    return;
+  }
+  _player.SetPosition(to);
+  _player.SetLookDirection(direction);
+}
+
+float PlayerMovement::Speed() const {
+  float speed = BaseConstants::PlayerMoveSpeed;
+  if (_player.NetworkTime() >= _player._lastTimeHitted + kSecondsSlowedByHit) {
+    if (_player.Worn(CharacterEquipmentType::Ids::Boots).itemLevel >= kGoodBootsLevel) speed = kGoodBootsSpeed;
+    if (!_player.Wings().IsEmpty()) speed = kWingsSpeed;
+  }
+  if (!_player._isMovementSlowDown) return speed;
+  return speed / (_player._movementSlowDownValue > 0 ? _player._movementSlowDownValue : kUsualSlowDown);
+}
+
+}  // namespace morvane

@@ -1,0 +1,69 @@
+#include "server/player/player_points.h"
+
+#include "shared/model/collections.h"
+#include "shared/model/npc_position_checker.h"
+#include "shared/player/player.h"
+#include "shared/player/reset_costs.h"
+
+namespace morvane {
+namespace {
+
+std::vector<uint8_t> SkillTreeOf(uint8_t weaponTypeId) {
+  const auto tree = CharacterSkillType::GetActiveByWeaponType(weaponTypeId).value_or(CharacterSkillType::List());
+  return Select(tree, [](CharacterSkillType skill) { return skill.Id; });
+}
+
+}  // namespace
+
+PlayerPoints::PlayerPoints(Player& player) : PlayerComponent(player) {
+  player.CmdAddStat.Serve(*this, &PlayerPoints::CmdAddStat);
+  player.CmdResetStats.Serve(*this, &PlayerPoints::CmdResetStats);
+  player.CmdResetProfession.Serve(*this, &PlayerPoints::CmdResetProfession);
+}
+
+void PlayerPoints::CmdAddStat(Stat stat) {
+  if (!IsKnown(stat) || _player.Points() <= 0) return;
+  _player._points -= 1;
+  _player.Statistic(stat) += 1;
+  _player.ServerStatsChanged();
+}
+
+void PlayerPoints::CmdResetStats(Stat stat, ResetAmount amount) {
+  if (!IsKnown(stat) || !IsKnown(amount)) return;
+  const int32_t points = GetNumber(amount, _player.Statistic(stat));
+  const int32_t cost = CalculateResetStatsCost(_player, stat, amount);
+  if (points <= 0 || !CanPayResetManager(cost)) return;
+
+  _player._points += points;
+  _player.Statistic(stat) -= points;
+  _player.ServerRemoveCoins(cost);
+  _player.ServerStatsChanged();
+}
+
+void PlayerPoints::CmdResetProfession(uint8_t weaponTypeId) {
+  if (!_player._professions.Contains(weaponTypeId)) return;
+  GameProfession profession = _player._professions.At(weaponTypeId);
+  const uint32_t cost = CalculateResetProfessionCost(_player, weaponTypeId);
+  if (profession.points == profession.level || !CanPayResetManager(cost)) return;
+
+  for (const uint8_t skillType : SkillTreeOf(weaponTypeId)) {
+    const GameSkill* learned = _player._skills.Find(skillType);
+    if (!learned || learned->level == 0) continue;
+    GameSkill forgotten = *learned;
+    forgotten.level = 0;
+    _player._skills.Set(skillType, forgotten);
+  }
+  profession.points = profession.level;
+  _player._professions.Set(weaponTypeId, profession);
+  _player.ServerRemoveCoins(cost);
+  if (_player._equipedSetOfSkills.Contains(weaponTypeId)) {
+    _player._equipedSetOfSkills.Set(weaponTypeId, EquipedSkills::EmptySlots());
+  }
+  _player.ServerCheckSkills();
+}
+
+bool PlayerPoints::CanPayResetManager(uint64_t cost) const {
+  return NpcPositionChecker::IsNerby(_player.Position(), NpcType::ResetManager) && _player.Coins() >= cost;
+}
+
+}  // namespace morvane

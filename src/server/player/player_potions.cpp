@@ -1,0 +1,55 @@
+#include "server/player/player_potions.h"
+
+#include "shared/items/inventory.h"
+#include "shared/model/numbers.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+using Kinds = UsableItemType::Ids;
+
+struct Dose {
+  float shareOfMaximum;
+  int32_t least;
+};
+
+// Plain, Hi- and Max-, for potions and ethers alike.
+constexpr Dose kDoses[] = {{0.2f, 50}, {0.35f, 500}, {0.5f, 1000}};
+
+}  // namespace
+
+PlayerPotions::PlayerPotions(Player& player) : PlayerComponent(player) {
+  player.CmdUseUsableItem.Serve(*this, &PlayerPotions::CmdUseUsableItem);
+}
+
+void PlayerPotions::CmdUseUsableItem(uint8_t usableItemType) {
+  const auto kind = UsableItemType::Find(usableItemType);
+  if (!kind || _player.IsDead()) return;
+  if (UsableItemType::IsPotion(*kind)) TryUsePotion(usableItemType);
+  if (kind->IsEther()) TryUseEther(usableItemType);
+}
+
+void PlayerPotions::TryUsePotion(uint8_t usableItemType) {
+  if (!TryConsume(usableItemType, _player._potionNextTimeUse)) return;
+  const Dose& dose = kDoses[usableItemType - Kinds::Potion];
+  const int32_t maxHp = _player.MaxHp();
+  _player._hp = std::min(_player.Hp() + std::max(RoundFloorToInt(maxHp * dose.shareOfMaximum), dose.least), maxHp);
+}
+
+void PlayerPotions::TryUseEther(uint8_t usableItemType) {
+  if (!TryConsume(usableItemType, _player._etherNextTimeUse)) return;
+  const Dose& dose = kDoses[usableItemType - Kinds::Ether];
+  const int32_t maxMana = _player.MaxMana();
+  _player._mana = std::min(_player.Mana() + std::max(RoundToInt(maxMana * dose.shareOfMaximum), dose.least), maxMana);
+}
+
+bool PlayerPotions::TryConsume(uint8_t usableItemType, Synced<float>& nextTimeUse) {
+  const auto isWanted = [&](const GameItem& item) { return item.UsableItemType().Id == usableItemType; };
+  GameItem taken;
+  if (_player.NetworkTime() < nextTimeUse || !TryTakeItem(_player._inventory, isWanted, taken)) return false;
+  nextTimeUse = static_cast<float>(_player.NetworkTime() + BaseConstants::PotionCooldownInSeconds);
+  return true;
+}
+
+}  // namespace morvane
