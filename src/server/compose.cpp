@@ -21,6 +21,7 @@
 #include "server/player/player_potions.h"
 #include "server/player/player_recovery.h"
 #include "server/player/player_session.h"
+#include "server/player/player_skills.h"
 #include "server/player/player_travel.h"
 #include "server/server_settings.h"
 #include "shared/shared_types.h"
@@ -60,6 +61,7 @@ void ComposePlayer(Player& player) {
   Attach<PlayerPickUp>(player);
   Attach<PlayerPotions>(player);
   Attach<PlayerPet>(player);
+  Attach<PlayerSkills>(player);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "shared/monsters/monster_types.h"
 #include "shared/player/pet_controller.h"
 #include "shared/player/player.h"
+#include "shared/skills/projectiles.h"
 
 namespace morvane {
 
 inline void RegisterSharedTypes(World& world) {
   RegisterMonsterTypes(world);
+  RegisterProjectileTypes(world);
   ObjectTypes& types = world.Types();
   types.Register<Player>("Player");
   types.Register<PetController>("PetController");
