@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "server/loot/game_drop_manager.h"
 #include "shared/entities/loot.h"
 #include "shared/model/collections.h"
@@ -18,7 +19,9 @@ class MainRoad : public testing::Test {
   Player& Me() { return _client->Local(); }
 
   template <class T>
-  std::vector<T*> InSight() { return _client->GetWorld().FindAll<T>(); }
+  std::vector<T*> InSight() {
+    return _client->GetWorld().FindAll<T>();
+  }
 
   uint8_t SlotOf(std::string_view itemName) {
     const int index = IndexOf(Select(Me().Inventory(), &GameItem::Name), itemName);
@@ -44,7 +47,8 @@ class MainRoad : public testing::Test {
   void KillTheNearestMonster() {
     const auto living = Where(InSight<Monster>(), [](const Monster* monster) { return !monster->IsDead(); });
     ASSERT_FALSE(living.empty());
-    const Handle<Monster> prey = OrderBy(living, [&](const Monster* monster) { return Distance(monster->Position(), Me().Position()); }).front();
+    const Handle<Monster> prey =
+        OrderBy(living, [&](const Monster* monster) { return Distance(monster->Position(), Me().Position()); }).front();
     WalkTo(prey->Position());
     for (int blows = 0; blows < 40 && prey && !prey->IsDead(); ++blows) {
       Me().CmdChaseTarget(prey->GetNetId());
@@ -78,7 +82,8 @@ TEST_F(MainRoad, FromRegistrationToTheNextDay) {
   Me().CmdAddStat(Stat::Strength);
 
   // Crabs drop none of these, so they are laid at the player's feet.
-  const std::vector supplies = {TestItem("Potion", 2), TestItem("Small Axe"), TestItem("Safeguard"), TestItem("Town Portal Scroll")};
+  const std::vector supplies = {TestItem("Potion", 2), TestItem("Small Axe"), TestItem("Safeguard"),
+                                TestItem("Town Portal Scroll")};
   GameDropManager::Singleton()->Create(supplies, Me().Position(), BaseConstants::StartingMap);
   _client->OnServer()._level = 30;  // a pet asks for it
   _server.Settle();
@@ -110,7 +115,8 @@ TEST_F(MainRoad, FromRegistrationToTheNextDay) {
   EXPECT_EQ(Me().Position(), town);
 
   const auto belongings = [&] {
-    return std::tuple(Me().Experience(), Me().Coins(), Me().Inventory().Items(), ToListCustom(Me().Equipment()), ToListCustom(Me().Professions()), Me().Position());
+    return std::tuple(Me().Experience(), Me().Coins(), Me().Inventory().Items(), ToListCustom(Me().Equipment()),
+                      ToListCustom(Me().Professions()), Me().Position());
   };
   const auto before = belongings();
   _client->Logout();

@@ -1,5 +1,7 @@
 #include "shared/model/additional_option.h"
 
+#include "shared/model/item_types.h"
+
 namespace morvane {
 
 std::string_view AdditionalOption::GetPrefixName() const {
@@ -33,14 +35,13 @@ std::string_view AdditionalOption::GetPrefixName() const {
 }
 
 std::vector<AdditionalOption> AdditionalOption::ArmorOptions(uint8_t armorSubTypeId) {
-  enum { kCloth = 1, kLight, kHeavy };
   switch (armorSubTypeId) {
-    case kCloth:
+    case ArmorSubType::Ids::Cloth:
       return {AdditionalMana,        ManaRegen,          IncreaseSkillDmg,      IncreaseMagicDmg, IncreaseAttackSpeed,
               ProcCooldownReduction, ProcReduceManaCost, ProcBuffSkillsDuration};
-    case kLight:
+    case ArmorSubType::Ids::Light:
       return {IncreaseAttackRate, IncreaseMinDmg, IncreaseMaxDmg, IncreaseDamage, IncreaseCritDmg, IncreaseCritChance};
-    case kHeavy: return {AdditionalDef, AdditionalHp, HpRegen, ProcDmgDecrease, AdditionalDefRate};
+    case ArmorSubType::Ids::Heavy: return {AdditionalDef, AdditionalHp, HpRegen, ProcDmgDecrease, AdditionalDefRate};
     default: return {};
   }
 }

@@ -1,12 +1,12 @@
 #include "shared/model/character_skill_type.h"
 
+#include "shared/model/item_types.h"
+
 namespace morvane {
 
 namespace {
 
 using List = CharacterSkillType::List;
-
-enum WeaponTypeId { kSword = 1, kAxe, kSpear, kMace, kBow, kStaff = 7 };
 
 }  // namespace
 
@@ -119,24 +119,24 @@ List CharacterSkillType::StaffPassiveSkills() {
 
 std::optional<List> CharacterSkillType::GetActiveByWeaponType(uint8_t weaponTypeId) {
   switch (weaponTypeId) {
-    case kSword: return SwordSkills();
-    case kAxe: return AxeSkills();
-    case kSpear: return SpearSkills();
-    case kMace: return MaceSkills();
-    case kBow: return BowSkills();
-    case kStaff: return StaffSkills();
+    case WeaponType::Ids::Sword: return SwordSkills();
+    case WeaponType::Ids::Axe: return AxeSkills();
+    case WeaponType::Ids::Spear: return SpearSkills();
+    case WeaponType::Ids::Mace: return MaceSkills();
+    case WeaponType::Ids::Bow: return BowSkills();
+    case WeaponType::Ids::Staff: return StaffSkills();
     default: return std::nullopt;
   }
 }
 
 std::optional<List> CharacterSkillType::GetPassiveByWeaponType(uint8_t weaponTypeId) {
   switch (weaponTypeId) {
-    case kSword: return PassiveSwordSkills();
-    case kAxe: return PassiveAxeSkills();
-    case kSpear: return PassiveSpearSkills();
-    case kMace: return MacePassiveSkills();
-    case kBow: return PassiveBowSkills();
-    case kStaff: return StaffPassiveSkills();
+    case WeaponType::Ids::Sword: return PassiveSwordSkills();
+    case WeaponType::Ids::Axe: return PassiveAxeSkills();
+    case WeaponType::Ids::Spear: return PassiveSpearSkills();
+    case WeaponType::Ids::Mace: return MacePassiveSkills();
+    case WeaponType::Ids::Bow: return PassiveBowSkills();
+    case WeaponType::Ids::Staff: return StaffPassiveSkills();
     default: return std::nullopt;
   }
 }
