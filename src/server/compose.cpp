@@ -2,6 +2,7 @@
 
 #include "database/database_settings.h"
 #include "database/mongo_db_data_context.h"
+#include "server/events/player_main_quest.h"
 #include "server/host/server_manager.h"
 #include "server/host/town_boards.h"
 #include "server/lobby/character_handlers.h"
@@ -62,6 +63,7 @@ void ComposePlayer(Player& player) {
   Attach<PlayerPotions>(player);
   Attach<PlayerPet>(player);
   Attach<PlayerSkills>(player);
+  Attach<PlayerMainQuest>(player);
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "server/events/player_main_quest.h"
+
+#include "server/loot/drop_game_item_data.h"
+#include "shared/items/inventory.h"
+#include "shared/items/quest_data.h"
+#include "shared/model/character_main_quest.h"
+#include "shared/model/npc_position_checker.h"
+#include "shared/monsters/monster.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+using Step = CharacterMainQuest::Ids;
+
+struct Hunt {
+  uint8_t step;
+  std::string_view firstMonster, secondMonster, completionText;
+};
+
+// clang-format off
+constexpr Hunt kHunts[] = {
+  {Step::BeachTutorial,           "Crab",     "Octopus", "Kill crabs and octopus quest completed"},
+  {Step::KillScorpionsAndSpiders, "Scorpion", "Spider",  "Kill scorpions and spiders quest completed"},
+  {Step::KillSnakes,              "Snake",    "",        "Kill snakes quest completed"},
+  {Step::KillBoars,               "Boar",     "",        "Kill boars quest completed"},
+  {Step::KillEagles,              "Eagle",    "",        "Kill eagles quest completed"},
+};
+// clang-format on
+
+constexpr uint8_t kTalkSteps[] = {Step::GoToTownToGovernor,       Step::TalkToEnchanter,
+                                  Step::TalkToDevilArenaGuardian, Step::TalkToChaosCastleGuardian,
+                                  Step::TalkToMarketplace,        Step::TalkToResetManager};
+
+constexpr int kHighestBlessedLevel = 40;
+constexpr double kBlessingSeconds = 3600;
+constexpr Vec2 kPowerUpShift{-0.051f, -0.057f}, kProtectShift{-0.051f, -0.3f};
+
+void CountKill(Player& player, Synced<uint8_t>& counter, std::string_view label, int target) {
+  if (counter >= target) return;
+  counter += 1;
+  player.TargetRpcShowGameMessage(fmt::format("{}: {}/{}", label, counter.Get(), target));
+}
+
+}  // namespace
+
+PlayerMainQuest::PlayerMainQuest(Player& player) : PlayerComponent(player) {
+  player.CmdAcceptMainQuest.Serve(*this, &PlayerMainQuest::CmdAcceptMainQuest);
+  player.CmdCompleteMainQuest.Serve(*this, &PlayerMainQuest::CmdCompleteMainQuest);
+  player.CmdReceivePhantomGuardianBuff.Serve(*this, &PlayerMainQuest::CmdReceivePhantomGuardianBuff);
+  player.MonsterDefeated.Connect(*this, &PlayerMainQuest::ServerMonsterDead);
+}
+
+void PlayerMainQuest::CmdAcceptMainQuest() {
+  if (_player.MainQuestIsDone()) return;
+  _player._isMainQuestAccepted = true;
+  if (_player.MainQuestProgress() == Step::None) _player._mainQuestProgress = Step::BeachTutorial;
+  if (std::ranges::count(kTalkSteps, _player.MainQuestProgress()) > 0) _player._isMainQuestDone = true;
+  if (_player.MainQuestProgress() == Step::EnchantItem) GiveQuestOrb();
+}
+
+// Asking again replaces an orb that was lost or did not fit, but is no source of more.
+void PlayerMainQuest::GiveQuestOrb() {
+  const GameItem& orb = DropGameItemData::Instance().questDivine.gameItem;
+  const auto isOrb = [&](const GameItem& item) { return item.scriptedItemId == orb.scriptedItemId; };
+  if (ContainsExt(_player._inventory, isOrb)) return;
+  if (!CanAddItem(_player._inventory, orb)) return _player.TargetRpcShowErrorMessage(kNoSpaceInInventory);
+  AddItem(_player._inventory, orb);
+}
+
+void PlayerMainQuest::CmdCompleteMainQuest() {
+  if (!_player.MainQuestIsDone()) return;
+  const QuestReward& reward = QuestData::Instance().GetMainQuestReward(_player.MainQuestProgress());
+  if (reward.Items) {
+    if (!CanAddItems(_player._inventory, *reward.Items)) return _player.TargetRpcShowErrorMessage(kNoSpaceInInventory);
+    for (const GameItem& item : *reward.Items) AddItem(_player._inventory, item);
+  }
+  _player.ServerAddExperience(reward.Xp);
+  _player.ServerAddCoins(reward.Coins);
+
+  _player._isMainQuestAccepted = false;
+  _player._isMainQuestDone = false;
+  _player._mainQuestProgress += 1;
+  _player._mainQuestFirstProgress = 0;
+  _player._mainQuestSecondProgress = 0;
+}
+
+void PlayerMainQuest::ServerMonsterDead(GameEntity& entity) {
+  const auto* monster = dynamic_cast<const Monster*>(&entity);
+  const auto* hunt = std::ranges::find(kHunts, _player.MainQuestProgress(), &Hunt::step);
+  if (!monster || hunt == std::end(kHunts) || _player.MainQuestIsDone()) return;
+
+  const QuestTargets targets = CharacterMainQuest::FromId(hunt->step).GetProgress();
+  if (monster->NpcName() == hunt->firstMonster) {
+    CountKill(_player, _player._mainQuestFirstProgress, targets.firstName, targets.firstCount);
+  } else if (monster->NpcName() == hunt->secondMonster) {
+    CountKill(_player, _player._mainQuestSecondProgress, targets.secondName, targets.secondCount);
+  } else if (hunt->secondMonster.empty()) {
+    return;
+  }
+
+  if (_player.MainQuestFirstProgress() < targets.firstCount) return;
+  if (_player.MainQuestSecondProgress() < targets.secondCount) return;
+  _player._isMainQuestDone = true;
+  _player.TargetRpcShowGameMessage(std::string(hunt->completionText));
+}
+
+void PlayerMainQuest::CmdReceivePhantomGuardianBuff() {
+  const bool atGuardian = NpcPositionChecker::IsNerby(_player.Position(), NpcType::PhantomGuardian1) ||
+                          NpcPositionChecker::IsNerby(_player.Position(), NpcType::PhantomGuardian2);
+  if (atGuardian && _player.Level() <= kHighestBlessedLevel) Bless();
+  if (_player.MainQuestProgress() == Step::TakeBuff && _player.MainQuestIsAccepted()) _player._isMainQuestDone = true;
+}
+
+void PlayerMainQuest::Bless() {
+  const double now = _player.NetworkTime();
+  _player.AddBuff({BuffType::GuardianPowerUp, now, kBlessingSeconds, _player.Level() / 3 + 45, 0, true});
+  _player.AddBuff({BuffType::GuardianProtect, now, kBlessingSeconds, _player.Level() / 5 + 50, 0, true});
+  _player.RpcPlaySkillAnimation(Vec3(_player.TargetPoint() + kPowerUpShift, 0), 0, "PowerUpAnimation");
+  _player.RpcPlaySkillAnimation(Vec3(_player.TargetPoint() + kProtectShift, 0), 0, "ProtectAnimation");
+}
+
+}  // namespace morvane
