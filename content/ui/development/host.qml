@@ -1,0 +1,12 @@
+import QtQuick
+import Morvane
+
+Item {
+    x: 10
+    y: 10
+    z: 1000
+    width: 300
+    height: 300
+
+    Button { objectName: "host"; text: "Host"; width: parent.width }
+}

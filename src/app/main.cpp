@@ -1,0 +1,28 @@
+// Morvane: the player's client, the dedicated server and the administrator's panel.
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "app/launch.h"
+#include "app/on_screen/run_client.h"
+#include "app/process.h"
+#include "app/run_server.h"
+
+int main(int argc, char** argv) try {
+  using namespace morvane;
+  constexpr bool kServerBuild = MORVANE_SERVER_BUILD;
+  const Launch launch = ReadLaunch({argv + 1, argv + argc}, std::getenv, kServerBuild);
+  if (launch.answer) {
+    fmt::print("{}", *launch.answer);
+    return EXIT_SUCCESS;
+  }
+
+  CatchQuitSignals();
+  if constexpr (!kServerBuild) {
+    if (launch.flags.ChooseRole() != ProgramRole::Server) return RunClient(launch) ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  return RunServer(launch) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "morvane: {}\n", failure.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,44 @@
+#include "app/run_server.h"
+
+#include <sys/resource.h>
+
+#include "app/process.h"
+#include "platform/core/log.h"
+#include "platform/net/network_server.h"
+#include "platform/net/tcp_transport.h"
+#include "server/compose.h"
+
+namespace morvane {
+namespace {
+
+// Each player holds a socket, and the usual soft limit is 1024 files.
+void AllowManySockets() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
+
+bool RunServer(const Launch& launch) {
+  const ServerSettings& settings = launch.server;
+  AllowManySockets();
+  const auto world = MakeLiveWorld(Role::Server, settings.dataFolder);
+  const World::Scope scope(*world);
+  world->Shared<ServerSettings>() = settings;
+
+  NetworkServer& server = world->Server();
+  server.Configure(MakeTcpTransport({settings.certificateFile, settings.keyFile}), settings.address, settings.port);
+  server.Started.Connect([&] {
+    Log::Info("Listening on {}:{}{}", settings.address, server.Port(), settings.keyFile.empty() ? "" : " with TLS");
+  });
+
+  ComposeServer(*world);
+  StartUp(*world, launch.flags);
+  RunHeadless(*world);
+  world->Shutdown();
+  return !world->HasFailed();
+}
+
+}  // namespace morvane
