@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include "app/development/ai_script.h"
+#include "app/development/model_upload.h"
 #include "app/process.h"
 #include "platform/core/log.h"
 #include "platform/net/network_server.h"
@@ -35,6 +37,8 @@ bool RunServer(const Launch& launch) {
   });
 
   ComposeServer(*world);
+  world->Types().Register<AIScript>("AIScript");
+  world->Types().Register<Model_Upload>("Model_Upload");
   StartUp(*world, launch.flags);
   RunHeadless(*world);
   world->Shutdown();

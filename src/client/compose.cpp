@@ -1,5 +1,6 @@
 #include "client/compose.h"
 
+#include "client/lobby/lobby_manager.h"
 #include "client/world/compose_world.h"
 #include "shared/shared_types.h"
 
@@ -7,6 +8,7 @@ namespace morvane {
 
 void ComposeClient(World& world) {
   RegisterSharedTypes(world);
+  ComposeLobby(world);
   ComposeWorldViews(world);
 }
 

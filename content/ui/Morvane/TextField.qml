@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 T.TextField {
     id: field
     property bool password: false
+    property bool invalid: false
     property bool entered: false
     signal ended
 
@@ -37,8 +38,8 @@ T.TextField {
     background: Plate {
         color: Theme.night
         shade: Theme.well
-        trim: field.activeFocus ? Theme.brassLight : field.hovered ? Theme.brassShade : Theme.line
-        trimShade: field.activeFocus ? Theme.brass : trim
+        trim: field.invalid ? Theme.bad : field.activeFocus ? Theme.brassLight : field.hovered ? Theme.brassShade : Theme.line
+        trimShade: field.activeFocus && !field.invalid ? Theme.brass : trim
         trimWidth: field.activeFocus ? 1.5 : 1
     }
     Label {

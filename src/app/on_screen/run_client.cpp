@@ -1,5 +1,6 @@
 #include "app/on_screen/run_client.h"
 
+#include "app/development/on_screen/development_components.h"
 #include "app/process.h"
 #include "client/compose.h"
 #include "platform/gui/display.h"
@@ -23,6 +24,7 @@ bool RunClient(const Launch& launch) {
   world->Client().Configure(MakeTcpTransport({.connectSecurely = settings.tls, .authorityFile = settings.authorityFile}));
 
   ComposeClient(*world);
+  RegisterOnScreenDevelopmentTypes(world->Types());
   StartUp(*world, launch.flags);
   Display::Of(*world).Run(WasQuitSignalled);
   world->Shutdown();

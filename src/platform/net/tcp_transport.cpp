@@ -68,6 +68,13 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   size_t Backlog() const { return _queued.size() + _writing.size(); }
 
+  double RoundTripSeconds() {
+    tcp_info measured{};
+    socklen_t size = sizeof measured;
+    getsockopt(_socket.native_handle(), IPPROTO_TCP, TCP_INFO, &measured, &size);
+    return std::chrono::duration<double>(std::chrono::microseconds(measured.tcpi_rtt)).count();
+  }
+
   void Release() {
     _released = true;
     if (state != LinkState::Open || _writing.empty()) return Close({});
@@ -147,6 +154,7 @@ class TcpLink : public Link {
   void Receive(Bytes& into) override { _stream->Receive(into); }
   size_t Backlog() const override { return _stream->Backlog(); }
   std::string PeerAddress() const override { return _stream->address; }
+  double RoundTripSeconds() const override { return _stream->RoundTripSeconds(); }
   std::string Failure() const override { return _stream->failure; }
 
  private:

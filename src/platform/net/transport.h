@@ -23,6 +23,8 @@ class Link {
   // Bytes sent that the other end has not taken yet.
   virtual size_t Backlog() const = 0;
   virtual std::string PeerAddress() const = 0;
+  // As the system measured it, however seldom the link is polled.
+  virtual double RoundTripSeconds() const { return 0; }
   // Why it closed, when that was an error.
   virtual std::string Failure() const { return {}; }
 };

@@ -1,0 +1,43 @@
+#include "client/lobby/client_manager.h"
+
+#include "platform/gui/display.h"
+#include "platform/net/network_client.h"
+#include "shared/model/constants.h"
+#include "shared/network/character_messages.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kUsualMainVolume = 0.5f;
+
+}  // namespace
+
+// Only the player's role enables it; in the other roles it goes with the start-up scene.
+void ClientManager::OnEnable() {
+  KeepAcrossScenes();
+  Display& display = Display::Of(GetWorld());
+  display.GetAudio().SetPaused(display.Settings().GetInt(BaseConstants::Sound, 1) == 0);
+  display.GetAudio().SetMainVolume(display.Settings().GetFloat(BaseConstants::MainVolume, kUsualMainVolume));
+  GetWorld().SceneLoaded.Connect(*this, &ClientManager::OnSceneLoaded);
+  GetWorld().Client().Stopped.Connect(*this, &ClientManager::OnStopClient);
+}
+
+void ClientManager::EnterWorld(const std::string& sceneName, std::string characterName) {
+  _enteringCharacter = std::move(characterName);
+  GetWorld().LoadScene(sceneName);
+}
+
+void ClientManager::OnSceneLoaded() {
+  if (auto name = std::exchange(_enteringCharacter, std::nullopt)) {
+    GetWorld().Client().Send(ClientSceneLoadedMessage{std::move(name)});
+  }
+}
+
+void ClientManager::OnStopClient() {
+  const bool entering = std::exchange(_enteringCharacter, std::nullopt).has_value();
+  if (entering || GetWorld().ActiveSceneName() != BaseConstants::LobbyScene) {
+    GetWorld().LoadScene(BaseConstants::LobbyScene);
+  }
+}
+
+}  // namespace morvane

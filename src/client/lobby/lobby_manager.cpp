@@ -1,0 +1,119 @@
+#include "client/lobby/lobby_manager.h"
+
+#include "client/lobby/account_panels.h"
+#include "client/lobby/character_panel_manager.h"
+#include "client/lobby/client_manager.h"
+#include "client/lobby/server_pick_panel_manager.h"
+#include "platform/core/content.h"
+#include "shared/model/constants.h"
+#include "shared/network/character_messages.h"
+
+namespace morvane {
+namespace {
+
+constexpr double kResponseSeconds = 5;
+constexpr float kUsualMusicVolume = 0.3f;
+
+}  // namespace
+
+void ComposeLobby(World& world) {
+  world.Types().Register<ClientManager>("ClientManager");
+  world.Types().Register<LobbyManager>("LobbyManager");
+}
+
+LobbyManager::LobbyManager() : Window("lobby/lobby") { Show(); }
+
+void LobbyManager::Awake() {
+  const DeviceSettings& settings = GetDisplay().Settings();
+  GetDisplay().GetAudio().SetMusicVolume(settings.GetFloat(BaseConstants::MusicVolume, kUsualMusicVolume));
+  if (settings.GetInt(BaseConstants::BackgroundMusic) != 0) GetDisplay().GetAudio().PlayMusic("LobbyMusic");
+  Label(Find("version")).SetText(fmt::format("v.{}", ProgramVersion()));
+
+  _serverPick = Add<ServerPickPanelManager>(*this, Find("serverPanel"));
+  _login = Add<LoginManager>(*this, Find("loginPanel"));
+  _register = Add<RegisterManager>(*this, Find("registerPanel"));
+  _characters = Add<CharacterPanelManager>(*this, Find("characterPanel"));
+  OpenServerPickPanel();
+}
+
+void LobbyManager::Update() {
+  if (!GetWorld().Client().IsConnected() && !_serverPick->IsShown()) OpenServerPickPanel();
+}
+
+void LobbyManager::OnDestroy() { GetDisplay().GetAudio().StopMusic(); }
+
+void LobbyManager::OpenServerPickPanel() {
+  _register->UnActive();
+  _characters->UnActive();
+  _login->UnActive();
+  _serverPick->Active();
+  SetLoading(false);
+  GetWorld().Client().Disconnect();
+  RegisterHandlers();
+}
+
+void LobbyManager::OpenLoginPanel() {
+  _register->UnActive();
+  _characters->UnActive();
+  _serverPick->UnActive();
+  _login->Active();
+}
+
+void LobbyManager::OpenRegisterPanel() {
+  _login->UnActive();
+  _register->Active();
+}
+
+void LobbyManager::OpenCharacterPanel() {
+  _login->UnActive();
+  _register->UnActive();
+  _characters->Active();
+}
+
+void LobbyManager::ShowResponseMessage(std::string_view text) {
+  _responseDisplay.Stop();
+  _response.SetText(text);
+  _responseDisplay = After(kResponseSeconds, [this] { _response.SetText(""); });
+}
+
+void LobbyManager::Login(std::string_view login, std::string_view password) const {
+  _authenticator.Login(Trim(login), Trim(password));
+}
+
+void LobbyManager::RegisterNewAccount(std::string_view login, std::string_view password, std::string_view rePassword,
+                                      std::string_view email) const {
+  _authenticator.RegisterAccount(Trim(login), Trim(password), Trim(rePassword), Trim(email));
+}
+
+void LobbyManager::RegisterHandlers() {
+  using Characters = CharacterPanelManager;
+  NetworkClient& client = GetWorld().Client();
+  client.RegisterHandler<LoginResponseMessage>(*this, &LobbyManager::LoginResponse, Access::Anyone);
+  client.RegisterHandler<AccountCreateResponseMessage>(*this, &LobbyManager::AccountCreateResponse, Access::Anyone);
+  client.RegisterHandler<CharacterSelectResponseMessage>(*this, &LobbyManager::CharacterSelectResponse);
+  client.RegisterHandler<LoadCharactersResponseMessage>(*_characters, &Characters::LoadCharactersResponse);
+  client.RegisterHandler<CharacterCreateResponseMessage>(*_characters,
+                                                         &Characters::ClientManager_CharacterCreateResponseEvent);
+  client.RegisterHandler<DeleteCharacteResponseMessage>(*_characters,
+                                                        &Characters::ClientManager_DeleteCharacteResponseEvent);
+}
+
+void LobbyManager::LoginResponse(const LoginResponseMessage& response) {
+  if (!response.isSuccess) return ShowResponseMessage(response.message.value_or(""));
+  _authenticator.OnClientLoginResponse();
+  OpenCharacterPanel();
+}
+
+void LobbyManager::AccountCreateResponse(const AccountCreateResponseMessage& response) {
+  response.isSuccess ? OpenLoginPanel() : ShowResponseMessage(response.message.value_or(""));
+}
+
+void LobbyManager::CharacterSelectResponse(const CharacterSelectResponseMessage& response) {
+  const std::string scene = response.sceneName.value_or("");
+  const bool known = GetWorld().GetContent().Exists(fmt::format("scenes/{}.json", scene));
+  if (!response.isSuccess || !known) return SetLoading(false);
+  _characters->UnActive();
+  ClientManager::Singleton()->EnterWorld(scene, response.characterName.value_or(""));
+}
+
+}  // namespace morvane

@@ -1,0 +1,53 @@
+// The lobby: switches between its four panels, receives the server's answers and shows its refusals.
+#pragma once
+
+#include "client/lobby/client_authenticator.h"
+#include "platform/gui/window.h"
+
+namespace morvane {
+
+class CharacterPanelManager;
+class LoginManager;
+class RegisterManager;
+class ServerPickPanelManager;
+struct CharacterSelectResponseMessage;
+
+class LobbyManager : public Window {
+ public:
+  LobbyManager();
+
+  void OpenServerPickPanel();
+  void OpenLoginPanel();
+  void OpenRegisterPanel();
+  void OpenCharacterPanel();
+  void ShowResponseMessage(std::string_view text);
+  void SetLoading(bool loading) const { _loadingPanel.SetActive(loading); }
+
+  void Login(std::string_view login, std::string_view password) const;
+  void RegisterNewAccount(std::string_view login, std::string_view password, std::string_view rePassword,
+                          std::string_view email) const;
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void RegisterHandlers();
+  void LoginResponse(const LoginResponseMessage& response);
+  void AccountCreateResponse(const AccountCreateResponseMessage& response);
+  void CharacterSelectResponse(const CharacterSelectResponseMessage& response);
+
+  ClientAuthenticator _authenticator{GetWorld().Client()};
+  Label _response = Find("response");
+  Widget _loadingPanel = Find("loading");
+  RoutineHandle _responseDisplay;
+  Handle<ServerPickPanelManager> _serverPick;
+  Handle<LoginManager> _login;
+  Handle<RegisterManager> _register;
+  Handle<CharacterPanelManager> _characters;
+};
+
+// Registers the object types of the start-up and lobby scenes.
+void ComposeLobby(World& world);
+
+}  // namespace morvane

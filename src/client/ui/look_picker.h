@@ -1,0 +1,33 @@
+// Steps through the body looks with the four buttons "male", "female", "previous" and "next", showing each in "preview".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/window.h"
+
+namespace morvane {
+
+class LookPicker : public Window {
+ public:
+  explicit LookPicker(Widget root);
+
+  // The name that a character stores: "male_" or "female_" and a number counted from 1.
+  const std::string& Look() const { return (_male ? _maleSprites : _femaleSprites).at(_index); }
+  // Where the picture of a stored look lies; the first male one for a name that is none of ours.
+  std::string GetSprite(std::string_view look) const;
+
+ private:
+  void MaleSelect() { SelectList(true); }
+  void FemaleSprite() { SelectList(false); }
+  void PreviousSprite();
+  void NextSprite();
+  void SelectList(bool male);
+  void Draw() const;
+
+  std::vector<std::string> _maleSprites, _femaleSprites;
+  bool _male = true;
+  size_t _index = 0;
+};
+
+}  // namespace morvane
