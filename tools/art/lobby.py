@@ -15,9 +15,9 @@ chance = random.Random(12)
 def wash(sheet, name, top, bottom, *colours):
     """A vertical gradient between two heights of the painting."""
     stops = "".join(f'<stop offset="{n(i / (len(colours) - 1))}" stop-color="{colour}"/>' for i, colour in enumerate(colours))
-    sheet.define(f'<linearGradient id="Wash_{name}" gradientUnits="userSpaceOnUse" x1="0" y1="{top}" x2="0" y2="{bottom}">'
+    sheet.define(f'<linearGradient id="wash.{name}" gradientUnits="userSpaceOnUse" x1="0" y1="{top}" x2="0" y2="{bottom}">'
                  f"{stops}</linearGradient>")
-    return f"url(#Wash_{name})"
+    return f"url(#wash.{name})"
 
 
 def cloud(x, y, size):

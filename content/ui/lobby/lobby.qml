@@ -14,7 +14,7 @@ Item {
     Column {
         x: lobby.width / 2 - 250 - width / 2
         y: lobby.height / 2 - 300
-        visible: !characters.visible
+        visible: !characters?.visible
 
         Item {
             width: name.implicitWidth

@@ -21,7 +21,8 @@ bool RunClient(const Launch& launch) {
                                      .touch = settings.touch,
                                      .title = panel ? "Morvane administrator's panel" : "Morvane",
                                      .settingsFile = settings.dataFolder / "device_settings.json"};
-  world->Client().Configure(MakeTcpTransport({.connectSecurely = settings.tls, .authorityFile = settings.authorityFile}));
+  world->Client().Configure(
+      MakeTcpTransport({.connectSecurely = settings.tls, .authorityFile = settings.authorityFile}));
 
   ComposeClient(*world);
   RegisterOnScreenDevelopmentTypes(world->Types());

@@ -27,7 +27,8 @@ void CharacterPanel::Fill(const CharacterPacket& character, std::string_view spr
   Show();
 }
 
-CharacterPanelManager::CharacterPanelManager(LobbyManager& lobby, Widget root) : Window(std::move(root)), _lobby(lobby) {}
+CharacterPanelManager::CharacterPanelManager(LobbyManager& lobby, Widget root)
+    : Window(std::move(root)), _lobby(lobby) {}
 
 void CharacterPanelManager::Awake() {
   _name.SetCharacterLimit(BaseConstants::CharacterNameMaxLenght);
@@ -117,7 +118,8 @@ bool CharacterPanelManager::CanCreate() const { return _selectedWeapon && !IsBla
 
 void CharacterPanelManager::CreateCharacterOnClick() {
   if (!CanCreate()) return;
-  GetWorld().Client().Send(CharacterCreateMessage{_name.Text(), static_cast<uint8_t>(*_selectedWeapon), _looks->Look()});
+  GetWorld().Client().Send(
+      CharacterCreateMessage{_name.Text(), static_cast<uint8_t>(*_selectedWeapon), _looks->Look()});
 }
 
 void CharacterPanelManager::ClientManager_CharacterCreateResponseEvent(const CharacterCreateResponseMessage& response) {

@@ -1,4 +1,5 @@
-// Steps through the body looks with the four buttons "male", "female", "previous" and "next", showing each in "preview".
+// Steps through the body looks with the four buttons "male", "female", "previous" and "next", showing each in
+// "preview".
 #pragma once
 
 #include <string>

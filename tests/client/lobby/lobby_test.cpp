@@ -42,7 +42,8 @@ class Lobby : public testing::Test {
   void RegisterAndLogIn() {
     Connect();
     screen.Click("register");
-    Submit("registerPanel", {{"login", "ann"}, {"password", "sesame"}, {"rePassword", "sesame"}, {"email", "ann@example.org"}});
+    Submit("registerPanel",
+           {{"login", "ann"}, {"password", "sesame"}, {"rePassword", "sesame"}, {"email", "ann@example.org"}});
     Submit("loginPanel", {{"login", " ann "}, {"password", "sesame"}});
   }
 
@@ -119,8 +120,10 @@ TEST_F(Lobby, OnlyAServerThatAnswersCanBeChosenAndAFailedAttemptLeadsBackToTheLi
 TEST_F(Lobby, RegistrationWaitsForAcceptableFields) {
   Connect();
   screen.Click("register");
-  const std::tuple<const char*, const char*, const char*> fields[] = {
-      {"login", "ab ", "abc"}, {"password", "    ", "open"}, {"rePassword", "open ", "open"}, {"email", "a@b.c", "<a@bb.cc>"}};
+  const std::tuple<const char*, const char*, const char*> fields[] = {{"login", "ab ", "abc"},
+                                                                      {"password", "    ", "open"},
+                                                                      {"rePassword", "open ", "open"},
+                                                                      {"email", "a@b.c", "<a@bb.cc>"}};
   for (const auto& [name, bad, good] : fields) screen.Fill(fmt::format("registerPanel/{}", name), good);
   Look("lobby_register");
   for (const auto& [name, bad, good] : fields) {

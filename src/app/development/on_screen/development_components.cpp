@@ -17,8 +17,9 @@ void TestMoveController::FixedUpdate() {
 }
 
 void TestScript::Awake() {
-  Display::Of(GetWorld()).GetCanvas().Drawing.Connect(
-      *this, [this](Canvas& canvas) { canvas.Draw(DiscDraw{.position = {0, 0}, .radius = radius, .ring = true}); });
+  Display::Of(GetWorld()).GetCanvas().Drawing.Connect(*this, [this](Canvas& canvas) {
+    canvas.Draw(DiscDraw{.position = {0, 0}, .radius = radius, .ring = true});
+  });
 }
 
 CustomGUI::CustomGUI() : Window("development/host") {
