@@ -7,6 +7,7 @@
 #include "client/world/floating_text_controller.h"
 #include "client/world/loot_view.h"
 #include "client/world/paper_doll.h"
+#include "client/world/pet_view.h"
 #include "client/world/player_controller.h"
 #include "client/world/player_input.h"
 #include "client/world/player_targeting.h"
@@ -16,7 +17,9 @@
 #include "shared/model/zaver_scene_map_controller.h"
 #include "shared/monsters/event_objects.h"
 #include "shared/monsters/monster.h"
+#include "shared/player/pet_controller.h"
 #include "shared/player/player.h"
+#include "shared/skills/projectiles.h"
 
 namespace morvane {
 namespace {
@@ -71,6 +74,8 @@ void ComposeWorldViews(World& world) {
   types.Decorate<Player>(DressPlayer);
   types.Decorate<Monster>([](auto& monster) { Attach<NpcUIController>(monster); });
   types.Decorate<EventObjectEntity>([](auto& entity) { Attach<EventObjectEntityUIController>(entity); });
+  types.Decorate<PetController>([](auto& pet) { Attach<PetView>(pet); });
+  types.Decorate<NetworkProjectile>([](auto& projectile) { Attach<NetworkProjectileView>(projectile); });
   types.Decorate<Loot>(DressLoot);
   types.Decorate<NetworkObject>(DressProp);
 }

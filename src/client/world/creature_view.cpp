@@ -99,11 +99,10 @@ void NpcUIController::Awake() {
     LeaveRemains();
   });
   _monster.RpcPlayAttackAnimation.Serve(*this, [this](Vec2 position) {
-    const Properties& values = _monster.Values();
     _facesLeft = position.x < _monster.Position().x;
     PlayOnce(_attack);
-    if (values.Has("attackSound")) GetDisplay().GetAudio().Play(values.Get<std::string>("attackSound"), kEntityVolume);
-    _monster.Get<EntityEffects>().PlayAnimation(values.Get<std::string>("attackEffect", ""), position);
+    PlaySoundOf(_monster, "attackSound");
+    _monster.Get<EntityEffects>().PlayAnimation(_monster.Values().Get<std::string>("attackEffect", ""), position);
   });
   _monster.RpcSpawnCustomProjctileAnimation.Serve(
       *this, [this](const std::string& name, NetId target) { Shoot(name, target, 0); });
@@ -124,7 +123,7 @@ const Sprite* NpcUIController::LoopingClip() const {
 }
 
 void NpcUIController::Draw(Canvas& canvas) {
-  canvas.Mark({.position = _monster.Position(), .radius = _monster.IsBoss() ? 11.0f : 6.0f, .sprite = _idle});
+  canvas.Mark({.position = _monster.Position(), .radius = _monster.IsBoss() ? 10.0f : 4.5f, .sprite = _idle});
   DrawTargetMarker(canvas, _monster, _width);
   CreatureView::Draw(canvas);
 }
@@ -134,7 +133,7 @@ void NpcUIController::DrawPlate() {
   NamePlate plate(GetDisplay(), _monster.Position(), _height);
   plate.AddHealthBar(HealthShare(_monster), kHealthColor, boss ? 1.8f : 0.9f);
   plate.AddLevel(_monster.Level());
-  plate.AddLine(_name, boss ? Color::FromBytes(255, 170, 90) : Color::FromBytes(255, 246, 224), boss ? 19 : 14);
+  plate.AddLine(_name, boss ? Color::FromBytes(255, 170, 90) : Color::FromBytes(255, 246, 224), boss ? 20 : 15);
   plate.AddIcons("DebuffIcons/", _monster.debuffs);
   plate.AddCastingBar(_monster);
 }

@@ -24,11 +24,7 @@ void Effect::Configure(const Properties& values) {
   }
 }
 
-void Effect::Awake() { PlaySound("sound"); }
-
-void Effect::PlaySound(const char* key) const {
-  if (Values().Has(key)) GetDisplay().GetAudio().Play(Values().Get<std::string>(key), kEntityVolume);
-}
+void Effect::Awake() { PlaySoundOf(*this, "sound"); }
 
 void Effect::Update() {
   if (duration && _elapsed > *duration) Destroy();
@@ -60,7 +56,7 @@ Vec2 ProjectileScript::Destination() const { return _target ? _target->TargetPoi
 
 void ProjectileScript::Awake() {
   constexpr float kUsualRotatingSpeed = 5;
-  PlaySound("audioOnStart");
+  PlaySoundOf(*this, "audioOnStart");
   if (Values().Get("isRotating", false)) {
     _rotatingSpeed = Values().Get("rotatingSpeed", kUsualRotatingSpeed);
     _mirrored = _targetPosition.x < Position().x;
@@ -73,7 +69,7 @@ void ProjectileScript::Update() {
   constexpr float kDegreesForASpeedStep = -100;
   if (Distance(Position(), Destination()) < kArrivalDistance) {
     if (Values().Has("animationOnHit")) GetWorld().Instantiate(Values().Get<std::string>("animationOnHit"), Position());
-    PlaySound("audioOnHit");
+    PlaySoundOf(*this, "audioOnHit");
     return Destroy();
   }
   const float seconds = GetWorld().DeltaTime();
@@ -114,5 +110,19 @@ void ShoutRing::FixedUpdate() {
 TauntAnimationController::TauntAnimationController() : ShoutRing(CharacterSkillType::Ids::Taunt, 1.5f) {}
 
 WarcryAnimationController::WarcryAnimationController() : ShoutRing(CharacterSkillType::Ids::Warcry, 2.05f) {}
+
+NetworkProjectileView::NetworkProjectileView(SceneObject& projectile)
+    : View(projectile), _sprite(FindSprite(projectile.Values().Get<std::string>("sprite", ""))) {
+  PlaySoundOf(projectile, "sound");
+}
+
+void NetworkProjectileView::Draw(Canvas& canvas) {
+  // It flies between feet, and is seen at the height of the hands.
+  constexpr Vec2 kHandHeight{0, 0.5f};
+  SpriteDraw picture = Standing(_sprite, Age(), Object().Position() + kHandHeight);
+  picture.layer = DrawLayer::Effects;
+  picture.degrees = Object().Rotation();
+  canvas.Draw(picture);
+}
 
 }  // namespace morvane

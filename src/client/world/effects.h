@@ -23,7 +23,6 @@ class Effect : public Drawn<SceneObject> {
   void Awake() override;
   void Update() override;
   void Draw(Canvas& canvas) override;
-  void PlaySound(const char* key) const;
 
   float _growth = 1;
   bool _mirrored = false;
@@ -92,6 +91,17 @@ struct TauntAnimationController : ShoutRing {
 
 struct WarcryAnimationController : ShoutRing {
   WarcryAnimationController();
+};
+
+// The picture of a projectile that is an object of the server's.
+class NetworkProjectileView : public View {
+ public:
+  explicit NetworkProjectileView(SceneObject& projectile);
+
+ private:
+  void Draw(Canvas& canvas) override;
+
+  const Sprite* _sprite;
 };
 
 }  // namespace morvane

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kBarHeight = 0.085f;
 constexpr float kBarRoom = 0.13f;
-constexpr float kSmallText = 13;
+constexpr float kSmallText = 14;
 constexpr Color kCastingColor = Color::FromBytes(246, 194, 60);
 
 }  // namespace

@@ -18,7 +18,7 @@ class NamePlate {
   void AddHealthBar(float fill, Color color, float width = 0.9f);
   void AddLine(std::string text, Color color, float size, const Sprite* icon = nullptr, Color iconTint = {});
   // The name of someone who is there to be talked to.
-  void AddTitle(std::string name) { AddLine(std::move(name), Color::FromBytes(255, 226, 130), 16); }
+  void AddTitle(std::string name) { AddLine(std::move(name), Color::FromBytes(255, 226, 130), 17); }
   // Written beside the health bar.
   void AddLevel(int level);
   // One icon for each entry of a buff or debuff table, named after its key in `folder`.

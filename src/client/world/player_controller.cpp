@@ -112,7 +112,10 @@ void PlayerController::Draw(Canvas& canvas) {
   DrawTargetMarker(canvas, _player, kBodyWidth);
   for (const auto& [buff, path] : {std::pair{BuffType::HallowedGround, "Sprites/Effects/HallowedGroundBarrier"},
                                    std::pair{BuffType::ManaShield, "Sprites/Effects/ManaShield"}}) {
-    if (_player.buffs.Contains(buff)) canvas.Draw(Standing(FindSprite(path), Age(), feet));
+    if (!_player.buffs.Contains(buff)) continue;
+    SpriteDraw barrier = Standing(FindSprite(path), Age(), feet);
+    barrier.position.y += _player.Get<PaperDoll>().Lift();
+    canvas.Draw(barrier);
   }
   DrawPlate();
 }
@@ -122,7 +125,7 @@ void PlayerController::DrawPlate() {
   NamePlate plate(GetDisplay(), _player.Position(), kHeight + (_player.Get<PaperDoll>().Lift() > 0 ? kWingRoom : 0));
   plate.AddHealthBar(_player.ProcHp(), Color::FromBytes(111, 200, 72));
   plate.AddLevel(_player.Level());
-  plate.AddLine(_player.Nickname(), NameColor(), 16, _player.IsPvpOn() ? FindSprite("Images/PvpMark") : nullptr);
+  plate.AddLine(_player.Nickname(), NameColor(), 17, _player.IsPvpOn() ? FindSprite("Images/PvpMark") : nullptr);
   if (_player.InGuild()) {
     const GameGuildRank rank = _player.Guild().GetRank(_player.Nickname()).value_or(GameGuildRank::Member);
     plate.AddLine(_player.Guild().name.value_or(""), Color::FromBytes(241, 232, 213), 14,

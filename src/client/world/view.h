@@ -31,8 +31,12 @@ class Drawn : public Base {
 
 using View = Drawn<Component>;
 
-// The volume of an entity's sounds.
-inline constexpr float kEntityVolume = 0.4f;
+// Plays the clip that the object's template names under `key`, if it names one.
+inline void PlaySoundOf(const SceneObject& object, std::string_view key) {
+  constexpr float kVolume = 0.4f;
+  if (!object.Values().Has(key)) return;
+  Display::Of(object.GetWorld()).GetAudio().Play(object.Values().Get<std::string>(key), kVolume);
+}
 
 // The frame of `sprite` that is due after `seconds`, standing on `position` among the figures.
 inline SpriteDraw Standing(const Sprite* sprite, double seconds, Vec2 position) {

@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "client/ui/base_ui_controller.h"
+#include "client/world/effects.h"
+#include "client/world/paper_doll.h"
+#include "client/world/player_controller.h"
+#include "shared/entities/loot.h"
+#include "shared/monsters/monster.h"
+#include "support/gui/watcher.h"
+#include "support/log_capture.h"
+
+namespace morvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+struct Views : testing::Test {
+  // The sprites drawn for whoever stands on the vertical line through `x`, back to front.
+  std::vector<SpriteDraw> DrawnAt(float x) {
+    ann.screen.WorldSprites();
+    std::vector<SpriteDraw> drawn;
+    for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
+      const auto* sprite = std::get_if<SpriteDraw>(&item);
+      if (sprite && sprite->sprite && std::abs(sprite->position.x - x) < 0.1f) drawn.push_back(*sprite);
+    }
+    return drawn;
+  }
+  std::vector<std::string> BobsLayers() {
+    server.Settle();
+    std::vector<std::string> paths;
+    for (const SpriteDraw& layer : DrawnAt(bob.Position().x)) paths.push_back(layer.sprite->path);
+    return paths;
+  }
+
+  TestServer server{{.objects = {R"({"base": "Crab", "position": [-6, 0], "isDummy": true})"}}};
+  Watcher ann{server, {.name = "Ann"}};
+  Player& bob = server.Join({.name = "Bob", .level = 30, .position = {4, 0}}).OnServer();
+  Monster& crab = *server.GetWorld().Find<Monster>();
+};
+
+TEST_F(Views, AnotherPlayersDollFollowsLookSetStatisticsWingsAndDeath) {
+  const std::string sword = "Paperdolls/" + std::string(bob.ActiveWeapon().Name());
+  bob._playerSpriteName = "female_2";
+  const std::string body = "Animations/Players/female_2/female_2";
+  EXPECT_THAT(BobsLayers(), ElementsAre(body, sword));
+  bob.SetLookDirection({0, 1});
+  EXPECT_THAT(BobsLayers(), ElementsAre(sword, body));
+
+  GameItem axe = TestItem("Battle Axe");
+  axe.rarity = RarityType::Ids::Legendary;
+  bob._equipment.Set(CharacterEquipmentType::Ids::SubWeapon, axe);
+  bob._activeSetNumber = EquipmentSet::Two;
+  EXPECT_THAT(BobsLayers(), ElementsAre(body));
+  bob._strength = 500;
+  bob._agility = 500;
+  EXPECT_THAT(BobsLayers(), ElementsAre("Paperdolls/Battle Axe", body));
+  EXPECT_EQ(DrawnAt(4).front().outline, RarityType::Legendary.GetRarityColor());
+
+  bob._equipment.Set(CharacterEquipmentType::Ids::Wings, TestItem("Angel Wings"));
+  EXPECT_EQ(BobsLayers().back(), "Sprites/Wings/Angel Wings/top");
+  EXPECT_NEAR(DrawnAt(4).back().position.y, 0.3f, 0.051f);
+  bob._status = Status::DEAD;
+  EXPECT_THAT(BobsLayers(), ElementsAre("Images/Grave"));
+}
+
+TEST(PaperDollRules, OrderAndMirrorTheLayers) {
+  const float d = Normalized({1, 1}).x;
+  const struct {
+    Vec2 look;
+    int weapon, bow, offhand;
+  } cases[] = {{{0, -1}, 1, 1, 1},   {{0, 1}, -1, -1, -1},  {{1, 0}, 1, -1, -1}, {{-1, 0}, -1, 1, 1},
+               {{d, d}, -1, -1, -1}, {{-d, d}, -1, -1, -1}, {{d, -d}, 1, 1, 1},  {{-d, -d}, 1, 1, 1}};
+  for (const auto& [look, weapon, bow, offhand] : cases) {
+    EXPECT_EQ(std::tuple(WeaponOrder(look, false), WeaponOrder(look, true), OffhandOrder(look)),
+              std::tuple(weapon, bow, offhand))
+        << look.x << ", " << look.y;
+  }
+  using enum Direction;
+  for (const auto& [number, direction, mirrored] : std::vector<std::tuple<int, Direction, int>>{
+           {8, right, 3}, {3, left, 8}, {4, left, 7}, {9, top, 11}, {10, top, 10}, {2, bottom, 0}, {9, bottom, 9}}) {
+    EXPECT_EQ(GetSpriteNumber(number, direction), mirrored);
+  }
+  EXPECT_EQ(DepthOrder(1.234f), -123);
+}
+
+TEST_F(Views, APlayersPlateShowsGuildBuffsCastingAndTheLastFourLinesForTenSeconds) {
+  bob._guild = GameGuild("1", "Wolves", "2", "Bob", 30);
+  bob.AddBuff({.buffType = BuffType::ManaShield, .start = bob.NetworkTime(), .duration = 5});
+  bob.ServerSetCasting("Heal", 5);
+  for (const char* line : {"one", "two", "three", "four", "<b>five</b> "}) bob.RpcShowLocalChatMessage("Bob", line);
+  server.Settle();
+  EXPECT_THAT(ann.screen.WorldTexts(), IsSupersetOf({"Bob", "30", "Wolves", "Heal", "two\nthree\nfour\n<b>five</b>"}));
+  EXPECT_THAT(ann.screen.WorldSprites(), IsSupersetOf({"BuffIcons/ManaShield", "Sprites/Effects/ManaShield"}));
+  ann.screen.Screenshot("name-plates");
+
+  server.Run(10);
+  EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains(testing::AnyOf("Heal", testing::HasSubstr("five")))));
+  EXPECT_THAT(ann.screen.WorldSprites(), Not(Contains("BuffIcons/ManaShield")));
+}
+
+TEST_F(Views, NamesAreColouredByOutlawryAndMarksByParty) {
+  const auto& view = ann.CopyOf(bob).Get<PlayerController>();
+  EXPECT_EQ(view.NameColor(), Color::FromBytes(131, 255, 255));
+  EXPECT_EQ(view.MinimapColor(), Color::FromBytes(255, 235, 4));
+  ann.client.OnServer()._outlaws.Add(bob.GetNetId());
+  ann.client.OnServer()._party = Party(1, "Ann", "Bob");
+  server.Settle();
+  EXPECT_EQ(view.NameColor(), Color::FromBytes(255, 203, 204));
+  EXPECT_EQ(view.MinimapColor(), (Color{0, 0, 1}));
+  EXPECT_EQ(ann.client.Local().Get<PlayerController>().MinimapColor(), (Color{0, 1, 0}));
+  bob._outlawLevel = 2;
+  server.Settle();
+  EXPECT_EQ(view.NameColor(), (Color{1, 0, 0}));
+}
+
+TEST_F(Views, QueuedTextsAreSpacedWhileAnImmediateOneIsNot) {
+  crab.RpcShowPopupMessage("120", FloatingValueType::Critical);
+  crab.RpcShowPopupMessage("7", FloatingValueType::Parry);
+  crab.RpcShowInstaPopupMessage("9", FloatingValueType::Poison);
+  server.Run(0.1);
+  EXPECT_THAT(ann.screen.WorldTexts(), IsSupersetOf({"120 Crit!", "9 poison!"}));
+  EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains("Parry")));
+  server.Run(1.24);
+  EXPECT_THAT(ann.screen.WorldTexts(), Contains("Parry"));
+  EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains("120 Crit!")));
+}
+
+TEST_F(Views, AProjectileOutlivesItsTargetAndItsHitSoundOutlivesIt) {
+  std::vector<std::string> sounds;
+  Display::Of(ann.GetWorld()).GetAudio().Played.Connect([&](const std::string& clip, float) {
+    sounds.push_back(clip);
+  });
+  const Vec2 aim = crab.TargetPoint();
+  bob.RpcSpawnProjectile(crab.GetNetId(), "ArrowAnimation", 0, 0);
+  bob.RpcSpawnProjectile(crab.GetNetId() + 1000, "ArrowAnimation", 0, 0);
+  bob.RpcPlaySkillAnimation({}, 0, "NoSuchAnimation");
+  bob.RpcPlaySkillAnimationWithFollowTarget(crab.GetNetId(), 0, "WhirlwindAnimation");
+  server.Settle();
+  EXPECT_EQ(ann.GetWorld().FindAll<Effect>().size(), 2u);
+  crab.Unspawn();
+  server.Run(0.76);
+
+  ASSERT_THAT(sounds, ElementsAre("BowShot", "Wind", "ArrowHit"));
+  const auto left = ann.GetWorld().FindAll<Effect>();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_LT(Distance(left[0]->Position(), aim), 0.1f);
+}
+
+TEST_F(Views, EveryShippedEffectIsDrawnAndComesToAnEnd) {
+  const LogCapture log;
+  constexpr std::string_view kFolder = "Animations/Prefabs/";
+  for (const std::string& name : server.content->TemplateNames()) {
+    if (!name.starts_with(kFolder)) continue;
+    const std::string effect = name.substr(kFolder.size());
+    if (server.content->Template(name).Get<std::string>("type") == "ProjectileScript") {
+      bob.RpcSpawnProjectileWithTargetPosition(effect, {-3, 2}, 0, 0);
+    } else {
+      bob.RpcPlaySkillAnimationWithFollowTargetAndDuration(crab.GetNetId(), effect, 1);
+    }
+  }
+  server.Settle();
+  ann.screen.Screenshot("all-effects");
+  server.Run(4);
+  EXPECT_THAT(ann.GetWorld().FindAll<Effect>(), IsEmpty());
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(Views, ASlainMonsterDiesVisiblyAndThenFades) {
+  auto& victim = server.GetWorld().Instantiate<Monster>("Boar", {0, -3});
+  victim.Spawn();
+  server.Settle();
+  victim.DealDamage(100000, DamageType::Normal, &bob, 0, 0, false);
+  server.Settle();
+  EXPECT_THAT(ann.screen.WorldSprites(), Contains("Sprites/Monsters/Boar/die"));
+  EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains("Boar")));
+  server.Run(3);
+  EXPECT_THAT(ann.screen.WorldSprites(), Not(Contains("Sprites/Monsters/Boar/die")));
+}
+
+TEST_F(Views, LootIsFaintWhileItIsAnothersAndAClickOnItIsPassedOn) {
+  GameItem rare = TestItem("Battle Axe");
+  rare.rarity = RarityType::Ids::Rare;
+  auto& chest = server.GetWorld().Instantiate<Loot>("LootChest", {2, -3});
+  chest.lootType = Loot::kChest;
+  chest.spawnTime = server.GetWorld().NetworkTime();
+  chest.Spawn();
+  chest.drop.Add({1, rare});
+  chest.lootOwners.Add("Bob");
+  server.Settle();
+  EXPECT_EQ(DrawnAt(2).at(0).sprite->path, "Images/Loot/ChestRare");
+  EXPECT_EQ(DrawnAt(2).at(0).tint.a, 0.5f);
+  chest.lootOwners.Clear();
+  server.Settle();
+  EXPECT_EQ(DrawnAt(2).at(0).tint.a, 1);
+
+  const Loot* clicked = nullptr;
+  ann.Own().LootClicked.Connect([&](Loot& loot) { clicked = &loot; });
+  ann.screen.ClickWorld({2, -3});
+  EXPECT_EQ(clicked, &ann.CopyOf(chest));
+}
+
+TEST_F(Views, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
+  const LogCapture log;
+  bob._playerSpriteName = "nobody";
+  EXPECT_EQ(BobsLayers().size(), 1u);
+  ann.screen.Screenshot("missing-sprite");
+  EXPECT_EQ(log.Count("nobody"), 1);
+}
+
+TEST_F(Views, AWindowBindsThePlayerOnceAndOnlyWhenShown) {
+  struct Page : BaseUIController {
+    Page() : BaseUIController("world/LoadingScreen") {}
+    void SetupPlayer(Player&) override { ++bindings; }
+    int bindings = 0;
+  };
+  Page& page = ann.GetWorld().Create<Page>();
+  server.Settle();
+  EXPECT_EQ(page.GetPlayer(), nullptr);
+  page.Show();
+  server.Settle();
+  EXPECT_EQ(page.GetPlayer(), &ann.client.Local());
+  EXPECT_EQ(page.bindings, 1);
+}
+
+}  // namespace
+}  // namespace morvane
