@@ -22,6 +22,7 @@
 #include "server/player/player_potions.h"
 #include "server/player/player_recovery.h"
 #include "server/player/player_session.h"
+#include "server/player/player_skill_bar.h"
 #include "server/player/player_skills.h"
 #include "server/player/player_travel.h"
 #include "server/server_settings.h"
@@ -58,6 +59,7 @@ void ComposePlayer(Player& player) {
   Attach<PlayerDeath>(player);
   Attach<PlayerExperience>(player);
   Attach<PlayerPoints>(player);
+  Attach<PlayerSkillBar>(player);
   Attach<PlayerEquipment>(player);
   Attach<PlayerPickUp>(player);
   Attach<PlayerPotions>(player);

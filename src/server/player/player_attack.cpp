@@ -4,8 +4,20 @@
 #include "platform/physics/physics.h"
 #include "shared/combat/player_attacks.h"
 #include "shared/player/player.h"
+#include "shared/skills/skills_data.h"
 
 namespace morvane {
+namespace {
+
+// None for a skill that the player has not learned.
+std::optional<float> ChaseSkillRange(const Player& player) {
+  const GameSkill* skill = player._skills.Find(player._chaseCharacterSkillType);
+  const SkillModel* model = SkillsData::Instance().Find(player._chaseCharacterSkillType);
+  return skill && model ? std::optional(model->GetRange(skill->level)) : std::nullopt;
+}
+
+}  // namespace
+
 PlayerAttack::PlayerAttack(Player& player) : PlayerComponent(player) {
   player.CmdAttackEntity.Serve(*this, &PlayerAttack::CmdAttackEntity);
   player.CmdChaseTarget.Serve(*this, &PlayerAttack::CmdChaseTarget);
@@ -62,7 +74,7 @@ void PlayerAttack::ServerNormalAttackEntity() {
 void PlayerAttack::ServerAttackOrSkillChaseTarget() {
   const GameEntity* target = _player._serverTarget.Get();
   const bool isForSkill = _player.Status() == Status::SkillChaseTarget;
-  const std::optional<float> range = _player.WeaponRange();
+  const std::optional<float> range = isForSkill ? ChaseSkillRange(_player) : _player.WeaponRange();
   const float distance = target ? Distance(_player.Position(), target->Position()) : 0;
   if (!target || !range || distance > BaseConstants::TargettingRange || !_player.IsLineClear(target->Position())) {
     _player._status = Status::IDLE;

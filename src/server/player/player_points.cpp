@@ -4,6 +4,7 @@
 #include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
 #include "shared/player/reset_costs.h"
+#include "shared/skills/skills_data.h"
 
 namespace morvane {
 namespace {
@@ -18,6 +19,7 @@ std::vector<uint8_t> SkillTreeOf(uint8_t weaponTypeId) {
 PlayerPoints::PlayerPoints(Player& player) : PlayerComponent(player) {
   player.CmdAddStat.Serve(*this, &PlayerPoints::CmdAddStat);
   player.CmdResetStats.Serve(*this, &PlayerPoints::CmdResetStats);
+  player.CmdLevelUpSkill.Serve(*this, &PlayerPoints::CmdLevelUpSkill);
   player.CmdResetProfession.Serve(*this, &PlayerPoints::CmdResetProfession);
 }
 
@@ -38,6 +40,25 @@ void PlayerPoints::CmdResetStats(Stat stat, ResetAmount amount) {
   _player.Statistic(stat) -= points;
   _player.ServerRemoveCoins(cost);
   _player.ServerStatsChanged();
+}
+
+void PlayerPoints::CmdLevelUpSkill(uint8_t skillType, uint8_t usedPoints, uint8_t weaponType) {
+  // A reset clears only the tree of its profession, so points spent outside that tree would come back twice.
+  const SkillModel* model = SkillsData::Instance().Find(skillType);
+  if (!model || !_player._professions.Contains(weaponType) || !Contains(SkillTreeOf(weaponType), skillType)) return;
+
+  GameProfession profession = _player._professions.At(weaponType);
+  const GameSkill* learned = _player._skills.Find(skillType);
+  GameSkill skill = learned ? *learned : GameSkill{.characterSkillType = skillType, .weaponType = weaponType};
+  const int lastStep = skill.level + std::max(usedPoints - 1, 0);
+  if (profession.points < usedPoints || skill.level + usedPoints > BaseConstants::SkillMaxLevel) return;
+  if (profession.level < model->GetLevelRequirement(lastStep)) return;
+
+  skill.level += usedPoints;
+  profession.points -= usedPoints;
+  _player._skills.Set(skillType, skill);
+  _player._professions.Set(weaponType, profession);
+  _player.ServerUpdatePassiveSkills();
 }
 
 void PlayerPoints::CmdResetProfession(uint8_t weaponTypeId) {
