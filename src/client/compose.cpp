@@ -1,6 +1,7 @@
 #include "client/compose.h"
 
 #include "client/lobby/lobby_manager.h"
+#include "client/ui/compose_hud.h"
 #include "client/world/compose_world.h"
 #include "shared/shared_types.h"
 
@@ -10,6 +11,7 @@ void ComposeClient(World& world) {
   RegisterSharedTypes(world);
   ComposeLobby(world);
   ComposeWorldViews(world);
+  ComposeHud(world);
 }
 
 }  // namespace morvane

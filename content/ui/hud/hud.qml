@@ -1,0 +1,50 @@
+// The heads-up display: what stays on the screen around the world, and the areas that other displays fill.
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+Item {
+    id: hud
+    property bool touch: false
+    readonly property int margin: 12
+
+    objectName: "hud"
+    anchors.fill: parent
+    z: Theme.hudLayer
+
+    Vitals { id: vitals; x: hud.margin; y: hud.margin }
+    Buffs { anchors { left: vitals.left; top: vitals.bottom; topMargin: Theme.gap } }
+    Minimap { id: minimap; anchors { right: parent.right; top: parent.top; margins: hud.margin } }
+    MenuBar {
+        anchors { right: minimap.left; top: minimap.top; rightMargin: Theme.gap }
+        size: hud.touch ? 58 : 44
+    }
+    Row {
+        anchors { horizontalCenter: minimap.horizontalCenter; top: minimap.bottom; topMargin: 4 }
+        spacing: 10
+
+        component Reading: Label { size: Theme.smallSize; outlined: true }
+
+        Reading { objectName: "fps" }
+        Reading { objectName: "ping" }
+        Reading { objectName: "version" }
+    }
+    Bar {
+        id: experience
+        objectName: "experienceBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 17
+        fill: 0
+        color: Theme.experience
+    }
+    Item { objectName: "partyArea"; x: hud.margin; y: 168; width: 220; height: 300 }
+    Item { objectName: "noticesArea"; anchors.horizontalCenter: parent.horizontalCenter; y: hud.margin; width: 380; height: 84 }
+    Item {
+        objectName: "chatArea"
+        anchors { bottom: experience.top; bottomMargin: Theme.gap }
+        x: hud.touch ? 300 : hud.margin
+        width: hud.touch ? 420 : 330
+        height: hud.touch ? 170 : 220
+    }
+    Item { objectName: "controlsArea"; anchors { fill: parent; margins: hud.margin; bottomMargin: 24 } }
+}

@@ -1,0 +1,7 @@
+// One page of the menu.
+import QtQuick
+
+Item {
+    anchors.fill: parent
+    visible: false
+}

@@ -1,0 +1,38 @@
+// The region banner and the three message labels of the heads-up display.
+#pragma once
+
+#include <string>
+
+#include "platform/gui/window.h"
+
+namespace morvane {
+
+class MessageLabels : public Window {
+ public:
+  MessageLabels() : Window("hud/messages") {}
+
+  void ShowMapName(const std::string& regionName);
+  // Also hides the banner.
+  void ShowServerMessage(const std::string& message);
+  void ShowGameMessage(const std::string& message);
+  void ShowErrorMessage(const std::string& message);
+
+ private:
+  struct Line {
+    Label label;
+    RoutineHandle display;
+  };
+
+  void Awake() override { Show(); }
+  void ShowFor(Line& line, const std::string& message, double seconds);
+  Routine FadeBanner();
+
+  Widget _banner = Find("banner");
+  Label _mapNameText = Find("mapName");
+  RoutineHandle _fade;
+  Line _serverMessage{Find("serverMessage"), {}};
+  Line _gameMessage{Find("gameMessage"), {}};
+  Line _errorMessage{Find("errorMessage"), {}};
+};
+
+}  // namespace morvane

@@ -1,0 +1,27 @@
+// The options panel. Every choice is written to the device settings at once.
+#pragma once
+
+#include "platform/gui/window.h"
+
+namespace morvane {
+
+enum class JoystickType;
+
+class OptionsUIController : public Window {
+ public:
+  OptionsUIController();
+
+  void CloseAction();
+  void LogoutOnClick();
+
+ private:
+  void BindAudio();
+  void BindMovement();
+  // Each shows the stored setting, and from then on stores every change and hands it to `apply`.
+  void BindSwitch(std::string_view toggle, const char* key, int fallback, std::function<void(bool)> apply);
+  void BindVolume(std::string_view slider, const char* key, float fallback, std::function<void(float)> apply);
+  void ShowMovement(JoystickType chosen);
+  void ChooseMovement(JoystickType chosen);
+};
+
+}  // namespace morvane

@@ -1,0 +1,103 @@
+#include "client/ui/hud/skills_ui_controller.h"
+
+#include "client/ui/hud/player_access.h"
+#include "client/world/player_targeting.h"
+
+namespace morvane {
+namespace {
+
+constexpr Color kAutoAttackOn{0, 1, 0, 1};
+
+struct Draught {
+  UsableItemType type;
+  int amount = 0;
+};
+
+// The first of these kinds that the player owns, counted over all its stacks.
+Draught FirstOwned(const Player& player, std::initializer_list<uint8_t> kinds) {
+  for (const uint8_t kind : kinds) {
+    Draught owned;
+    for (const GameItem& item : player._inventory) {
+      if (item.IsPotionOrEther() && item.UsableItemType().Id == kind) {
+        owned = {item.UsableItemType(), owned.amount + item.amount};
+      }
+    }
+    if (owned.amount > 0) return owned;
+  }
+  return {};
+}
+
+}  // namespace
+
+SkillsUIController::SkillsUIController(const Widget& bar) : BaseUIController(bar) {
+  for (uint8_t slot = 0; slot < BaseConstants::ActiveSkillSlots; ++slot) {
+    _skills.emplace_back(Find("skill" + std::to_string(slot))).OnClick([this, slot] { UseSkill(slot); });
+  }
+  OnClick("potion/button", &SkillsUIController::UsePotionAction);
+  OnClick("ether/button", &SkillsUIController::UseEhterAction);
+  OnClick("switchSet", &SkillsUIController::SwitchSetAction);
+  OnClick("autoAttack/button", &SkillsUIController::AutoAttackaction);
+}
+
+void SkillsUIController::UseSkill(uint8_t index) {
+  if (ClientPlayer* client = FreePlayer(GetWorld())) client->UseSkill(index);
+}
+
+void SkillsUIController::UsePotionAction() {
+  ClientPlayer* client = FreePlayer(GetWorld());
+  if (client && _potionType != 0 && client->GetPlayer().ProcHp() != 1) client->ClientUseUsable(_potionType);
+}
+
+void SkillsUIController::UseEhterAction() {
+  ClientPlayer* client = FreePlayer(GetWorld());
+  if (client && _etherType != 0 && client->GetPlayer().ProcMana() != 1) client->ClientUseUsable(_etherType);
+}
+
+void SkillsUIController::SwitchSetAction() {
+  if (ClientPlayer* client = FreePlayer(GetWorld())) client->ClientSwitchSet();
+}
+
+void SkillsUIController::AutoAttackaction() {
+  if (const ClientPlayer* client = FreePlayer(GetWorld())) client->Targeting().AutoAttack();
+}
+
+void SkillsUIController::Update() {
+  BaseUIController::Update();
+  if (!GetPlayer()) return;
+  UpdateView(*GetPlayer());
+  UpdatePotions(*GetPlayer());
+  ReadKeys();
+}
+
+void SkillsUIController::ReadKeys() {
+  const Input& input = GetDisplay().GetInput();
+  if (input.GetKeyDown('E')) UsePotionAction();
+  if (input.GetKeyDown('R')) UseEhterAction();
+  for (uint8_t slot = 0; slot < _skills.size(); ++slot) {
+    if (input.GetKeyDown(static_cast<char>('1' + slot))) UseSkill(slot);
+  }
+}
+
+void SkillsUIController::UpdateView(const Player& player) {
+  for (uint8_t slot = 0; slot < _skills.size(); ++slot) {
+    const uint8_t* skill = player._activeSetOfSkills.Find(slot);
+    _skills[slot].DrawSkill(player, skill ? *skill : 0);
+  }
+  const std::string cooldown = CooldownText(player.SwitchSetNextTimeUse() - player.NetworkTime());
+  _switchSetCooldown.Write(cooldown);
+  _switchSetButton.SetEnabled(cooldown.empty());
+  _autoAttack.SetText(player.IsAutoAttack() ? "Auto ON" : "Auto OFF", player.IsAutoAttack() ? kAutoAttackOn : Color{});
+}
+
+void SkillsUIController::UpdatePotions(const Player& player) {
+  using Ids = UsableItemType::Ids;
+  const ClientPlayer& client = player.Get<ClientPlayer>();
+  const Draught potion = FirstOwned(player, {client.DefaultPotion(), Ids::MaxPotion, Ids::HiPotion, Ids::Potion});
+  const Draught ether = FirstOwned(player, {client.DefaultEther(), Ids::MaxEther, Ids::HiEther, Ids::Ether});
+  _potionType = potion.type.Id;
+  _etherType = ether.type.Id;
+  _potion.DrawDraught(potion.type.Name, potion.amount, player.PotionLastTimeUsed() - player.NetworkTime());
+  _ether.DrawDraught(ether.type.Name, ether.amount, player.EtherLastTimeUsed() - player.NetworkTime());
+}
+
+}  // namespace morvane

@@ -1,0 +1,39 @@
+#include "client/ui/menu/menu_ui_controller.h"
+
+#include "client/ui/hud/player_access.h"
+#include "client/ui/menu/inventory_menu_ui_controller.h"
+#include "client/ui/menu/stats_ui_controller.h"
+
+namespace morvane {
+
+MenuUIController::MenuUIController()
+    : Window("menu/menu"),
+      _pages{{{"Stats", Add<StatsUIController>(Find("statsPage"))},
+              {"Inventory", Add<InventoryMenuUIController>(Find("inventoryPage"))},
+              {"Professions", {}},
+              {"Skills", {}}}} {
+  OnClick("close", &MenuUIController::CloseMenu);
+}
+
+void MenuUIController::Open(MenuType menuType) {
+  BlockLocalPlayer(GetWorld(), BlockSource::Menu, true);
+  HideMenu();
+  const Page& page = _pages.at(static_cast<size_t>(menuType));
+  _title.Write(page.title);
+  if (page.window) page.window->Show();
+  Show();
+}
+
+void MenuUIController::CloseMenu() {
+  HideMenu();
+  BlockLocalPlayer(GetWorld(), BlockSource::Menu, false);
+}
+
+void MenuUIController::HideMenu() {
+  for (const Page& page : _pages) {
+    if (page.window) page.window->Hide();
+  }
+  Hide();
+}
+
+}  // namespace morvane
