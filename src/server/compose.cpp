@@ -26,6 +26,12 @@
 #include "server/player/player_skills.h"
 #include "server/player/player_travel.h"
 #include "server/server_settings.h"
+#include "server/social/party_service.h"
+#include "server/social/player_chat.h"
+#include "server/social/player_friends.h"
+#include "server/social/player_guild.h"
+#include "server/social/player_party.h"
+#include "server/social/social_upkeep.h"
 #include "shared/shared_types.h"
 
 namespace morvane {
@@ -36,6 +42,7 @@ void RegisterServices(ObjectTypes& types) {
   types.Register<FinalSaves>("FinalSaves");
   types.Register<MorvaneNetworkManager>("MorvaneNetworkManager");
   types.Register<MorvaneNetworkAuthenticator>("MorvaneNetworkAuthenticator");
+  types.Register<PartyService>("PartyService");
   types.Register<GameDropManager>("GameDropManager");
   types.Register<ServerManager>("ServerManager");
 
@@ -46,11 +53,16 @@ void RegisterServices(ObjectTypes& types) {
 
 void ComposeManager(ServerManager& manager) {
   Attach<CharacterHandlers>(manager);
+  Attach<SocialUpkeep>(manager);
   Attach<TownBoards>(manager);
 }
 
 void ComposePlayer(Player& player) {
   Attach<PlayerSession>(player);
+  Attach<PlayerFriends>(player);
+  Attach<PlayerGuild>(player);
+  Attach<PlayerParty>(player);
+  Attach<PlayerChat>(player);
   Attach<PlayerMovement>(player);
   Attach<PlayerTravel>(player);
   Attach<PlayerAttack>(player);

@@ -94,7 +94,10 @@ void CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection, c
 void CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection, const DeleteCharacteMessage& message) {
   const auto accountId = AccountOf(connection);
   if (!accountId || GetWorld().Server().PlayerOf(connection)) return;
-  if (message.name) CharacterRepository::DeleteByName(*accountId, *message.name);
+  if (const auto character = OwnCharacter(connection, message.name)) {
+    DeletingCharacter.EmitOrThrow(*character);
+    CharacterRepository::DeleteByName(*accountId, character->Name);
+  }
   GetWorld().Server().Send(connection, DeleteCharacteResponseMessage{});
 }
 

@@ -18,6 +18,10 @@ class CharacterHandlers : public Component {
  public:
   explicit CharacterHandlers(ServerManager& manager);
 
+  // For giving up what is held under the character's name, before somebody else can take that name.
+  // A handler's failure calls the deletion off.
+  Signal<const Character&> DeletingCharacter;
+
  private:
   template <class Message>
   using Handler = void (CharacterHandlers::*)(ConnectionId, const Message&);

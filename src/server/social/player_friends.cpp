@@ -1,0 +1,90 @@
+#include "server/social/player_friends.h"
+
+#include "database/repositories.h"
+#include "server/player/player_session.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+bool HasRoom(const Player& player) { return player._friendsList.Count() < BaseConstants::MaxFriends; }
+
+GameFriend OnlineEntry(const Player& player) { return {player.Nickname(), player.Level(), player.Region(), true}; }
+
+}  // namespace
+
+PlayerFriends::PlayerFriends(Player& player) : PlayerComponent(player) {
+  player.CmdSendFriendRequest.Serve(*this, &PlayerFriends::CmdSendFriendRequest);
+  player.CmdFriendRequestAccepted.Serve(*this, &PlayerFriends::CmdFriendRequestAccepted);
+  player.CmdFriendRequestReject.Serve(*this, &PlayerFriends::CmdFriendRequestReject);
+  player.CmdDeleteFriend.Serve(*this, &PlayerFriends::CmdDeleteFriend);
+  PlayerSession& session = player.Get<PlayerSession>();
+  session.Entered.Connect(*this, [this] { ServerBroadcastFriends(true); });
+  session.Leaving.Connect(*this, &PlayerFriends::Broadcast);
+}
+
+void PlayerFriends::Unfriend(const std::string& name, const std::string& formerFriend) {
+  if (Player* online = Player::OnlinePlayers().Find(name)) {
+    online->Get<PlayerFriends>().ServerRemoveFriend(formerFriend);
+  } else {
+    CharacterRepository::RemoveFriend(name, formerFriend);
+  }
+}
+
+void PlayerFriends::CmdSendFriendRequest(NetId netId) {
+  if (Player* asked = FindCandidate(netId))
+    asked->Get<PlayerFriends>().AddFriendRequest(_player.Nickname(), _player.GetNetId());
+}
+
+void PlayerFriends::CmdFriendRequestAccepted(NetId netId) {
+  Player* asking = FindCandidate(netId);
+  if (!asking || !_player._friendRequests.Remove(netId)) return;
+  asking->Get<PlayerFriends>().AddFriend(_player);
+  AddFriend(*asking);
+}
+
+void PlayerFriends::CmdFriendRequestReject(NetId netId) { _player._friendRequests.Remove(netId); }
+
+// The other side goes first: if the database fails, both lists stay as they were.
+void PlayerFriends::CmdDeleteFriend(const std::string& name) {
+  if (!_player._friendsList.Contains(name)) return;
+  Unfriend(name, _player.Nickname());
+  ServerRemoveFriend(name);
+}
+
+void PlayerFriends::AddFriendRequest(const std::string& name, NetId netId) {
+  if (!_player._friendsList.Contains(name)) _player._friendRequests.Add(netId);
+}
+
+void PlayerFriends::AddFriend(const Player& newFriend) {
+  if (_player._friendsList.Contains(newFriend.Nickname())) return;
+  _player._friendsList.Set(newFriend.Nickname(), OnlineEntry(newFriend));
+}
+
+void PlayerFriends::ServerRemoveFriend(const std::string& name) { _player._friendsList.Remove(name); }
+
+void PlayerFriends::ServerBroadcastFriends(bool online) {
+  for (const std::string& name : _player._friendsList.Keys()) {
+    const Player* other = Player::OnlinePlayers(GetWorld()).Find(name);
+    if (!other) continue;
+    PlayerFriends& theirs = other->Get<PlayerFriends>();
+    online ? theirs.ServerFriendOnline(_player) : theirs.ServerFriendOffline(_player.Nickname());
+  }
+}
+
+void PlayerFriends::ServerFriendOnline(const Player& player) {
+  if (_player._friendsList.Contains(player.Nickname()))
+    _player._friendsList.Set(player.Nickname(), OnlineEntry(player));
+}
+
+void PlayerFriends::ServerFriendOffline(const std::string& name) {
+  const GameFriend* entry = _player._friendsList.Find(name);
+  if (entry) _player._friendsList.Set(name, {name, entry->level, entry->regionId, false});
+}
+
+Player* PlayerFriends::FindCandidate(NetId netId) const {
+  Player* other = FindSpawned<Player>(GetWorld(), netId);
+  return other && other != &_player && HasRoom(*other) && HasRoom(_player) ? other : nullptr;
+}
+
+}  // namespace morvane

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "database/repositories.h"
+#include "shared/network/character_messages.h"
+#include "support/company.h"
+
+namespace morvane {
+namespace {
+
+class FriendsTest : public testing::Test {
+ protected:
+  TestClient& JoinWithFriends(const std::string& name, int count) {
+    return server.Join({.name = name, .edit = [count](Character& character) {
+                          character.Friends.emplace();
+                          for (int n = 0; n < count; ++n) character.Friends->push_back({std::to_string(n)});
+                        }});
+  }
+
+  TestServer server;
+  TestClient& ann = server.Join({.name = "Ann", .level = 7});
+  TestClient& bob = server.Join({.name = "Bob", .level = 9});
+  const uint8_t valley = CharacterMapRegion::ValleyOfZaver.Id;
+};
+
+TEST_F(FriendsTest, OnlyARequestThatWasMadeCanBeAccepted) {
+  const NetId annId = ann.Local().GetNetId(), bobId = bob.Local().GetNetId();
+  ann.Local().CmdFriendRequestAccepted(bobId);
+  for (const NetId asked : {annId, NetId{9999}, bobId, bobId, bobId}) ann.Local().CmdSendFriendRequest(asked);
+  server.Settle();
+  EXPECT_TRUE(ann.Local().FriendRequests().empty());
+  EXPECT_TRUE(ann.Local().FriendsList().empty());
+  EXPECT_EQ(bob.Local().FriendRequests().Count(), 3);
+
+  bob.Local().CmdFriendRequestReject(annId);
+  bob.Local().CmdFriendRequestAccepted(annId);
+  server.Settle();
+  ann.Local().CmdSendFriendRequest(bobId);
+  server.Settle();
+  EXPECT_EQ(bob.Local().FriendRequests().Count(), 1);
+  EXPECT_EQ(ann.Local().FriendsList().At("Bob"), (GameFriend{"Bob", 9, valley, true}));
+  EXPECT_EQ(bob.Local().FriendsList().At("Ann"), (GameFriend{"Ann", 7, valley, true}));
+
+  bob.Local().CmdDeleteFriend("Ann");
+  server.Settle();
+  EXPECT_TRUE(ann.Local().FriendsList().empty());
+  EXPECT_TRUE(bob.Local().FriendsList().empty());
+}
+
+TEST_F(FriendsTest, AListEndsAtTwentyFive) {
+  TestClient& cid = JoinWithFriends("Cid", 24);
+  bob.Local().CmdSendFriendRequest(cid.Local().GetNetId());
+  Befriend(server, ann.Local(), cid.Local());
+  cid.Local().CmdFriendRequestAccepted(bob.Local().GetNetId());
+  cid.Local().CmdSendFriendRequest(bob.Local().GetNetId());
+  server.Settle();
+  EXPECT_EQ(cid.Local().FriendsList().Count(), 25);
+  EXPECT_EQ(cid.Local().FriendRequests().Count(), 1);
+  EXPECT_TRUE(bob.Local().FriendRequests().empty());
+  EXPECT_TRUE(bob.Local().FriendsList().empty());
+}
+
+TEST_F(FriendsTest, AFriendshipSurvivesARestartAndFollowsWhoIsOnline) {
+  Befriend(server, ann.Local(), bob.Local());
+  server.Restart();
+  Player& annAgain = server.Rejoin("Ann").Local();
+  EXPECT_EQ(annAgain.FriendsList().At("Bob"), GameFriend{"Bob"});
+  TestClient& bobAgain = server.Rejoin("Bob");
+  EXPECT_EQ(annAgain.FriendsList().At("Bob"), (GameFriend{"Bob", 9, valley, true}));
+  bobAgain.Logout();
+  server.Settle();
+  EXPECT_EQ(annAgain.FriendsList().At("Bob"), (GameFriend{"Bob", 9, valley, false}));
+}
+
+TEST_F(FriendsTest, DeletingAnOfflineFriendTouchesOnlyTheEntryAndBothSidesOrNeither) {
+  Befriend(server, ann.Local(), bob.Local());
+  bob.Logout();
+  const int32_t version = server.Stored("Bob").Version;
+  {
+    const LogCapture log;
+    server.store->FailNextWrites(1);
+    ann.Local().CmdDeleteFriend("Bob");
+    server.Settle();
+  }
+  EXPECT_TRUE(ann.Local().FriendsList().Contains("Bob"));
+
+  ann.Local().CmdDeleteFriend("Bob");
+  server.Settle();
+  EXPECT_TRUE(ann.Local().FriendsList().empty());
+  EXPECT_TRUE(server.Stored("Bob").Friends->empty());
+  EXPECT_EQ(server.Stored("Bob").Version, version);
+}
+
+TEST_F(FriendsTest, ADeletedCharacterLeavesItsFriendsLists) {
+  Befriend(server, ann.Local(), bob.Local());
+  bob.Logout();
+  TestClient& lobby = server.Connect();
+  ASSERT_EQ(lobby.Login("Bob"), "");
+  ASSERT_TRUE(lobby.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Bob"}));
+  EXPECT_TRUE(ann.Local().FriendsList().empty());
+}
+
+}  // namespace
+}  // namespace morvane

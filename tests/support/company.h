@@ -1,0 +1,37 @@
+// The short ways to a party, a guild or a friendship, each by the players' own commands.
+#pragma once
+
+#include <string>
+
+#include "support/test_server.h"
+
+namespace morvane {
+
+inline void JoinParty(TestServer& server, Player& inviter, Player& guest) {
+  inviter.CmdPartyInvite(guest.Nickname());
+  server.Settle();
+  guest.CmdPartyAccept();
+  server.Settle();
+}
+
+inline void JoinGuild(TestServer& server, Player& inviter, Player& guest) {
+  inviter.CmdGuildInvite(guest.Nickname());
+  server.Settle();
+  guest.CmdGuildAccept();
+  server.Settle();
+}
+
+inline void Befriend(TestServer& server, Player& asking, Player& asked) {
+  asking.CmdSendFriendRequest(asked.GetNetId());
+  server.Settle();
+  asked.CmdFriendRequestAccepted(asking.GetNetId());
+  server.Settle();
+}
+
+// The founder has to stand by the guild master.
+inline void FoundGuild(TestServer& server, Player& founder, const std::string& name) {
+  founder.CmdCreateGuild(name);
+  server.Settle();
+}
+
+}  // namespace morvane
