@@ -2,6 +2,11 @@
 
 #include "database/database_settings.h"
 #include "database/mongo_db_data_context.h"
+#include "server/events/chaos_castle_dungeon_manager.h"
+#include "server/events/chaos_castle_monsters_stats.h"
+#include "server/events/devil_arena_manager.h"
+#include "server/events/events_watcher.h"
+#include "server/events/player_events.h"
 #include "server/events/player_main_quest.h"
 #include "server/host/server_manager.h"
 #include "server/host/town_boards.h"
@@ -46,9 +51,10 @@ void RegisterServices(ObjectTypes& types) {
   types.Register<GameDropManager>("GameDropManager");
   types.Register<ServerManager>("ServerManager");
 
-  types.Register<SceneObject>("EventsWatcher");
-  types.Register<SceneObject>("DevilArenaManager");
-  types.Register<SceneObject>("ChaosCastleDungeonManager");
+  types.Register<EventsWatcher>("EventsWatcher");
+  types.Register<DevilArenaManager>("DevilArenaManager");
+  types.Register<ChaosCastleMonstersStats>("ChaosCastleMonstersStats");
+  types.Register<ChaosCastleDungeonManager>("ChaosCastleDungeonManager");
 }
 
 void ComposeManager(ServerManager& manager) {
@@ -78,6 +84,7 @@ void ComposePlayer(Player& player) {
   Attach<PlayerPet>(player);
   Attach<PlayerSkills>(player);
   Attach<PlayerMainQuest>(player);
+  Attach<PlayerEvents>(player);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/world.h"
+#include "shared/entities/events_info_provider.h"
 #include "shared/model/zaver_scene_map_controller.h"
 #include "shared/monsters/monster_types.h"
 #include "shared/player/pet_controller.h"
@@ -16,6 +17,7 @@ inline void RegisterSharedTypes(World& world) {
   ObjectTypes& types = world.Types();
   types.Register<Player>("Player");
   types.Register<PetController>("PetController");
+  types.Register<EventsInfoProvider>("EventsInfoProvider");
   types.Register<ZaverSceneMapController>("ZaverSceneMapController");
 }
 

@@ -40,6 +40,8 @@ def scene(lands, arenas, castles):
         "startingPositions": lairs[name]
     } for name in BOSSES]
     objects += [{
+        "base": "EventsInfoProvider"
+    }, {
         "type": "EventsWatcher",
         "only": "server",
         "position": [0, 0],

@@ -10,13 +10,14 @@ class PlayerTravel : public PlayerComponent {
  public:
   explicit PlayerTravel(Player& player);
 
+  bool CanTravel() const;
+
  private:
   void CmdGetRegionName();
   void CmdChangeLocation();
   void CmdWaystoneWarp(WarpPoint warpPoint);
   void CmdTownPortal();
 
-  bool CanTravel() const;
   bool CanEnter(const std::optional<ZoneProviderResult>& destination) const;
   void ServerWarp(Vec2 position, CharacterMapRegion region);
 };

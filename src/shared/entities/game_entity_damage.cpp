@@ -28,7 +28,8 @@ void GameEntity::DealDamage(int32_t damage, DamageType damageType, NetId aggress
 }
 
 void GameEntity::TakeHit(const Hit& hit) {
-  if (!CanBeAttacked()) return;
+  // One blow of an area skill can end an event, which removes the other targets before their turn.
+  if (IsDestroyed() || !CanBeAttacked()) return;
   const int32_t damage = std::max(AbsorbDamage(hit.damage), 0);
   _lastTimeHitted = NetworkTime();
   _hp -= damage;

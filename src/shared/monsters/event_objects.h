@@ -46,6 +46,9 @@ class EntranceBlock : public NetworkObject {
   void Awake() override;
 };
 
+// Appears when the boss has fallen. It only stands there; clients make it the way home.
+class ChaosCastleEndArchangelController : public NetworkObject {};
+
 class ChaosCastleRewardChest : public NetworkObject {
  public:
   Synced<bool> _openable{*this};

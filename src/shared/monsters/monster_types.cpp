@@ -22,6 +22,7 @@ void RegisterMonsterTypes(World& world) {
   types.Register<EventObjectEntity>("EventObjectEntity");
   types.Register<EntranceBlock>("EntranceBlock");
   types.Register<ChaosCastleRewardChest>("ChaosCastleRewardChest");
+  types.Register<ChaosCastleEndArchangelController>("ChaosCastleEndArchangelController");
   types.Register<Loot>("Loot");
 }
 

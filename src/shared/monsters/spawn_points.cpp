@@ -6,7 +6,6 @@
 namespace morvane {
 namespace {
 
-constexpr int kGridReach = 6;
 constexpr float kGridDrop = 0.54f;
 constexpr float kHalfBody = 0.45f;
 
@@ -23,9 +22,9 @@ bool HasRoom(const Physics& physics, Vec2 point) {
 
 }  // namespace
 
-void SpawnPoints::AddAround(Vec2 centre, float spacing) {
-  for (int column = -kGridReach; column <= kGridReach; ++column) {
-    for (int row = -kGridReach; row <= kGridReach; ++row) {
+void SpawnPoints::AddAround(Vec2 centre, float spacing, int columns, int rows) {
+  for (int column = -columns; column <= columns; ++column) {
+    for (int row = -rows; row <= rows; ++row) {
       const Vec2 point{centre.x + static_cast<float>(column) * spacing,
                        centre.y + static_cast<float>(row) * spacing - kGridDrop};
       _candidates.push_back({point, centre, false});

@@ -14,8 +14,9 @@ class SpawnPoints {
  public:
   // A point that is taken on trust.
   void Add(Vec2 point) { _candidates.push_back({point, point, true}); }
-  // A grid of 13 by 13 points, of which those count that have room for a body and can be seen from the centre.
-  void AddAround(Vec2 centre, float spacing);
+  // A grid that reaches so many columns and rows each way. Those points count that have room for a body and can be
+  // seen from the centre.
+  void AddAround(Vec2 centre, float spacing, int columns = 6, int rows = 6);
   // Where to appear when no other point counts.
   void SetFallback(Vec2 point) { _fallback = point; }
 
