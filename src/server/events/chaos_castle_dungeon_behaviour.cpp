@@ -180,7 +180,7 @@ Routine ChaosCastleDungeonBehaviour::CloseAfterCountdown() {
 }
 
 Routine ChaosCastleDungeonBehaviour::SpawnWave(size_t wave, Kinds kinds) {
-  for (const Vec2 point : _waveSpawns[wave]) {
+  for (const Vec2& point : _waveSpawns[wave]) {
     for (size_t i = 0; i < kMonstersPerSpawnPoint; ++i) {
       ChaosDungeonMonster& monster = SpawnMonster(kinds[i % kinds.size()], Scatter(point, kWaveScatter));
       monster.OnDeathAction.Connect(*this, [this](Monster& slain) { _points += slain.Level(); });

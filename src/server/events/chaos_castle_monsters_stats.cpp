@@ -17,9 +17,10 @@ constexpr std::pair<MonsterType, std::string_view> kKeyPrefixes[] = {
 
 ChaosCastleMonsterStats ReadStats(const Properties& values, const std::string& prefix) {
   const auto read = [&](const char* key) { return values.Get<float>(prefix + key); };
-  return {{read("MaxHp"), read("MinAttack"), read("MaxAttack"), read("AttackRate"), read("Defense"), read("DefenceRate")},
-          values.Get<int>(prefix + "MinLvl"),
-          values.Get<int>(prefix + "MaxLvl")};
+  return {
+      {read("MaxHp"), read("MinAttack"), read("MaxAttack"), read("AttackRate"), read("Defense"), read("DefenceRate")},
+      values.Get<int>(prefix + "MinLvl"),
+      values.Get<int>(prefix + "MaxLvl")};
 }
 
 }  // namespace

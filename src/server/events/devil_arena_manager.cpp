@@ -6,9 +6,9 @@
 namespace morvane {
 
 void DevilArenaManager::AwakeSingleton() {
-  auto& event = Attach<TimedEvent>(*this, TimedEvent::Rules{.name = "Devil Arena",
-                                                            .isOpen = &EventsInfoProvider::IsDevilArenaAvaiable,
-                                                            .announcesItsEnd = false});
+  auto& event = Attach<TimedEvent>(
+      *this, TimedEvent::Rules{
+                 .name = "Devil Arena", .isOpen = &EventsInfoProvider::IsDevilArenaAvaiable, .announcesItsEnd = false});
   for (const Properties& arena : Values().Get<std::vector<Properties>>("arenas")) {
     event.AddGround(Attach<DevilArenaBehaviour>(*this, arena));
   }
