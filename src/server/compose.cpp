@@ -8,6 +8,8 @@
 #include "server/events/events_watcher.h"
 #include "server/events/player_events.h"
 #include "server/events/player_main_quest.h"
+#include "server/admin/admin_handlers.h"
+#include "server/admin/arena_test_monsters.h"
 #include "server/host/server_manager.h"
 #include "server/host/town_boards.h"
 #include "server/lobby/character_handlers.h"
@@ -61,6 +63,8 @@ void ComposeManager(ServerManager& manager) {
   Attach<CharacterHandlers>(manager);
   Attach<SocialUpkeep>(manager);
   Attach<TownBoards>(manager);
+  Attach<ArenaTestMonsters>(manager);
+  Attach<AdminHandlers>(manager);
 }
 
 void ComposePlayer(Player& player) {

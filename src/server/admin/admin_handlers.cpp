@@ -1,0 +1,133 @@
+#include "server/admin/admin_handlers.h"
+
+#include "platform/core/log.h"
+#include "platform/net/network_server.h"
+#include "server/admin/arena_test_monsters.h"
+#include "server/server_settings.h"
+#include "shared/network/cryptography_service.h"
+#include "shared/network/notice_messages.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+struct Warning {
+  std::string_view text;
+  double secondsToNext;
+};
+
+constexpr Warning kCountdown[] = {
+    {"5 minutes.", 60},  {"4 minutes.", 60}, {"3 minutes.", 60}, {"2 minutes.", 60}, {"1 minute.", 30},
+    {"30 seconds.", 15}, {"15 seconds.", 10}, {"5 seconds.", 2}, {"3 seconds.", 1},  {"2 seconds.", 1},
+    {"1 second.", 1},
+};
+
+// Digests are compared, so the time taken does not tell how much of a guess was right. Nothing matches an unset secret.
+bool Matches(const Text& guess, const std::string& secret) {
+  return !secret.empty() &&
+         CryptographyService::AreEqual(guess.value_or(""), CryptographyService::GenerateHash(secret, ""), "");
+}
+
+}  // namespace
+
+AdminHandlers::AdminHandlers(ServerManager& manager) : Component(manager) {
+  manager.RegisteringHandlers.Connect(*this, &AdminHandlers::RegisterHandlers);
+}
+
+void AdminHandlers::RegisterHandlers() {
+  NetworkServer& server = GetWorld().Server();
+  const auto serve = [&]<class Message>(void (AdminHandlers::*handler)(ConnectionId, const Message&)) {
+    server.RegisterHandler<Message>(*this, handler, Access::Anyone);
+  };
+  serve(&AdminHandlers::LoginAdminRequestMessageHandler);
+  serve(&AdminHandlers::OnlinePlayersRequestMessageHandler);
+  serve(&AdminHandlers::TurnOffServerMessageHandler);
+  serve(&AdminHandlers::KickRequestMessageHandler);
+  serve(&AdminHandlers::BanRequestMessageHandler);
+  serve(&AdminHandlers::SpawnArenaTestMonstersHandler);
+  serve(&AdminHandlers::ClearArenaTestMonstersHandler);
+  server.Disconnected.Connect(*this, [this](ConnectionId connection) { _admins.erase(connection); });
+}
+
+void AdminHandlers::LoginAdminRequestMessageHandler(ConnectionId connection, const LoginAdminRequestMessage& message) {
+  const ServerSettings& settings = GetWorld().Shared<ServerSettings>();
+  // Both are always tested, so that a right login name does not show in the time taken.
+  const bool rightLogin = Matches(message.login, settings.adminLogin);
+  const bool rightPassword = Matches(message.password, settings.adminPassword);
+  if (!rightLogin || !rightPassword) return;
+
+  const std::string key = CryptographyService::NewGuid();
+  _admins[connection] = key;
+  GetWorld().Server().Send(connection, LoginAdminResponseMessage{key});
+}
+
+bool AdminHandlers::PassesKeyTest(ConnectionId connection, const Text& key) {
+  const auto admin = _admins.find(connection);
+  if (admin == _admins.end()) return false;
+  if (Matches(key, admin->second)) return true;
+  _admins.erase(admin);
+  GetWorld().Server().Disconnect(connection);
+  return false;
+}
+
+void AdminHandlers::OnlinePlayersRequestMessageHandler(ConnectionId connection,
+                                                       const OnlinePlayersRequestMessage& message) {
+  StartRoutine(SendOnlinePlayers(connection, message.key));
+}
+
+Routine AdminHandlers::SendOnlinePlayers(ConnectionId connection, Text key) {
+  co_await NextFrame();
+  if (!PassesKeyTest(connection, key)) co_return;
+  std::vector<OnlinePlayersResponsePlayer> rows;
+  for (const Player* player : Player::OnlinePlayers().All()) {
+    rows.push_back({player->Nickname(), player->Level(), player->Map(), player->Position().x, player->Position().y});
+  }
+  GetWorld().Server().Send(connection, OnlinePlayersResponseMessage{std::move(rows)});
+}
+
+void AdminHandlers::TurnOffServerMessageHandler(ConnectionId connection, const TurnOffServerRequestMessage& message) {
+  if (!PassesKeyTest(connection, message.key) || _shutdownStarted) return;
+  _shutdownStarted = true;
+  StartRoutine(CountDownToShutdown());
+}
+
+Routine AdminHandlers::CountDownToShutdown() {
+  co_await NextFrame();
+  for (const Warning& warning : kCountdown) {
+    SendTurnOffMessage(warning.text);
+    co_await Seconds(warning.secondsToNext);
+  }
+  GetWorld().Quit();
+}
+
+void AdminHandlers::SendTurnOffMessage(std::string_view text) {
+  const std::string line = "Server will be turn off in " + std::string(text);
+  GetWorld().Server().SendToReady(ServerMessageMessage{line});
+  Log::Info("{}", line);
+}
+
+void AdminHandlers::KickRequestMessageHandler(ConnectionId connection, const KickRequestMessage& message) {
+  if (PassesKeyTest(connection, message.key)) Kick(message.nick);
+}
+
+void AdminHandlers::BanRequestMessageHandler(ConnectionId connection, const BanRequestMessage& message) {
+  if (PassesKeyTest(connection, message.key)) Kick(message.nick);
+}
+
+// The character stays for the usual wait after a lost connection, and is saved when it leaves.
+void AdminHandlers::Kick(const Text& nickname) {
+  const Player* player = Player::OnlinePlayers().Find(nickname.value_or(""));
+  if (!player) return;
+  GetWorld().Server().Disconnect(player->OwnerConnection());
+  Player::OnlinePlayers().Remove(*player);
+}
+
+void AdminHandlers::SpawnArenaTestMonstersHandler(ConnectionId connection, const SpawnArenaTestMonstersMessage&) {
+  if (_admins.contains(connection)) Object().Get<ArenaTestMonsters>().Spawn();
+}
+
+void AdminHandlers::ClearArenaTestMonstersHandler(ConnectionId connection, const ClearArenaTestMonstersMessage&) {
+  if (_admins.contains(connection)) Object().Get<ArenaTestMonsters>().Clear();
+}
+
+}  // namespace morvane
