@@ -36,13 +36,20 @@ std::string LookPicker::GetSprite(std::string_view look) const {
   return PathOf(Contains(_maleSprites, look) || Contains(_femaleSprites, look) ? look : _maleSprites.front());
 }
 
+void LookPicker::Select(std::string_view look) {
+  _male = look.starts_with('m');
+  const auto found = std::ranges::find(Looks(), look);
+  _index = found == Looks().end() ? -1 : found - Looks().begin();
+  Draw();
+}
+
 void LookPicker::PreviousSprite() {
   if (_index > 0) --_index;
   Draw();
 }
 
 void LookPicker::NextSprite() {
-  if (_index + 1 < (_male ? _maleSprites : _femaleSprites).size()) ++_index;
+  if (_index + 1 < std::ssize(Looks())) ++_index;
   Draw();
 }
 
@@ -52,7 +59,7 @@ void LookPicker::SelectList(bool male) {
 }
 
 void LookPicker::Draw() const {
-  Image(Find("preview")).SetSprite(PathOf(Look()));
+  Image(Find("preview")).SetSprite(HasLook() ? PathOf(Look()) : "");
   Button(Find("male")).SetSelected(_male);
   Button(Find("female")).SetSelected(!_male);
 }

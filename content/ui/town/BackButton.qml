@@ -1,0 +1,13 @@
+// Stands in a Frame's header, opposite its "close": `BackButton { parent: frame }`.
+import Morvane
+
+Button {
+    objectName: "back"
+    x: 10
+    y: 10
+    implicitWidth: 84
+    implicitHeight: 30
+    glyph: "left"
+    text: "Back"
+    size: 14
+}

@@ -1,0 +1,49 @@
+// The window of a figure who speaks: the picture `Sprites/Town/<figure>` at the left, and the children beside it.
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+Frame {
+    id: dialogue
+    default property alias page: page.data
+    property string figure
+    property alias speaker: speaker.text
+    property alias calling: calling.text
+    property color sky: "#4a6fa8"
+
+    width: 760
+    height: 440
+
+    content: HBox {
+        anchors.fill: parent
+        spacing: 20
+
+        Plate {
+            Layout.preferredWidth: 190
+            Layout.fillHeight: true
+            radius: 8
+            color: dialogue.sky
+            shade: Theme.well
+            trim: Theme.brass
+            trimShade: Theme.brassShade
+            trimWidth: 1.5
+            rim: Theme.night
+
+            VBox {
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
+                spacing: 2
+
+                Picture {
+                    sprite: "Sprites/Town/" + dialogue.figure
+                    tight: true
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 200
+                    Layout.bottomMargin: 10
+                }
+                Heading { id: speaker; centered: true; Layout.fillWidth: true }
+                Paragraph { id: calling; centered: true; size: Theme.smallSize; color: Theme.muted }
+            }
+        }
+        Item { id: page; Layout.fillWidth: true; Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,54 @@
+#include "client/ui/town/compose_town.h"
+
+#include "client/ui/town/apperance_change_ui_controller.h"
+#include "client/ui/town/boards.h"
+#include "client/ui/town/governor_ui_controller.h"
+#include "client/ui/town/phantom_guardian_ui_controller.h"
+#include "client/ui/town/quest_marks.h"
+#include "client/ui/town/reset_ui_controller.h"
+#include "client/ui/town/tutorial_ui_controller.h"
+#include "client/ui/town/waypoint_ui_controller.h"
+#include "client/world/town_figure.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+// A window is made at the first click that wants it, and ends with the scene.
+template <class UIController>
+void Open(World& world) {
+  UIController* window = world.Find<UIController>();
+  if (!window) window = &world.Create<UIController>();
+  if (!window->IsShown()) window->Open();
+}
+
+void OpenResetManager(World& world) {
+  const Player& player = *Player::LocalPlayer(world);
+  if (player.MainQuestProgress() == CharacterMainQuest::Ids::TalkToResetManager && player.MainQuestIsAccepted()) {
+    return Open<ResetQuestUIController>(world);
+  }
+  Open<ResetUIController>(world);
+}
+
+constexpr std::pair<const char*, void (*)(World&)> kOpeners[] = {
+    {"Tutor", Open<TutorialUIController>},
+    {"Governor", Open<GovernorUIController>},
+    {"PhantomGuardian1", Open<PhantomGuardianUIController>},
+    {"PhantomGuardian2", Open<PhantomGuardianUIController>},
+    {"ResetManager", OpenResetManager},
+    {"AppearanceChanger", Open<ApperanceChangeUIController>},
+    {"HuntingBoard", Open<ZaverHuntingBoardUIController>},
+    {"OnlinePlayersBoard", Open<OnlinePlayersBoardUIController>},
+    {"Waystone", Open<WaypointUIController>},
+};
+
+}  // namespace
+
+void ComposeTown(World& world) {
+  world.Types().Decorate<TownFigure>(AttachQuestMark);
+  for (const auto& opener : kOpeners) {
+    TownFigure::Clicked(world, opener.first).Connect([&world, open = opener.second] { open(world); });
+  }
+}
+
+}  // namespace morvane

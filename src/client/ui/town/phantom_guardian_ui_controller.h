@@ -1,0 +1,18 @@
+// The window in which either phantom guardian offers her blessing to the young.
+#pragma once
+
+#include "client/ui/town/town_window.h"
+
+namespace morvane {
+
+class PhantomGuardianUIController : public TownWindow {
+ public:
+  PhantomGuardianUIController();
+
+  void Open();
+
+ private:
+  void BuffAction();
+};
+
+}  // namespace morvane

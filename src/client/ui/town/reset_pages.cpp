@@ -1,0 +1,70 @@
+#include "client/ui/town/reset_pages.h"
+
+#include <fmt/format.h>
+
+#include "shared/player/player.h"
+#include "shared/player/reset_costs.h"
+
+namespace morvane {
+namespace {
+
+bool HasSpentPoints(const Player& player, WeaponType weapon) {
+  const GameProfession* profession = player._professions.Find(weapon.Id);
+  return profession && profession->level != profession->points;
+}
+
+std::string PriceOf(const Player& player, WeaponType weapon) {
+  if (!HasSpentPoints(player, weapon)) return "Nothing to reset";
+  const uint32_t cost = CalculateResetProfessionCost(player, weapon.Id);
+  return cost == 0 ? "Free" : fmt::format("{} coins", cost);
+}
+
+}  // namespace
+
+ResetStatsUIController::ResetStatsUIController(Widget root) : Window(std::move(root)) {
+  for (const Stat stat : EnumValues<Stat>()) {
+    const Widget row = Find(NameOf(stat));
+    _values.emplace_back(stat, row.Find("value"));
+    for (const ResetAmount amount : EnumValues<ResetAmount>()) {
+      Button(row.Find(NameOf(amount))).AddListener([this, stat, amount] { ResetPointAction(stat, amount); });
+    }
+  }
+}
+
+void ResetStatsUIController::Update() {
+  const Player* player = Player::LocalPlayer(GetWorld());
+  if (!player) return;
+  _coins.SetText(fmt::format("Your coins: {}", player->Coins()));
+  _price.SetText(player->Level() <= BaseConstants::FreeStatReset ? "FREE" : std::to_string(ResetStatPointCost(*player)));
+  for (const auto& [stat, label] : _values) label.SetText(fmt::format("{}: {}", NameOf(stat), player->Statistic(stat)));
+}
+
+void ResetStatsUIController::ResetPointAction(Stat stat, ResetAmount amount) {
+  Player* player = Player::LocalPlayer(GetWorld());
+  if (!player || std::as_const(*player).Statistic(stat) <= BaseConstants::BaseStat) return;
+  if (std::cmp_less(player->Coins(), CalculateResetStatsCost(*player, stat, amount))) return;
+  player->CmdResetStats(stat, amount);
+}
+
+ResetProfessionUIController::ResetProfessionUIController(Widget root) : Window(std::move(root)) {
+  using W = WeaponType;
+  for (const WeaponType weapon : {W::Axe, W::Sword, W::Spear, W::Bow, W::Staff, W::Mace}) {
+    const Widget card = Find(weapon.Name);
+    _prices.emplace_back(weapon, card.Find("price"));
+    Button(card.Find("reset")).AddListener([this, weapon] { ResetProfession(weapon); });
+  }
+}
+
+void ResetProfessionUIController::Update() {
+  const Player* player = Player::LocalPlayer(GetWorld());
+  if (!player) return;
+  for (const auto& [weapon, label] : _prices) label.SetText(PriceOf(*player, weapon));
+}
+
+void ResetProfessionUIController::ResetProfession(WeaponType weapon) {
+  Player* player = Player::LocalPlayer(GetWorld());
+  if (!player || !HasSpentPoints(*player, weapon)) return;
+  if (player->Coins() >= CalculateResetProfessionCost(*player, weapon.Id)) player->CmdResetProfession(weapon.Id);
+}
+
+}  // namespace morvane

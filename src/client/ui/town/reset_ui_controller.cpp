@@ -1,0 +1,26 @@
+#include "client/ui/town/reset_ui_controller.h"
+
+namespace morvane {
+
+ResetUIController::ResetUIController() : TownWindow("town/reset", BlockSource::Reset) {
+  OnClick("back", [this] { ShowPage(_mainPage); });
+  OnClick("stats", [this] { ShowPage(_statsPage); });
+  OnClick("professions", [this] { ShowPage(_professionPage); });
+}
+
+void ResetUIController::Open() {
+  ShowPage(_mainPage);
+  ShowBlocking();
+}
+
+void ResetUIController::ShowPage(const Widget& page) const {
+  for (const Widget& other : {_mainPage, _statsPage, _professionPage}) other.Hide();
+  page.Show();
+}
+
+void ResetQuestUIController::Open() {
+  _page.Open(QuestPage::Offer::Complete);
+  ShowBlocking();
+}
+
+}  // namespace morvane

@@ -1,0 +1,33 @@
+// The reset manager's two windows: the one that gives spent points back, and the one that ends the visit to him.
+#pragma once
+
+#include "client/ui/town/quest_page.h"
+#include "client/ui/town/reset_pages.h"
+
+namespace morvane {
+
+class ResetUIController : public TownWindow {
+ public:
+  ResetUIController();
+
+  void Open();
+
+ private:
+  void ShowPage(const Widget& page) const;
+
+  Widget _mainPage = Find("mainPage");
+  Widget _statsPage = Add<ResetStatsUIController>(Find("statsPage")).Root();
+  Widget _professionPage = Add<ResetProfessionUIController>(Find("professionPage")).Root();
+};
+
+class ResetQuestUIController : public TownWindow {
+ public:
+  ResetQuestUIController() : TownWindow("town/reset_quest", BlockSource::Quest) {}
+
+  void Open();
+
+ private:
+  QuestPage& _page = Add<QuestPage>(Find("page"), CharacterMainQuest::TalkToResetManager, *this);
+};
+
+}  // namespace morvane

@@ -1,0 +1,28 @@
+#include "client/ui/town/town_window.h"
+
+#include "client/world/client_player.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+
+TownWindow::TownWindow(std::string_view layout, BlockSource source) : Window(layout), _source(source) {
+  OnClick("close", &TownWindow::CloseAction);
+}
+
+Player* TownWindow::GetPlayer() const { return Player::LocalPlayer(GetWorld()); }
+
+void TownWindow::BlockInteractions(bool isBlocked) const {
+  if (ClientPlayer* client = ClientPlayer::Of(GetWorld())) client->BlockInteractions(_source, isBlocked);
+}
+
+void TownWindow::ShowBlocking() {
+  BlockInteractions(true);
+  Show();
+}
+
+void TownWindow::CloseAction() {
+  BlockInteractions(false);
+  Hide();
+}
+
+}  // namespace morvane
