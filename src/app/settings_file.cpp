@@ -99,6 +99,7 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
 
 void ReadClient(SettingsFile& file, ClientSettings& client) {
   for (const char* name : kServerNames) file.Read(fmt::format("client.servers.{}", name), client.servers[name]);
+  file.Read("client.admin_server", client.adminServer);
   file.Read("client.api_address", client.apiAddress);
   file.Read("client.website", client.website);
   file.Read("client.chat_invitation", client.chatInvitation);

@@ -16,6 +16,8 @@ struct ClientSettings {
   uint16_t port = 7272;
   // Host by server name: "Europe", "N-America", "Asia", "ServerTest". One without an address shows as offline.
   std::map<std::string, std::string> servers;
+  // The host that the administrator's panel connects to.
+  std::string adminServer = "localhost";
   // Scheme, host and port of the market's web service. Empty for the connected server's host and port plus one.
   std::string apiAddress;
   std::string website, chatInvitation;

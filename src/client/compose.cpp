@@ -1,5 +1,7 @@
 #include "client/compose.h"
 
+#include "client/admin/admin_panel_manager.h"
+#include "client/ui/town/compose_town.h"
 #include "client/lobby/lobby_manager.h"
 #include "client/ui/compose_hud.h"
 #include "client/world/compose_world.h"
@@ -10,7 +12,9 @@ namespace morvane {
 void ComposeClient(World& world) {
   RegisterSharedTypes(world);
   ComposeLobby(world);
+  ComposeAdmin(world);
   ComposeWorldViews(world);
+  ComposeTown(world);
   ComposeHud(world);
 }
 
