@@ -1,9 +1,9 @@
 #include "client/compose.h"
 
 #include "client/admin/admin_panel_manager.h"
-#include "client/ui/town/compose_town.h"
 #include "client/lobby/lobby_manager.h"
 #include "client/ui/compose_hud.h"
+#include "client/ui/town/compose_town.h"
 #include "client/world/compose_world.h"
 #include "shared/shared_types.h"
 

@@ -17,9 +17,9 @@ struct Warning {
 };
 
 constexpr Warning kCountdown[] = {
-    {"5 minutes.", 60},  {"4 minutes.", 60}, {"3 minutes.", 60}, {"2 minutes.", 60}, {"1 minute.", 30},
-    {"30 seconds.", 15}, {"15 seconds.", 10}, {"5 seconds.", 2}, {"3 seconds.", 1},  {"2 seconds.", 1},
-    {"1 second.", 1},
+    {"5 minutes.", 60}, {"4 minutes.", 60},  {"3 minutes.", 60},  {"2 minutes.", 60},
+    {"1 minute.", 30},  {"30 seconds.", 15}, {"15 seconds.", 10}, {"5 seconds.", 2},
+    {"3 seconds.", 1},  {"2 seconds.", 1},   {"1 second.", 1},
 };
 
 // Digests are compared, so the time taken does not tell how much of a guess was right. Nothing matches an unset secret.

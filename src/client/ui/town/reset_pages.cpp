@@ -35,7 +35,8 @@ void ResetStatsUIController::Update() {
   const Player* player = Player::LocalPlayer(GetWorld());
   if (!player) return;
   _coins.SetText(fmt::format("Your coins: {}", player->Coins()));
-  _price.SetText(player->Level() <= BaseConstants::FreeStatReset ? "FREE" : std::to_string(ResetStatPointCost(*player)));
+  _price.SetText(player->Level() <= BaseConstants::FreeStatReset ? "FREE"
+                                                                 : std::to_string(ResetStatPointCost(*player)));
   for (const auto& [stat, label] : _values) label.SetText(fmt::format("{}: {}", NameOf(stat), player->Statistic(stat)));
 }
 

@@ -1,7 +1,6 @@
 #include "client/ui/town/town_window.h"
 
-#include "client/world/client_player.h"
-#include "shared/player/player.h"
+#include "client/ui/hud/player_access.h"
 
 namespace morvane {
 
@@ -11,9 +10,7 @@ TownWindow::TownWindow(std::string_view layout, BlockSource source) : Window(lay
 
 Player* TownWindow::GetPlayer() const { return Player::LocalPlayer(GetWorld()); }
 
-void TownWindow::BlockInteractions(bool isBlocked) const {
-  if (ClientPlayer* client = ClientPlayer::Of(GetWorld())) client->BlockInteractions(_source, isBlocked);
-}
+void TownWindow::BlockInteractions(bool isBlocked) const { BlockLocalPlayer(GetWorld(), _source, isBlocked); }
 
 void TownWindow::ShowBlocking() {
   BlockInteractions(true);

@@ -7,7 +7,8 @@ namespace {
 
 // The name of each lesson's button, which with "Page" is that of its page, and its title.
 constexpr std::pair<const char*, const char*> kLessons[] = {
-    {"gameSystem", "Game System"},   {"stats", "Stats"},          {"controlls", "Controlls"}, {"interface", "Interface"},
+    {"gameSystem", "Game System"},   {"stats", "Stats"},
+    {"controlls", "Controlls"},      {"interface", "Interface"},
     {"partySystem", "Party System"}, {"pvpSystem", "PVP System"},
 };
 
