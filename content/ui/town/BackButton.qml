@@ -5,6 +5,7 @@ Button {
     objectName: "back"
     x: 10
     y: 10
+    z: 1
     implicitWidth: 84
     implicitHeight: 30
     glyph: "left"

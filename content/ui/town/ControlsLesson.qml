@@ -38,7 +38,7 @@ Lesson {
         heading: "Walking and talking"
         sprite: "Images/MoveMark"
         text: lesson.touch ? "Walk with the stick, or choose in the options to walk where you tap. Stand close to someone and tap them to talk."
-                           : "Click the ground, or use the keys. Stand close to someone and click them to talk."
+                           : "Click the ground, or walk with the keys below or the arrows. To talk to someone, stand close and click them."
     }
     Topic {
         heading: "Fighting"
@@ -47,6 +47,8 @@ Lesson {
                            : "Click a monster to select it, and again to attack. Click loot to pick it up."
     }
     Topic { visible: lesson.touch; heading: "Loot"; sprite: "Images/Menu/PickUp"; text: "Tap coins or a chest, or press the pick-up button for the nearest." }
+    Topic { visible: lesson.touch; heading: "Weapon sets"; sprite: "Images/Menu/SwitchSet"; text: "The Set button changes to your other weapon, and to its skills. Auto keeps attacking your target for you." }
+    Topic { visible: lesson.touch; heading: "Everything else"; sprite: "Images/Menu/Inventory"; text: "The button with three bars, beside the minimap, opens the menu." }
     Well {
         visible: !lesson.touch
         padding: 12
@@ -58,7 +60,7 @@ Lesson {
             rows: 6
             rowSpacing: 8
 
-            KeyLine { keys: ["W", "A", "S", "D"]; text: "Walk (or the arrows)" }
+            KeyLine { keys: ["W", "A", "S", "D"]; text: "Walk" }
             KeyLine { keys: ["F"]; text: "Attack" }
             KeyLine { keys: ["1", "2", "3", "4", "5"]; text: "Skills" }
             KeyLine { keys: ["E", "R"]; text: "Potion, ether" }

@@ -21,7 +21,7 @@ Well {
         VBox {
             spacing: 4
 
-            Paragraph { id: label; bold: true }
+            Label { id: label; bold: true; Layout.fillWidth: true }
             Bar { objectName: "progress"; visible: goal.counted; color: fill < 1 ? Theme.experience : "#5fae44"; Layout.fillWidth: true }
         }
     }

@@ -36,6 +36,8 @@ VBox {
                 spacing: 12
                 stretch: false
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 24
 
                 Row {
                     spacing: 4

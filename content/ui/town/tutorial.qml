@@ -56,9 +56,9 @@ Dialogue {
     Lesson {
         objectName: "interfacePage"
 
-        Topic { heading: "Health, mana, experience"; sprite: "ItemIcons/Potion"; text: "Red is your health, blue the mana that skills spend, gold your way to the next level. Health and mana creep back by themselves; potions and ethers are quicker." }
+        Topic { heading: "Health, mana, experience"; sprite: "ItemIcons/Potion"; text: "At the top left, red is your health and blue the mana that skills spend. The bar along the bottom edge is your way to the next level. Health and mana creep back by themselves; potions and ethers are quicker." }
         Topic { heading: "The action bar"; sprite: "Images/Menu/Skills"; text: "Five skill slots, your potion and your ether, the switch between your two weapon sets, and auto-attack, which keeps striking your target for you." }
-        Topic { heading: "The menu"; sprite: "Images/Menu/Inventory"; text: "Leads to your statistics, inventory, professions and skills, and to your quest, friends, guild and chat." }
+        Topic { heading: "The menu"; sprite: "Images/Menu/Inventory"; text: "The button with three bars, beside the minimap, leads to your inventory and other pages, your quest, friends and guild. Next to it are the options and the PvP switch." }
         Topic { heading: "The minimap"; sprite: "Sprites/Town/Waystone"; text: "In the top right corner. North is up, and the roads on it lead somewhere worth going." }
         Topic { heading: "Quest marks"; sprite: "Images/QuestMarks/ExclamationMarkActive"; text: "An exclamation mark has work for you, and turns grey while you are at it. A question mark is waiting to reward you." }
     }
@@ -86,14 +86,14 @@ Dialogue {
         objectName: "partySystemPage"
 
         Speech { text: "The big beasts do not fall to one blade. Bring friends." }
-        Topic { heading: "Forming a party"; sprite: "Images/Menu/Party"; text: "Stand near another player, select them, open their panel from the menu bar and invite them. A party holds five, and only its leader invites." }
+        Topic { heading: "Forming a party"; sprite: "Images/Menu/Party"; text: "Stand near another player, select them, press the button that appears beside the minimap, and invite them. A party holds five, and only its leader invites." }
         Topic { heading: "Sharing experience"; sprite: "Images/Menu/Statistics"; text: "Members who are alive and nearby share each kill by their levels, and it counts for all their quests. Company pays: 20% more experience for two, rising to 80% for five." }
         Topic { heading: "Among friends"; sprite: "Images/Menu/Friends"; text: "Members cannot hurt one another, see each other's health, and have a chat of their own." }
     }
     Lesson {
         objectName: "pvpSystemPage"
 
-        Topic { heading: "Fighting other players"; sprite: "Images/Menu/Pvp"; text: "Switch PvP on in the menu bar and you may attack other players, whether or not they have. Never in the outpost, the Devil Arena or the Chaos Castle, and never your own party or guild." }
+        Topic { heading: "Fighting other players"; sprite: "Images/Menu/Pvp"; text: "Switch PvP on, beside the minimap, and you may attack other players, whether or not they have. Never in the outpost, the Devil Arena or the Chaos Castle, and never your own party or guild." }
         Topic { heading: "Self-defence"; sprite: "Images/Slots/OffHand"; text: "Whoever strikes you first may be struck back for two minutes, and nobody will hold it against you." }
         Topic { heading: "Outlaws"; sprite: "Images/PvpMark"; text: "Kill an innocent and you become an outlaw. From the second of the three degrees on, anyone may hunt you. An outlaw's death costs far more, and even worn gear can drop." }
         Topic { heading: "Making amends"; sprite: "Images/Menu/Attack"; text: "Your name clears slowly while you play, and faster if you slay monsters instead of people." }

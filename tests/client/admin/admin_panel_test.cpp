@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "client/compose.h"
+#include "platform/net/network_server.h"
+#include "shared/monsters/monster.h"
+#include "shared/network/admin_messages.h"
+#include "support/admin_server.h"
+#include "support/gui/screen.h"
+
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class AdminPanelTest : public testing::Test {
+ protected:
+  AdminPanelTest() {
+    world.Client().Configure(server.transport);
+    ComposeClient(world);
+    world.LoadSceneAdditive("ManagementScene");
+    server.StepAlong(world);
+    server.Settle();
+  }
+
+  void LogIn(std::string_view password = kAdminPassword) {
+    screen.Fill("login", kAdminLogin);
+    screen.Fill("password", password);
+    screen.Click("logIn");
+    server.Settle();
+  }
+
+  TestServer server{WithAdmin()};
+  World world{Role::Client, server.content};
+  Screen screen{world, [this] { server.Run(World::kFixedStep); }};
+};
+
+TEST_F(AdminPanelTest, ListsKicksSpawnsClearsAndShutsDown) {
+  TestClient& ann = server.Join({.name = "Ann", .level = 7, .position = {12.5f, -3}});
+  server.Join({.name = "Bob", .level = 31, .position = {82, -62.5f}});
+  LogIn("guess");
+  EXPECT_TRUE(screen.IsShown("loginPanel"));
+  screen.Screenshot("admin_login");
+  LogIn();
+  EXPECT_FALSE(screen.IsShown("loginPanel"));
+  server.Run(2);
+  EXPECT_THAT(screen.Texts("players"),
+              ElementsAre("Ann [7] MAP ValleyOfZaverScene [12.5:-3]", "Bob [31] MAP ValleyOfZaverScene [82:-62.5]"));
+  screen.Screenshot("admin_panel");
+  EXPECT_THAT(screen.ClippedTexts(), IsEmpty());
+
+  screen.Fill("playerName", "Ann");
+  screen.Click("kick");
+  screen.Click("spawn");
+  server.Run(2);
+  EXPECT_FALSE(ann.IsConnected());
+  EXPECT_THAT(screen.Texts("players"), ElementsAre(testing::StartsWith("Bob")));
+  EXPECT_THAT(server.GetWorld().FindAll<Monster>(), SizeIs(50));
+
+  screen.Click("clear");
+  screen.Click("turnOff");
+  server.Skip(303);
+  EXPECT_THAT(server.GetWorld().FindAll<Monster>(), IsEmpty());
+  EXPECT_TRUE(server.GetWorld().IsQuitting());
+}
+
+TEST_F(AdminPanelTest, AfterALostConnectionItAsksForTheLoginAgainAndKeepsOneTimer) {
+  server.Join();
+  LogIn();
+  server.Run(2);
+  server.Restart();
+  EXPECT_TRUE(world.Client().IsConnected());
+  EXPECT_TRUE(screen.IsShown("loginPanel"));
+  EXPECT_EQ(List(screen.Find("players")).Count(), 0);
+
+  int refreshes = 0;
+  server.GetWorld().Server().RegisterHandler<OnlinePlayersRequestMessage>(
+      server.GetWorld().Create<SceneObject>(), [&refreshes] { ++refreshes; }, Access::Anyone);
+  server.Run(5);
+  EXPECT_EQ(refreshes, 0);
+
+  LogIn();
+  world.Client().Send(LoginAdminRequestMessage{kAdminLogin, kAdminPassword});
+  server.Run(7);
+  EXPECT_EQ(refreshes, 3);
+}
+
+}  // namespace
+}  // namespace morvane

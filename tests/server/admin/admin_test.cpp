@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "server/admin/admin_handlers.h"
+#include "shared/monsters/monster.h"
+#include "shared/network/notice_messages.h"
+#include "support/admin_server.h"
+
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+Text LogIn(TestClient& panel, Text login = kAdminLogin, Text password = kAdminPassword) {
+  const auto reply = panel.Ask<LoginAdminResponseMessage>(LoginAdminRequestMessage{login, password});
+  return reply ? reply->key : std::nullopt;
+}
+
+class AdminTest : public testing::Test {
+ protected:
+  std::vector<Monster*> Monsters() { return server.GetWorld().FindAll<Monster>(); }
+  size_t AdminCount() { return ServerManager::Singleton()->Get<AdminHandlers>().Admins().size(); }
+
+  TestServer server{WithAdmin()};
+  TestClient& ann = server.Join({.name = "Ann", .level = 7, .position = {12.5f, -3}});
+  TestClient& panel = server.Connect();
+  Text key = LogIn(panel);
+};
+
+TEST_F(AdminTest, OnlyTheExactCredentialsAreAnswered) {
+  const std::pair<Text, Text> guesses[] = {
+      {kAdminLogin, "seven"},      {kAdminLogin, "seven keys "},  {"Warden", kAdminPassword},
+      {kAdminLogin, std::nullopt}, {kAdminPassword, kAdminLogin}, {"wardenseven keys", ""},
+  };
+  TestClient& stranger = server.Connect();
+  for (const auto& [login, password] : guesses) EXPECT_FALSE(LogIn(stranger, login, password));
+
+  ASSERT_TRUE(key);
+  EXPECT_NE(LogIn(panel), key);
+  EXPECT_EQ(AdminCount(), 1);
+}
+
+TEST(AdminLoginTest, IsDisabledUnlessBothCredentialsAreSet) {
+  for (const auto& [login, password] : {std::pair("", ""), std::pair("warden", ""), std::pair("", "secret")}) {
+    TestServer server(WithAdmin(login, password));
+    EXPECT_FALSE(LogIn(server.Connect(), login, password));
+  }
+}
+
+TEST_F(AdminTest, ListsThePlayers) {
+  const auto reply = panel.Ask<OnlinePlayersResponseMessage>(OnlinePlayersRequestMessage{key});
+  EXPECT_THAT(reply.value().onlinePlayersResponsePlayers.value(),
+              ElementsAre(OnlinePlayersResponsePlayer{"Ann", 7, "ValleyOfZaverScene", 12.5f, -3}));
+}
+
+TEST_F(AdminTest, NeitherAStrangerNorAPlayerCanDoAnythingEvenWithTheKey) {
+  const auto& notices = ann.Collect<ServerMessageMessage>();
+  TestClient* const outsiders[] = {&server.Connect(), &server.Join({.name = "Bob"})};
+  for (TestClient* outsider : outsiders) {
+    for (const Text& shown : {key, Text(""), Text()}) {
+      outsider->Send(KickRequestMessage{shown, "Ann"});
+      outsider->Send(BanRequestMessage{shown, "Ann"});
+      outsider->Send(TurnOffServerRequestMessage{shown});
+      outsider->Send(SpawnArenaTestMonstersMessage{});
+      EXPECT_FALSE(outsider->Ask<OnlinePlayersResponseMessage>(OnlinePlayersRequestMessage{shown}));
+    }
+  }
+  EXPECT_TRUE(ann.IsConnected());
+  EXPECT_THAT(notices, IsEmpty());
+  EXPECT_THAT(Monsters(), IsEmpty());
+
+  panel.Send(SpawnArenaTestMonstersMessage{});
+  server.Run(2);
+  for (TestClient* outsider : outsiders) outsider->Send(ClearArenaTestMonstersMessage{});
+  server.Settle();
+  EXPECT_THAT(Monsters(), SizeIs(50));
+}
+
+TEST_F(AdminTest, TheRightEndsWithAWrongKeyOrWithTheConnection) {
+  LogIn(panel);
+  panel.Send(KickRequestMessage{key, "Ann"});
+  server.Settle();
+  EXPECT_FALSE(panel.IsConnected());
+  EXPECT_TRUE(ann.IsConnected());
+
+  TestClient& second = server.Connect();
+  LogIn(second);
+  EXPECT_EQ(AdminCount(), 1);
+  second.Disconnect();
+  server.Settle();
+  EXPECT_EQ(AdminCount(), 0);
+}
+
+TEST_F(AdminTest, AKickedPlayerIsSavedAndComesBackOnlyAfterThat) {
+  TestClient& bob = server.Join({.name = "Bob"});
+  ann.OnServer().ServerAddCoins(77);
+  panel.Send(KickRequestMessage{key, "Nobody"});
+  panel.Send(KickRequestMessage{key, "Ann"});
+  panel.Send(BanRequestMessage{key, "Bob"});
+  server.Settle();
+  EXPECT_FALSE(ann.IsConnected());
+  EXPECT_FALSE(bob.IsConnected());
+  EXPECT_THAT(Player::OnlinePlayers().All(), IsEmpty());
+  EXPECT_THROW(server.Rejoin("Ann"), std::runtime_error);
+  EXPECT_THAT(server.GetWorld().FindAll<Player>(), SizeIs(2));
+
+  server.Skip(BaseConstants::LogoutTimeInSeconds);
+  EXPECT_EQ(server.Stored("Ann").Gold, 77);
+  EXPECT_TRUE(server.Rejoin("Bob").IsInWorld());
+}
+
+TEST_F(AdminTest, ShutdownCountsDownFiveMinutesOnceAndThenQuits) {
+  const auto& notices = ann.Collect<ServerMessageMessage>();
+  panel.Send(TurnOffServerRequestMessage{key});
+  server.Skip(100);
+  panel.Send(TurnOffServerRequestMessage{key});
+  server.Skip(199);
+  EXPECT_FALSE(server.GetWorld().IsQuitting());
+  server.Skip(3);
+  EXPECT_TRUE(server.GetWorld().IsQuitting());
+
+  ASSERT_THAT(notices, SizeIs(11));
+  EXPECT_EQ(notices.front().message, "Server will be turn off in 5 minutes.");
+  EXPECT_EQ(notices.back().message, "Server will be turn off in 1 second.");
+}
+
+TEST_F(AdminTest, TestMonstersComeAndGoInBatchesThatDoNotCross) {
+  panel.Send(SpawnArenaTestMonstersMessage{});
+  server.Run(0.6);
+  panel.Send(SpawnArenaTestMonstersMessage{});
+  server.Run(0.6);
+  // The first batch is complete by now, the second is not.
+  panel.Send(ClearArenaTestMonstersMessage{});
+  server.Run(1);
+  ASSERT_THAT(Monsters(), SizeIs(100));
+  for (const Monster* monster : Monsters()) {
+    EXPECT_TRUE(monster->IsSpawned());
+    // Each appears within a few units of its post.
+    EXPECT_NEAR(monster->Position().x, 19, 12);
+    EXPECT_NEAR(monster->Position().y, 255, 12);
+  }
+
+  panel.Send(ClearArenaTestMonstersMessage{});
+  server.Run(1);
+  EXPECT_NEAR(Monsters().size(), 50, 3);
+  panel.Send(SpawnArenaTestMonstersMessage{});
+  server.Run(3);
+  EXPECT_THAT(Monsters(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvane
