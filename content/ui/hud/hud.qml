@@ -19,16 +19,23 @@ Item {
         anchors { right: minimap.left; top: minimap.top; rightMargin: Theme.gap }
         size: hud.touch ? 58 : 44
     }
-    Row {
-        anchors { horizontalCenter: minimap.horizontalCenter; top: minimap.bottom; topMargin: 4 }
-        spacing: 10
+    Plate {
+        anchors { right: minimap.right; top: minimap.bottom; topMargin: 5 }
+        width: Math.max(minimap.width, readings.width + 12)
+        height: 20
+        color: Qt.alpha(Theme.night, 0.62)
 
-        component Reading: Label { size: Theme.smallSize; outlined: true }
+        Row {
+            id: readings
+            anchors.centerIn: parent
+            spacing: 7
 
-        Reading { objectName: "fps" }
-        Reading { objectName: "ping" }
-        Reading { objectName: "version" }
+            Label { objectName: "fps"; size: 12 }
+            Label { objectName: "ping"; size: 12 }
+            Label { objectName: "version"; size: 12 }
+        }
     }
+    Banner { anchors.horizontalCenter: parent.horizontalCenter; y: 136 }
     Bar {
         id: experience
         objectName: "experienceBar"

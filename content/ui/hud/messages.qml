@@ -1,10 +1,9 @@
-// The region banner and the three kinds of message, over every window.
+// The three kinds of message, over every window.
 import QtQuick
 import QtQuick.Layouts
 import Morvane
 
 Item {
-    id: messages
     anchors.fill: parent
     z: Theme.messageLayer
 
@@ -31,16 +30,6 @@ Item {
         }
     }
 
-    VBox {
-        objectName: "banner"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 150
-        visible: false
-        spacing: 0
-
-        Title { objectName: "mapName"; size: 46; color: "white"; outlined: true; leftPadding: 60; rightPadding: 60 }
-        Divider { ornate: true }
-    }
     VBox {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 104

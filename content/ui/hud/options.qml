@@ -9,7 +9,7 @@ Frame {
     width: 440
 
     component Choice: Toggle { implicitHeight: 36; Layout.fillWidth: true }
-    component Volume: Slider { implicitWidth: 230; implicitHeight: 36 }
+    component Volume: Slider { implicitWidth: 200; implicitHeight: 36 }
 
     VBox {
         width: parent.width
@@ -18,10 +18,12 @@ Frame {
         Heading { text: "Audio" }
         HBox {
             Choice { objectName: "sound"; text: "Sound" }
+            Caption { text: "Volume" }
             Volume { objectName: "mainVolume" }
         }
         HBox {
             Choice { objectName: "music"; text: "Music" }
+            Caption { text: "Volume" }
             Volume { objectName: "musicVolume" }
         }
         Heading { text: "Display"; Layout.topMargin: 10 }

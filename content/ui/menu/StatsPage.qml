@@ -18,7 +18,7 @@ Page {
         Button { objectName: "info"; text: "?"; implicitWidth: 40; implicitHeight: 40; size: 17 }
         Button { objectName: "add"; glyph: "plus"; kind: Button.Primary; visible: false; implicitHeight: 40 }
     }
-    component Value: ValueLine { size: 16 }
+    component Value: ValueLine { size: 16; Layout.fillHeight: true }
     component Section: Well {
         id: section
         default property alias lines: box.data
@@ -30,10 +30,13 @@ Page {
 
         content: VBox {
             id: box
-            width: parent.width
-            spacing: 6
+            anchors.fill: parent
+            spacing: 0
 
             HBox {
+                Layout.fillHeight: false
+                Layout.bottomMargin: 4
+
                 Picture { sprite: section.picture; implicitWidth: 26; implicitHeight: 26 }
                 Heading { text: section.name }
             }

@@ -65,7 +65,7 @@ void CharacterUIController::Awake() {
 }
 
 void CharacterUIController::AddOwnWindows() {
-  AddWindow<MessageLabels>();
+  AddWindow<MessageLabels>(Find("banner"));
   AddWindow<HealthManaUIController>(Find("vitals"));
   AddWindow<ExperienceBarUIController>(Find("experienceBar"));
   AddWindow<BuffsUIPanel>(Find("buffs"));

@@ -9,7 +9,8 @@ namespace morvane {
 
 class MessageLabels : public Window {
  public:
-  MessageLabels() : Window("hud/messages") {}
+  // The banner lies under the windows, and so is not a part of this layout.
+  explicit MessageLabels(Widget banner) : Window("hud/messages"), _banner(std::move(banner)) {}
 
   void ShowMapName(const std::string& regionName);
   // Also hides the banner.
@@ -27,8 +28,8 @@ class MessageLabels : public Window {
   void ShowFor(Line& line, const std::string& message, double seconds);
   Routine FadeBanner();
 
-  Widget _banner = Find("banner");
-  Label _mapNameText = Find("mapName");
+  Widget _banner;
+  Label _mapNameText = _banner.Find("mapName");
   RoutineHandle _fade;
   Line _serverMessage{Find("serverMessage"), {}};
   Line _gameMessage{Find("gameMessage"), {}};

@@ -3,6 +3,8 @@
 #include "client/ui/hud/player_access.h"
 #include "client/ui/menu/inventory_menu_ui_controller.h"
 #include "client/ui/menu/stats_ui_controller.h"
+#include "client/ui/skills/professions_menu_ui_controller.h"
+#include "client/ui/skills/skill_menu_ui_controller.h"
 
 namespace morvane {
 
@@ -10,8 +12,8 @@ MenuUIController::MenuUIController()
     : Window("menu/menu"),
       _pages{{{"Stats", Add<StatsUIController>(Find("statsPage"))},
               {"Inventory", Add<InventoryMenuUIController>(Find("inventoryPage"))},
-              {"Professions", {}},
-              {"Skills", {}}}} {
+              {"Professions", Add<ProfessionsMenuUIController>(Find("professionsPage"))},
+              {"Skills", Add<SkillMenuUIController>(Find("skillsPage"))}}} {
   OnClick("close", &MenuUIController::CloseMenu);
 }
 
@@ -20,7 +22,7 @@ void MenuUIController::Open(MenuType menuType) {
   HideMenu();
   const Page& page = _pages.at(static_cast<size_t>(menuType));
   _title.Write(page.title);
-  if (page.window) page.window->Show();
+  page.window->Show();
   Show();
 }
 
@@ -30,9 +32,7 @@ void MenuUIController::CloseMenu() {
 }
 
 void MenuUIController::HideMenu() {
-  for (const Page& page : _pages) {
-    if (page.window) page.window->Hide();
-  }
+  for (const Page& page : _pages) page.window->Hide();
   Hide();
 }
 

@@ -1,0 +1,98 @@
+#include "client/ui/skills/skill_panels.h"
+
+#include "client/ui/skills/skill_display.h"
+#include "shared/model/numbers.h"
+#include "shared/player/player.h"
+#include "shared/skills/damage_skill_model.h"
+#include "shared/skills/skill_validator.h"
+#include "shared/skills/skills_data.h"
+
+namespace morvane {
+
+SkillBar::SkillBar(const Widget& widget, const std::function<void(uint8_t)>& clicked) {
+  for (uint8_t slot = 0; slot < BaseConstants::ActiveSkillSlots; ++slot) {
+    _slots.emplace_back(widget.Find("skill" + std::to_string(slot))).OnClick([clicked, slot] { clicked(slot); });
+  }
+}
+
+void SkillBar::Draw(const Player& player, EquipmentSet set) const {
+  for (uint8_t slot = 0; slot < _slots.size(); ++slot) _slots[slot].DrawSkill(player, SkillInSlot(player, set, slot));
+}
+
+SkillPanel::SkillPanel(const Widget& overlay) : Window(overlay) {
+  OnClick("close", [this] { Hide(); });
+  overlay.On("dismissed", [this] { Hide(); });
+}
+
+void SkillPanel::OpenFor(Player& player, EquipmentSet set) {
+  _player = player;
+  _set = set;
+  Show();
+}
+
+void AssignUIController::Open(Player& player, uint8_t skillDataType, EquipmentSet equipmentSet) {
+  _skillDataType = skillDataType;
+  OpenFor(player, equipmentSet);
+}
+
+void AssignUIController::Update() {
+  if (_player) _bar.Draw(*_player, _set);
+}
+
+void AssignUIController::Assign(uint8_t slot) {
+  if (!_player || !SkillValidator::CanEquip(*_player, _skillDataType, slot, _set)) return;
+  _player->CmdAssignSkill(_skillDataType, slot, _set);
+  Hide();
+  Assigned.Emit();
+}
+
+SkillInfoUIController::SkillInfoUIController(const Widget& overlay, AssignUIController& assignPanel)
+    : SkillPanel(overlay) {
+  _assignButton.AddListener([this, panel = Handle(assignPanel)] {
+    if (_player) panel->Open(*_player, _skillDataType, _set);
+  });
+  assignPanel.Assigned.Connect(*this, [this] { Hide(); });
+}
+
+void SkillInfoUIController::Open(Player& player, uint8_t skillDataType, EquipmentSet equipmentSet) {
+  const GameSkill* skill = player.Skills().Find(skillDataType);
+  if (!skill) return;
+  const SkillModel& model = SkillsData::Instance().Get(skillDataType);
+  _skillDataType = skillDataType;
+  DrawSkillHeader(Root(), model);
+  DrawSkillLevel(Root(), skill->level, model.SkillInfo(skill->level, player));
+
+  const bool isAssignable = !model.IsPassive() && player.NetworkTime() >= skill->nextUse;
+  const bool fitsWeapon = model.WeaponType() == WeaponType::None ||
+                          model.WeaponType() == player.GetEquipmentSetWeapon(equipmentSet).WeaponType();
+  _assignButton.SetActive(isAssignable && fitsWeapon);
+  _requirementText.Write(model.WeaponTypeReqToString());
+  _requirementText.SetActive(isAssignable && !fitsWeapon);
+
+  if (const auto* damaging = model.As<DamageSkillModel>()) {
+    _averageDamage.SetText(std::to_string(RoundFloorToInt(damaging->CalculateAverageDamage(player, *skill))));
+  } else {
+    _averageDamage.Hide();
+  }
+  OpenFor(player, equipmentSet);
+}
+
+SkillUnassignUIController::SkillUnassignUIController(const Widget& overlay) : SkillPanel(overlay) {
+  OnClick("yes", &SkillUnassignUIController::YesOnClick);
+  OnClick("no", [this] { Hide(); });
+}
+
+void SkillUnassignUIController::Open(uint8_t slot, Player& player, EquipmentSet set) {
+  const SkillModel* skill = SkillsData::Instance().Find(SkillInSlot(player, set, slot));
+  if (!skill || !SkillValidator::CanUnEquip(player, slot, set)) return;
+  _slot = slot;
+  DrawSkillEntry(Root(), *skill);
+  OpenFor(player, set);
+}
+
+void SkillUnassignUIController::YesOnClick() {
+  if (_player) _player->CmdUnasignSkill(_slot, _set);
+  Hide();
+}
+
+}  // namespace morvane

@@ -1,0 +1,258 @@
+// The display itself: hot keys and the interaction lock, messages, bars, buffs, draughts, options and other players.
+#include <gmock/gmock.h>
+
+#include "client/ui/hud/action_slot.h"
+#include "client/world/player_targeting.h"
+#include "platform/net/network_server.h"
+#include "shared/network/notice_messages.h"
+#include "support/gui/test_game.h"
+
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+BlockSource LockOf(GameClient& game) { return game.Own().Interactions().BlockSource; }
+
+void Select(GameClient& game, std::string_view name) {
+  game.Own().Targeting().ClientSelectPlayer(name);
+  game.screen.Step();
+}
+
+TEST(Hud, TheFirstHotKeyWinsAndItsPageHoldsTheLock) {
+  TestGame game;
+  game.screen.Hold(Key{'C'});
+  game.Press('I');
+  game.Press('K');
+  game.Click("openOptions");
+  EXPECT_EQ(game.screen.Text("menu/title"), "Inventory");
+  EXPECT_FALSE(game.screen.IsShown("statsPage") || game.screen.IsShown("optionsPanel"));
+  EXPECT_EQ(LockOf(game), BlockSource::Menu);
+
+  game.Click("menu/close");
+  game.screen.Press(Key::Escape);
+  EXPECT_TRUE(game.screen.IsShown("optionsPanel"));
+  EXPECT_EQ(LockOf(game), BlockSource::None);
+
+  game.Click("skillsShortcut");
+  EXPECT_TRUE(game.screen.IsShown("skillsPage"));
+  EXPECT_FALSE(game.screen.IsShown("optionsPanel"));
+}
+
+TEST(Hud, TypingFiresNoHotKey) {
+  TestGame game;
+  const World::Scope scope(game.GetWorld());
+  const TextField field = Display::Current().Load("Morvane/TextField");
+  field.Focus();
+  game.screen.Type("ick");
+  EXPECT_EQ(field.Text(), "ick");
+  EXPECT_FALSE(game.screen.IsShown("menu"));
+}
+
+TEST(Hud, TheDeadOpenNothingButCanRespawn) {
+  TestGame game;
+  game.Click("openCommands");
+  EXPECT_EQ(LockOf(game), BlockSource::CommandMenu);
+  game.OnServer().DealDamage(100000, DamageType::Normal, nullptr, 0, 0, false);
+  game.server.Settle();
+  game.Click("openStats");
+  game.Press('I');
+  EXPECT_FALSE(game.screen.IsShown("commandMenu") || game.screen.IsShown("menu"));
+  EXPECT_THAT(game.screen.Text("hpBar"), testing::StartsWith("0/"));
+
+  game.Click("respawn");
+  EXPECT_FALSE(game.OnServer().IsDead());
+  EXPECT_FALSE(game.screen.IsShown("respawnPanel"));
+}
+
+TEST(Hud, EachMessageHasItsLabelAndItsFullTime) {
+  TestGame game;
+  const ConnectionId connection = game.OnServer().OwnerConnection();
+  NetworkServer& network = game.server.GetWorld().Server();
+  EXPECT_EQ(game.screen.Text("mapName"), "Valley of Zaver");
+  network.Send(connection, ServerMessageMessage{"Notice"});
+  game.OnServer().TargetRpcShowErrorMessage("First");
+  game.server.Settle();
+  EXPECT_FALSE(game.screen.IsShown("banner"));
+
+  game.server.Skip(5);
+  network.Send(connection, GameCommunicateMessage{"Second"});
+  game.server.Skip(9);
+  EXPECT_THAT(game.screen.Texts("errorMessage"), ElementsAre("Second"));
+  EXPECT_FALSE(game.screen.IsShown("gameMessage"));
+  game.server.Skip(2);
+  EXPECT_FALSE(game.screen.IsShown("errorMessage"));
+  EXPECT_TRUE(game.screen.Shows("Notice"));
+  game.server.Skip(4);
+  EXPECT_FALSE(game.screen.Shows("Notice"));
+}
+
+TEST(Hud, EndsWithThePlayerAndLeavesNothingOnTheScreen) {
+  TestGame game;
+  game.Press('I');
+  game.client.Disconnect();
+  game.server.Settle();
+  EXPECT_EQ(CharacterUIController::Of(game.GetWorld()), nullptr);
+  EXPECT_FALSE(game.screen.Find("").Has("hud") || game.screen.Find("").Has("menu"));
+}
+
+TEST(Hud, ExperienceIsShownWithinTheLevelAndAPointIsSpentOnce) {
+  TestGame game({.level = 5, .edit = [](Character& hero) { hero.Experience = 2200, hero.Points = 1; }});
+  EXPECT_EQ(game.screen.Text("experienceBar"), "8%");
+
+  const int agility = game.OnServer().Agility();
+  game.Press('C');
+  EXPECT_EQ(game.screen.Text("statsPage/experience"), "Experience: 120/1420");
+  EXPECT_FALSE(game.screen.IsShown("statsPage/magicDamage"));
+  game.Click("Agility/add");
+  EXPECT_EQ(game.screen.Text("Agility/value"), "Agility: " + std::to_string(agility + 1));
+  EXPECT_FALSE(game.screen.IsShown("Agility/add"));
+}
+
+TEST(Hud, ABuffCountsItsLastSecondsAndStartsOverWhenRenewed) {
+  TestGame game;
+  const auto bless = [&] {
+    game.OnServer().AddBuff({.buffType = BuffType::Protect, .start = game.OnServer().NetworkTime(), .duration = 8});
+    game.server.Settle();
+  };
+  using Texts = std::vector<std::string>;
+  bless();
+  game.server.Run(3.8);
+  EXPECT_THAT(game.screen.Rows("buffs"), ElementsAre(Texts{"4"}));
+  bless();
+  game.Click("buffs/0");
+  EXPECT_THAT(game.screen.Rows("buffs"), ElementsAre(Texts{"Protect"}));
+  game.server.Run(7.8);
+  EXPECT_THAT(game.screen.Rows("buffs"), IsEmpty());
+}
+
+TEST(ActionBar, CooldownsRoundHalvesUp) {
+  EXPECT_EQ(SkillCooldownText(2.46), "3");
+  EXPECT_EQ(SkillCooldownText(2.44), "2");
+  EXPECT_EQ(CooldownText(2.46), "2");
+  EXPECT_EQ(CooldownText(2.5), "3");
+  EXPECT_EQ(CooldownText(0), "");
+}
+
+TEST(ActionBar, DrinksTheDefaultOrElseTheStrongestPotionWhenItIsNeeded) {
+  TestGame game({.inventory = {TestItem("Potion", 2), TestItem("Hi-Potion", 200), TestItem("Hi-Potion", 100)}});
+  game.OnServer()._hp = game.OnServer().MaxHp();
+  game.server.Settle();
+  EXPECT_EQ(Image(game.screen.Find("potion/picture")).SpritePath(), "ItemIcons/Hi-Potion");
+  EXPECT_EQ(game.screen.Text("potion/amount"), "255");
+  EXPECT_EQ(game.screen.Text("ether/amount"), "");
+
+  game.Press('I');
+  game.Click("items/0");
+  game.Click("inventoryItemInfo/useAsDefault");
+  game.Click("menu/close");
+  game.Press('E');
+  EXPECT_EQ(game.screen.Text("potion/amount"), "2") << "at full health";
+
+  game.OnServer()._hp = 1;
+  game.server.Settle();
+  game.Press('E');
+  EXPECT_EQ(game.OnServer().Inventory()[0].amount, 1);
+  EXPECT_THAT(game.screen.Texts("potion"), ElementsAre("E", "5"));
+}
+
+TEST(ActionBar, TheTouchButtonsWorkTheSetTheAttackAndThePvpMode) {
+  TestGame game({}, {.objects = {R"({"base": "TrainingDummy", "position": [1, 0]})"}}, TouchDisplay());
+  game.Click("attack");
+  EXPECT_NE(game.Own().Targeting().ClientSelectedTarget(), nullptr);
+  game.Click("autoAttack/button");
+  EXPECT_EQ(game.screen.Text("autoAttack"), "Auto ON");
+  game.Click("pvp");
+  EXPECT_TRUE(game.screen.Find("pvp").Get<bool>("on"));
+  game.Click("switchSet");
+  EXPECT_EQ(game.screen.Text("switchSet"), "Set 2");
+  EXPECT_EQ(game.screen.Find("switchSet").GetColor(), BaseConstants::BaseBlueColor);
+  EXPECT_EQ(game.screen.Text("switchSetCooldown"), "1");
+}
+
+TEST(Options, ChoicesTakeEffectAndOutliveTheProgram) {
+  const TemporaryFolder folder;
+  DisplayOptions display = TouchDisplay();
+  display.settingsFile = folder.Path() / "device";
+  const auto isOn = [](GameClient& game, const char* toggle) { return Toggle(game.screen.Find(toggle)).IsOn(); };
+
+  TestGame game({}, {}, display);
+  game.Click("openOptions");
+  EXPECT_TRUE(isOn(game, "sound") && isOn(game, "music") && isOn(game, "fixedJoystickChoice"));
+  game.Click("sound");
+  game.screen.Slide("mainVolume", 0.9f);
+  game.Click("pointAndClickChoice");
+  game.Click("floatingJoystickChoice");
+  game.Click("floatingJoystickChoice");
+  EXPECT_TRUE(Display::Of(game.GetWorld()).GetAudio().IsPaused());
+  EXPECT_TRUE(game.screen.IsShown("floatingJoystick"));
+  game.Click("logout");
+  EXPECT_TRUE(game.Own().IsLogoutCouting());
+  EXPECT_EQ(LockOf(game), BlockSource::None);
+
+  GameClient later(game.server, {.name = "Later"}, display);
+  EXPECT_TRUE(isOn(later, "floatingJoystickChoice"));
+  EXPECT_FALSE(isOn(later, "sound") || isOn(later, "fixedJoystickChoice") || isOn(later, "pointAndClickChoice"));
+  EXPECT_GT(Slider(later.screen.Find("mainVolume")).GetValue(), 0.8f);
+}
+
+TEST(TargetPanel, RefusesFromAfarAndFollowsNoOtherSelection) {
+  TestGame game;
+  game.server.Join({.name = "Far", .position = {3, 0}});
+  game.server.Join({.name = "Near", .position = {0, 2}});
+  std::vector<std::string> invited;
+  game.OnServer().CmdSendTradeInvitation.Serve(game.OnServer(),
+                                               [&](const std::string& name) { invited.push_back(name); });
+
+  Select(game, "Far");
+  game.Click("playerInformation");
+  EXPECT_FALSE(game.screen.IsShown("guildInvitation"));
+  game.Click("tradeInvitation");
+  EXPECT_EQ(game.screen.Text("targetPanel/message"), "Far is too far away to send trade invitation");
+
+  Select(game, "Near");
+  EXPECT_FALSE(game.screen.IsShown("targetPanel"));
+  game.Click("playerInformation");
+  game.Click("tradeInvitation");
+  EXPECT_THAT(invited, ElementsAre("Near"));
+  EXPECT_FALSE(game.screen.IsShown("targetPanel"));
+}
+
+TEST(TargetPanel, InspectsAPlayerUntilTheyAreGone) {
+  TestGame game;
+  TestClient& other = game.server.Join(
+      {.name = "Other", .position = {1, 0}, .equipment = {{CharacterEquipmentType::Weapon, TestItem("Giant Sword")}}});
+  Select(game, "Other");
+  game.Click("playerInformation");
+  game.Click("inspect");
+  EXPECT_EQ(game.screen.Text("inspectPanel/title"), "Other equipment");
+  game.Click("inspectPanel/Wings");
+  EXPECT_FALSE(game.screen.IsShown("itemInfo"));
+  game.Click("inspectPanel/Weapon");
+  EXPECT_EQ(game.screen.Find("itemInfo/requiredStr").GetColor(), (Color{1, 0, 0, 1}));
+
+  game.Click("playerInformation");
+  other.Logout();
+  game.server.Skip(2);
+  for (const char* name : {"inspectPanel", "targetPanel", "playerInformation"})
+    EXPECT_FALSE(game.screen.IsShown(name)) << name;
+}
+
+TEST(QuestLog, ShowsAStepOnlyOnceItIsAccepted) {
+  TestGame game;
+  Player& hero = game.OnServer();
+  hero._mainQuestProgress = CharacterMainQuest::Ids::BeachTutorial;
+  hero._mainQuestFirstProgress = 4;
+  for (const bool accepted : {false, true}) {
+    hero._isMainQuestAccepted = accepted;
+    game.Click("openCommands");
+    game.Click("openQuests");
+    EXPECT_EQ(game.screen.Text("questTitle").empty(), !accepted);
+    EXPECT_EQ(game.screen.Text("questProgressOne").ends_with(": 4/10"), accepted);
+    game.Click("questLog/close");
+  }
+}
+
+}  // namespace
+}  // namespace morvane
