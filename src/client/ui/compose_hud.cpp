@@ -1,6 +1,7 @@
 #include "client/ui/compose_hud.h"
 
 #include "client/ui/hud/character_ui_controller.h"
+#include "client/ui/social/social_windows.h"
 #include "client/world/client_player.h"
 #include "shared/player/player.h"
 
@@ -8,7 +9,7 @@ namespace morvane {
 namespace {
 
 // One line for each feature that brings windows of its own.
-void AddFeatureWindows([[maybe_unused]] CharacterUIController& hud) {}
+void AddFeatureWindows(CharacterUIController& hud) { AddSocialWindows(hud); }
 
 }  // namespace
 

@@ -1,0 +1,30 @@
+// The guild master's dialog, in which a guild is founded.
+#pragma once
+
+#include "client/ui/town/town_window.h"
+
+namespace morvane {
+
+class GuildCreateUIController : public TownWindow {
+ public:
+  GuildCreateUIController();
+
+  void Open(const Player& player);
+
+ private:
+  void ShowPage(std::string_view page) const;
+  void CheckName(const std::string& name);
+  void NextAction();
+
+  TextField _nameInput = Find("guildName");
+  Label _error = Find("error");
+  bool _isNameValid = false;
+};
+
+// Opens the dialog for a click on the guild master.
+class GuildMastetController : public Component {
+ public:
+  explicit GuildMastetController(GuildCreateUIController& dialog);
+};
+
+}  // namespace morvane
