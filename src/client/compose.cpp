@@ -5,7 +5,7 @@
 #include "client/ui/compose_hud.h"
 #include "client/ui/town/compose_town.h"
 #include "client/world/compose_world.h"
-#include "shared/shared_types.h"
+#include "shared/skills/shared_types.h"
 
 namespace morvane {
 

@@ -39,7 +39,7 @@
 #include "server/social/player_guild.h"
 #include "server/social/player_party.h"
 #include "server/social/social_upkeep.h"
-#include "shared/shared_types.h"
+#include "shared/skills/shared_types.h"
 
 namespace morvane {
 namespace {

@@ -15,7 +15,7 @@
 #include "shared/network/account_messages.h"
 #include "shared/network/character_messages.h"
 #include "shared/player/game_formula.h"
-#include "shared/shared_types.h"
+#include "shared/skills/shared_types.h"
 #include "support/test_database.h"
 
 namespace morvane {
