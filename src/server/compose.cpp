@@ -4,6 +4,7 @@
 #include "database/mongo_db_data_context.h"
 #include "server/admin/admin_handlers.h"
 #include "server/admin/arena_test_monsters.h"
+#include "server/economy/compose_economy.h"
 #include "server/events/chaos_castle_dungeon_manager.h"
 #include "server/events/chaos_castle_monsters_stats.h"
 #include "server/events/devil_arena_manager.h"
@@ -102,6 +103,7 @@ void ComposeServer(World& world) {
   RegisterServices(world.Types());
   world.Types().Decorate<ServerManager>(ComposeManager);
   world.Types().Decorate<Player>(ComposePlayer);
+  ComposeEconomy(world);
 }
 
 }  // namespace morvane

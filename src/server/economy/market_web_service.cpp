@@ -1,0 +1,66 @@
+#include "server/economy/market_web_service.h"
+
+#include "database/mappers/game_market_item_mapper.h"
+#include "database/repositories.h"
+#include "platform/core/log.h"
+#include "server/host/server_manager.h"
+#include "server/server_settings.h"
+#include "shared/model/collections.h"
+#include "shared/network/market_api.h"
+
+namespace morvane {
+namespace {
+
+MarketSellCoinsDto ToDto(const MarketSellCoins& stored) {
+  return {stored.Id.ToString(), stored.MarketItemId.ToString(), stored.Owner, stored.Amount};
+}
+
+// `answer` gets the one nickname that the query must carry.
+HttpHandler ForNickname(std::string parameter, std::function<std::string(const std::string&)> answer) {
+  return [=](const HttpQuery& query) -> HttpResponse {
+    const auto found = query.find(parameter);
+    if (query.count(parameter) != 1 || found->second.empty() || !IsValidUtf8(found->second)) {
+      return {HttpStatus::kBadRequest};
+    }
+    return {HttpStatus::kOk, answer(found->second)};
+  };
+}
+
+uint16_t PortOf(const ServerSettings& settings) {
+  if (settings.marketPort != 0) return settings.marketPort;
+  if (settings.port == UINT16_MAX) throw std::runtime_error("No port follows the game's; set server.market_port");
+  // A game port that the system chooses has no neighbour known beforehand.
+  return settings.port == 0 ? 0 : settings.port + 1;
+}
+
+}  // namespace
+
+HttpRoutes MarketRoutes() {
+  const auto listings = MarketItemRepository::Query();
+  const auto proceeds = MarketSellCoinsRepository::Query();
+  const auto getItems = [=](const std::string& nickname) {
+    const auto others = Where(listings.ToList(), [&](const MarketItem& item) { return item.Owner != nickname; });
+    return MarketApi::ToJson(Select(others, GameMarketItemMapper::ToDto));
+  };
+  const auto getOnSaleItems = [=](const std::string& owner) {
+    return MarketApi::ToJson(
+        GetOnSaleItemsResult{Select(listings.Where(&MarketItem::Owner, owner).ToList(), GameMarketItemMapper::ToDto),
+                             Select(proceeds.Where(&MarketSellCoins::Owner, owner).ToList(), ToDto)});
+  };
+  return {{MarketApi::kGetItems.path, ForNickname(MarketApi::kGetItems.parameter, getItems)},
+          {MarketApi::kGetOnSaleItems.path, ForNickname(MarketApi::kGetOnSaleItems.parameter, getOnSaleItems)}};
+}
+
+MarketWebService::MarketWebService(ServerManager& manager) : Component(manager) {
+  manager.LoadingMarketItems.Connect(*this, &MarketWebService::Listen);
+}
+
+void MarketWebService::Listen() {
+  const auto& settings = GetWorld().Shared<ServerSettings>();
+  if (!settings.marketService) return;
+  const HttpEndpoint endpoint{settings.address, PortOf(settings), settings.certificateFile, settings.keyFile};
+  _server = std::make_unique<HttpServer>(endpoint, MarketRoutes());
+  Log::Info("Market web service on port {}", _server->Port());
+}
+
+}  // namespace morvane

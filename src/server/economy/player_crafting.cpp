@@ -1,0 +1,65 @@
+#include "server/economy/player_crafting.h"
+
+#include "platform/core/world.h"
+#include "server/economy/goods.h"
+#include "shared/items/crafting_recipe_provider.h"
+#include "shared/items/equipment.h"
+#include "shared/items/orbs.h"
+#include "shared/model/collections.h"
+#include "shared/model/npc_position_checker.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+bool AreDistinctEntries(const ItemList& inventory, const std::vector<uint8_t>& indexes) {
+  return std::ranges::all_of(indexes, [&](uint8_t index) { return inventory.HasIndex(index); }) &&
+         Distinct(indexes).size() == indexes.size();
+}
+
+void InheritRarity(GameItem& result, const CraftingRecipe& recipe, const std::vector<GameItem>& selected,
+                   Random& random) {
+  const auto isMain = [&](const GameItem& item) { return Contains(recipe.MainIngredients, item.Name()); };
+  const auto [lowest, highest] = std::ranges::minmax(Select(Where(selected, isMain), &GameItem::rarity));
+  auto allowed = GetGameItemOptions(result.ItemType().Id, result.JeweleryType().Id);
+  if (highest == RarityType::Ids::Normal || allowed.empty()) return;
+
+  const size_t count = GetRarityOptionsNumber(static_cast<uint8_t>(random.Range(int{lowest}, int{highest})));
+  std::vector<EquipmentOptionType> options;
+  while (options.size() < count) {
+    const auto drawn = allowed.begin() + random.Range(0, static_cast<int>(allowed.size()));
+    options.push_back(*drawn);
+    allowed.erase(drawn);
+  }
+  result.SetOptions(options);
+  // Unique and Legendary weapons have values of their own.
+  result.MapScriptedItem();
+}
+
+}  // namespace
+
+PlayerCrafting::PlayerCrafting(Player& player) : PlayerComponent(player) {
+  player.CmdCraftItem.Serve(*this, &PlayerCrafting::CmdCraftItem);
+}
+
+void PlayerCrafting::CmdCraftItem(const std::vector<uint8_t>& selectedItemIndexes, int32_t orbOfChanceUsedCount) {
+  ItemList& inventory = _player.Inventory();
+  if (!NpcPositionChecker::IsNerby(_player.Position(), NpcType::MagicAnvil)) return;
+  if (!AreDistinctEntries(inventory, selectedItemIndexes)) return;
+  const std::vector<GameItem> selected = EntriesAt(inventory, selectedItemIndexes);
+  const PossibleRecipes possible = CraftingRecipeProvider::Singleton().GetPossibleRecipes(selected);
+  if (!possible.complete || !HoldsOrbsOfChance(inventory, orbOfChanceUsedCount)) return;
+
+  const CraftingRecipe& recipe = *possible.recipes.front();
+  Random& random = GetWorld().GetRandom();
+  const int roll = random.Range(0, 100);
+  RemoveEntries(inventory, selectedItemIndexes);
+  RemoveOrbsOfChance(inventory, orbOfChanceUsedCount);
+  if (roll >= recipe.Chance(orbOfChanceUsedCount)) return;
+
+  GameItem result = recipe.MakeResult(random.Range(0, static_cast<int>(recipe.CreaftingResult.size())));
+  InheritRarity(result, recipe, selected, random);
+  inventory.Add(result);
+}
+
+}  // namespace morvane

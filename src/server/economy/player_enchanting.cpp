@@ -1,0 +1,54 @@
+#include "server/economy/player_enchanting.h"
+
+#include "platform/core/world.h"
+#include "shared/items/item_constants.h"
+#include "shared/items/orbs.h"
+#include "shared/model/character_main_quest.h"
+#include "shared/model/npc_position_checker.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+
+PlayerEnchanting::PlayerEnchanting(Player& player) : PlayerComponent(player) {
+  player.CmdEnchanceItemWithDivine.Serve(*this, &PlayerEnchanting::CmdEnchanceItemWithDivine);
+  player.CmdEnchanceItemWithBless.Serve(*this, &PlayerEnchanting::CmdEnchanceItemWithBless);
+}
+
+void PlayerEnchanting::CmdEnchanceItemWithDivine(uint8_t index) {
+  if (!CanEnchant(index, Enchanting::kDivineLevelLimit)) return;
+  ItemList& inventory = _player.Inventory();
+  auto orb = FindOrb(inventory, ItemConstants::Name::OrbOfDivineQuestItem);
+  if (!orb) orb = FindOrb(inventory, ItemConstants::Name::OrbOfDivine);
+  if (!orb) return Log::Error("[{}] [CmdEnchanceItemWithDivine] [{}]", _player.Nickname(), index);
+
+  inventory.Set(index, inventory[index].LevelUp());
+  inventory.RemoveAt(*orb);
+  if (_player.MainQuestProgress() == CharacterMainQuest::Ids::EnchantItem && _player.MainQuestIsAccepted()) {
+    _player._isMainQuestDone = true;
+  }
+}
+
+void PlayerEnchanting::CmdEnchanceItemWithBless(uint8_t index, int32_t orbOfChanceUsedCount) {
+  ItemList& inventory = _player.Inventory();
+  if (!CanEnchant(index, Enchanting::kBlessingLevelLimit) || !HoldsOrbsOfChance(inventory, orbOfChanceUsedCount))
+    return;
+  const auto orb = FindOrb(inventory, ItemConstants::Name::OrbOfBlessing);
+  if (!orb) return Log::Error("[{}] [CmdEnchanceItemWithBless] [{}]", _player.Nickname(), index);
+
+  const int chance = Enchanting::kBlessingChance + Enchanting::kChancePerOrb * orbOfChanceUsedCount;
+  if (GetWorld().GetRandom().Range(0, 100) < chance) {
+    inventory.Set(index, inventory[index].LevelUp());
+  } else if (inventory[index].itemLevel > 0) {
+    inventory.Set(index, inventory[index].LevelDown());
+  }
+  inventory.RemoveAt(*orb);
+  RemoveOrbsOfChance(inventory, orbOfChanceUsedCount);
+}
+
+bool PlayerEnchanting::CanEnchant(uint8_t index, uint8_t levelLimit) const {
+  const ItemList& inventory = _player.Inventory();
+  return NpcPositionChecker::IsNerby(_player.Position(), NpcType::Enchanter) && inventory.HasIndex(index) &&
+         inventory[index].itemLevel <= levelLimit && CanItemBeEnchanted(inventory[index]);
+}
+
+}  // namespace morvane

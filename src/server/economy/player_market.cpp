@@ -1,0 +1,100 @@
+#include "server/economy/player_market.h"
+
+#include "database/mappers/game_market_item_mapper.h"
+#include "database/mappers/stored_item_mapper.h"
+#include "database/repositories.h"
+#include "server/economy/goods.h"
+#include "server/economy/market_manager.h"
+#include "server/player/save_batch.h"
+#include "shared/model/npc_position_checker.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+// Documents hold coins as signed 64-bit numbers.
+constexpr uint64_t kMostStorableCoins = INT64_MAX;
+constexpr char kNotAvailable[] = "Item is not available.";
+
+MarketManager& Market() { return *MarketManager::Singleton(); }
+
+}  // namespace
+
+PlayerMarket::PlayerMarket(Player& player) : PlayerComponent(player) {
+  player.CmdAddItemToMarket.Serve(*this, &PlayerMarket::CmdAddItemToMarket);
+  player.CmdBuyMarketItem.Serve(*this, &PlayerMarket::CmdBuyMarketItem);
+  player.CmdReturnMarketItem.Serve(*this, &PlayerMarket::CmdReturnMarketItem);
+  player.CmdTakeMarketSellsCoins.Serve(*this, &PlayerMarket::CmdTakeMarketSellsCoins);
+}
+
+void PlayerMarket::CmdAddItemToMarket(uint8_t inventorySlot, uint64_t price, uint8_t amount) {
+  if (!IsNearMarketplace()) return;
+  if (Market().Count(_player.Nickname()) >= BaseConstants::MaxMarketItemsOnSale) {
+    return _player.TargetRpcShowErrorMessage(
+        fmt::format("You can put only {} items in market.", BaseConstants::MaxMarketItemsOnSale));
+  }
+  if (!CanChangeHands(_player.Inventory(), inventorySlot)) return;
+  if (price < 1 || price > kMostStorableCoins || amount < 1) return;
+
+  const GameItem item = PortionOf(_player.Inventory()[inventorySlot], amount);
+  MarketItem stored = StoredItemMapper::ToListing(item, _player.Nickname(), price);
+  SaveBatch batch;
+  batch.Writes().Create(stored);
+  batch.Save(_player, [=](Goods& goods) { RemovePortion(goods.inventory, inventorySlot, amount); }).Commit();
+  Market().AddItem(GameMarketItemMapper::Map(stored));
+}
+
+void PlayerMarket::CmdBuyMarketItem(const std::string& marketItemId) {
+  const auto& refuse = _player.TargetRpcShowErrorMessage;
+  GameMarketItem listing;
+  if (!Market().TryGetValue(marketItemId, listing) || listing.HoursLeftToExpire() <= 0) return refuse(kNotAvailable);
+  if (!CanAddItem(_player.Inventory(), listing.GameItem())) return refuse("There is no space in inventory.");
+  if (_player.Coins() < listing.price) return refuse("You don't have coins.");
+
+  MarketSellCoins proceeds;
+  proceeds.MarketItemId = ObjectId::Parse(marketItemId);
+  proceeds.Owner = listing.owner;
+  proceeds.Amount = listing.price;
+  SaveBatch batch;
+  batch.Writes().Create(proceeds);
+  if (!TryClaim(listing, listing.price, batch)) refuse(kNotAvailable);
+}
+
+void PlayerMarket::CmdReturnMarketItem(const std::string& marketItemId) {
+  GameMarketItem listing;
+  if (!IsNearMarketplace() || !Market().TryGetValue(marketItemId, listing)) return;
+  if (listing.owner != _player.Nickname() || !CanAddItem(_player.Inventory(), listing.GameItem())) return;
+  SaveBatch batch;
+  TryClaim(listing, 0, batch);
+}
+
+void PlayerMarket::CmdTakeMarketSellsCoins() {
+  if (!IsNearMarketplace()) return;
+  SaveBatch batch;
+  uint64_t balance = _player.Coins();
+  for (const MarketSellCoins& proceeds : MarketSellCoinsRepository::GetByOwner(_player.Nickname())) {
+    // What the character's document could not hold keeps waiting.
+    if (balance > kMostStorableCoins || proceeds.Amount > kMostStorableCoins - balance) continue;
+    balance += proceeds.Amount;
+    batch.Writes().Claim<MarketSellCoins>(proceeds.Id);
+  }
+  if (balance != _player.Coins()) batch.Save(_player, [=](Goods& goods) { goods.coins = balance; }).Commit();
+}
+
+bool PlayerMarket::IsNearMarketplace() const {
+  return NpcPositionChecker::IsNerby(_player.Position(), NpcType::Marketplace);
+}
+
+bool PlayerMarket::TryClaim(GameMarketItem listing, uint64_t cost, SaveBatch& batch) {
+  const std::string id = listing.marketItemId;
+  batch.Writes().Claim<MarketItem>(ObjectId::Parse(id));
+  batch.Save(_player, [cost, item = listing.GameItem()](Goods& goods) {
+    AddItem(goods.inventory, item);
+    goods.coins -= cost;
+  });
+  const bool claimed = batch.TryCommit();
+  Market().TryRemove(id, listing);
+  return claimed;
+}
+
+}  // namespace morvane

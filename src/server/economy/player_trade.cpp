@@ -1,0 +1,171 @@
+#include "server/economy/player_trade.h"
+
+#include "platform/net/network_server.h"
+#include "server/economy/goods.h"
+#include "server/player/player_session.h"
+#include "server/player/save_batch.h"
+#include "shared/network/notice_messages.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+struct Offer {
+  std::vector<uint8_t> indexes;
+  uint64_t coins;
+
+  explicit Offer(Player& player) : indexes(player.TradeOfferItems().Items()), coins(player.TradeOfferCoins()) {}
+};
+
+// What a side gives away makes no room for what it gets.
+bool CheckRoom(Player& receiver, const Offer& received) {
+  if (receiver.InventoryHaveSlots(static_cast<int>(received.indexes.size()))) return true;
+  const GameCommunicateMessage refusal{"You don't have enough space in your inventory!"};
+  receiver.GetWorld().Server().Send(receiver.OwnerConnection(), refusal);
+  return false;
+}
+
+bool CanHonour(Player& player, const Offer& given, const Offer& received) {
+  return player.Coins() >= given.coins && FitsCoinLimit(player.Coins() - given.coins, received.coins) &&
+         std::ranges::all_of(given.indexes, [&](uint8_t index) { return CanChangeHands(player.Inventory(), index); });
+}
+
+std::function<void(Goods&)> Exchange(const Offer& given, const Offer& received, Player& from) {
+  return [given, coins = received.coins, items = EntriesAt(from.Inventory(), received.indexes)](Goods& goods) {
+    RemoveEntries(goods.inventory, given.indexes);
+    for (const GameItem& item : items) AddItem(goods.inventory, item);
+    goods.coins = goods.coins - given.coins + coins;
+  };
+}
+
+}  // namespace
+
+PlayerTrade::PlayerTrade(Player& player) : PlayerComponent(player) {
+  player.CmdSendTradeInvitation.Serve(*this, &PlayerTrade::CmdSendTradeInvitation);
+  player.CmdTradeRequestAccept.Serve(*this, &PlayerTrade::CmdTradeRequestAccept);
+  player.CmdTradeRequestReject.Serve(*this, &PlayerTrade::CmdTradeRequestReject);
+  player.CmdAddTradeOfferItem.Serve(*this, &PlayerTrade::CmdAddTradeOfferItem);
+  player.CmdRemoveTradeOfferItem.Serve(*this, &PlayerTrade::CmdRemoveTradeOfferItem);
+  player.CmdSetTradeCoins.Serve(*this, &PlayerTrade::CmdSetTradeCoins);
+  player.CmdAddTradeChatMessage.Serve(*this, &PlayerTrade::CmdAddTradeChatMessage);
+  player.CmdSetTradeStatus.Serve(*this, &PlayerTrade::CmdSetTradeStatus);
+  player.CmdClearTrade.Serve(*this, &PlayerTrade::CmdClearTrade);
+  player.CmdStopTrading.Serve(*this, &PlayerTrade::ClearTrade);
+
+  player.Inventory().Callback.Connect(*this, &PlayerTrade::OnInventoryChanged);
+  player.Get<PlayerSession>().Disconnecting.Connect(*this, &PlayerTrade::EndTradeInProgress);
+  player.Get<PlayerSession>().Leaving.Connect(*this, &PlayerTrade::EndTradeInProgress);
+}
+
+bool PlayerTrade::CanTrade() const {
+  return !_player.IsTrading() && !_player.IsDead() && _player.Status() != Status::ForceMove && !IsDestroyed();
+}
+
+void PlayerTrade::ClearTrade() {
+  if (!ServerOnly()) return;
+  _player._tradeRequestFrom = "";
+  if (_player.IsTrading()) _player._status = Status::IDLE;
+  EmptyOffer();
+}
+
+void PlayerTrade::ServerTradeRequestAccepted(std::string receiver) {
+  if (!ServerOnly()) return;
+  // A trade that a death or a knock-back broke off has left its offer behind.
+  EmptyOffer();
+  _player._status = Status::TRADING;
+  _player._tradeRequestFrom = std::move(receiver);
+}
+
+void PlayerTrade::CmdSendTradeInvitation(const std::string& otherName) {
+  Player* other = Player::OnlinePlayers().Find(otherName);
+  if (!other || other == &_player || !other->TradeRequestFrom().empty()) return;
+  if (CanTrade() && other->Get<PlayerTrade>().CanTrade()) other->_tradeRequestFrom = _player.Nickname();
+}
+
+void PlayerTrade::CmdTradeRequestAccept() {
+  Player* inviter = Player::OnlinePlayers().Find(_player.TradeRequestFrom());
+  if (!inviter || !CanTrade() || !inviter->Get<PlayerTrade>().CanTrade() ||
+      Distance(_player.Position(), inviter->Position()) > BaseConstants::TradeInvitationInteractionRange) {
+    return CmdTradeRequestReject();
+  }
+  ServerTradeRequestAccepted(inviter->Nickname());
+  inviter->Get<PlayerTrade>().ServerTradeRequestAccepted(_player.Nickname());
+}
+
+void PlayerTrade::CmdTradeRequestReject() { _player._tradeRequestFrom = ""; }
+
+void PlayerTrade::CmdAddTradeOfferItem(uint8_t index) {
+  if (!CanChangeOffer() || _player.TradeOfferItems().Contains(index)) return;
+  if (!CanChangeHands(_player.Inventory(), index)) return;
+  _player.TradeOfferItems().Add(index);
+  WithdrawAcceptances();
+}
+
+void PlayerTrade::CmdRemoveTradeOfferItem(uint8_t index) {
+  if (CanChangeOffer() && _player.TradeOfferItems().Remove(index)) WithdrawAcceptances();
+}
+
+void PlayerTrade::CmdSetTradeCoins(uint64_t coins) {
+  if (!CanChangeOffer() || coins == _player.TradeOfferCoins()) return;
+  _player._tradeOfferCoins = coins;
+  WithdrawAcceptances();
+}
+
+void PlayerTrade::CmdAddTradeChatMessage(const std::string& message) {
+  if (_player.IsTrading() && !IsBlank(message)) _player.TradeChatMessages().Add(message);
+}
+
+void PlayerTrade::CmdSetTradeStatus(TradeStatus status) {
+  if (!_player.IsTrading() || !IsKnown(status)) return;
+  _player._tradeStatus = status;
+  Player* partner = FindPartner();
+  if (status != TradeStatus::Accepted || !partner) return;
+  if (partner->IsTrading() && partner->TradeStatus() == TradeStatus::Accepted) Complete(*partner);
+}
+
+void PlayerTrade::CmdClearTrade() {
+  if (Player* partner = FindPartner()) partner->Get<PlayerTrade>().ClearTrade();
+  ClearTrade();
+}
+
+Player* PlayerTrade::FindPartner() const {
+  Player* named = Player::OnlinePlayers(GetWorld()).Find(_player.TradeRequestFrom());
+  return named && named->TradeRequestFrom() == _player.Nickname() ? named : nullptr;
+}
+
+bool PlayerTrade::CanChangeOffer() const { return _player.IsTrading() && _player.TradeStatus() == TradeStatus::Free; }
+
+void PlayerTrade::EmptyOffer() {
+  _player._tradeStatus = TradeStatus::Free;
+  _player._tradeOfferCoins = 0;
+  if (!_player.TradeOfferItems().empty()) _player.TradeOfferItems().Clear();
+  if (!_player.TradeChatMessages().empty()) _player.TradeChatMessages().Clear();
+}
+
+void PlayerTrade::WithdrawAcceptances() {
+  _player._tradeStatus = TradeStatus::Free;
+  if (Player* partner = FindPartner()) partner->_tradeStatus = TradeStatus::Free;
+}
+
+// An offer is a list of positions, and another item may now lie at any of them.
+void PlayerTrade::OnInventoryChanged() {
+  if (!_player.IsTrading()) return;
+  _player.TradeOfferItems().Clear();
+  WithdrawAcceptances();
+}
+
+void PlayerTrade::EndTradeInProgress() {
+  const Player* partner = FindPartner();
+  if (_player.IsTrading() || (partner && partner->IsTrading())) CmdClearTrade();
+}
+
+// The trade is over whatever comes of it, a failed write included.
+void PlayerTrade::Complete(Player& partner) {
+  const Offer ours(_player), theirs(partner);
+  CmdClearTrade();
+  if (!CheckRoom(_player, theirs) || !CheckRoom(partner, ours)) return;
+  if (!CanHonour(_player, ours, theirs) || !CanHonour(partner, theirs, ours)) return;
+  SaveBatch().Save(_player, Exchange(ours, theirs, partner)).Save(partner, Exchange(theirs, ours, _player)).Commit();
+}
+
+}  // namespace morvane

@@ -1,0 +1,211 @@
+#include "database/mappers/stored_item_mapper.h"
+#include "database/repositories.h"
+#include "platform/http/http_client.h"
+#include "server/economy/economy_test.h"
+#include "server/economy/market_manager.h"
+#include "server/economy/market_web_service.h"
+#include "server/server_settings.h"
+#include "shared/network/market_api.h"
+
+namespace morvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// As another server would: straight into the database.
+std::string StoreListing(const std::string& owner, const GameItem& item, uint64_t price) {
+  MarketItem listing = StoredItemMapper::ToListing(item, owner, price);
+  return MarketItemRepository::Create(listing).Id.ToString();
+}
+
+void StoreProceeds(const std::string& owner, uint64_t amount) {
+  MarketSellCoins proceeds;
+  proceeds.Owner = owner;
+  proceeds.Amount = amount;
+  MarketSellCoinsRepository::Create(proceeds);
+}
+
+class MarketTest : public EconomyTest {
+ protected:
+  std::string OnlyListing() {
+    _server.Settle();
+    return Single(MarketItemRepository::GetAll(), [](const auto&) { return true; }).Id.ToString();
+  }
+
+  const GameItem _bow = WithRarity(TestItem("Bow", 1, 3), RarityType::Unique);
+  TestClient& _ann =
+      JoinAt(NpcType::Marketplace,
+             {.name = "Ann", .inventory = {_bow, TestItem("Potion", 5), TestItem("Orb of Divine (Quest item)")}});
+  TestClient& _bob = JoinAt(NpcType::Storage2, {.name = "Bob", .coins = 100});
+};
+
+TEST_F(MarketTest, ASaleIsListedBoughtAndCollectedWithACrashAfterEachStep) {
+  _ann.Local().CmdAddItemToMarket(0, 100, 1);
+  const std::string id = OnlyListing();
+  _server.Crash();
+
+  TestClient& bob = _server.Rejoin("Bob");
+  bob.OnServer().Teleport({0, 0});
+  bob.Local().CmdBuyMarketItem(id);
+  _server.Settle();
+  _server.Crash();
+
+  TestClient& ann = _server.Rejoin("Ann");
+  ann.Local().CmdTakeMarketSellsCoins();
+  ann.Local().CmdTakeMarketSellsCoins();
+  EXPECT_EQ(InventoryOf(ann).size(), 2u);
+  _server.Crash();
+
+  EXPECT_THAT(_server.Rejoin("Bob").Local().Inventory().Items(), ElementsAre(_bow));
+  EXPECT_EQ(_server.Stored("Bob").Gold, 0u);
+  EXPECT_EQ(_server.Stored("Ann").Gold, 100u);
+  EXPECT_EQ(MarketItemRepository::Query().Count() + MarketSellCoinsRepository::Query().Count(), 0u);
+}
+
+TEST_F(MarketTest, ListingTakesPartOfAStackAndRefusesNonsense) {
+  const Player& ann = _ann.Local();
+  ann.CmdAddItemToMarket(2, 10, 1);
+  ann.CmdAddItemToMarket(3, 10, 1);
+  ann.CmdAddItemToMarket(1, 0, 1);
+  ann.CmdAddItemToMarket(1, uint64_t{INT64_MAX} + 1, 1);
+  ann.CmdAddItemToMarket(1, 10, 0);
+  ann.CmdAddItemToMarket(1, 10, 3);
+  EXPECT_EQ(InventoryOf(_ann)[1], "Potion x2");
+  ann.CmdAddItemToMarket(1, INT64_MAX, 7);
+  EXPECT_EQ(InventoryOf(_ann).size(), 2u);
+  EXPECT_THAT(Select(MarketItemRepository::GetAll(), &MarketItem::Amount), ElementsAre(3, 2));
+}
+
+TEST_F(MarketTest, AnExpiredListingCannotBeBoughtButCountsUntilItIsTakenBack) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 10; ++i) ids.push_back(StoreListing("Ann", TestItem("Potion"), 1));
+  World& world = _server.GetWorld();
+  world.SetUtcNow(world.UtcNow() + 167h + 29min);
+  _bob.Local().CmdBuyMarketItem(ids[0]);
+  EXPECT_THAT(InventoryOf(_bob), ElementsAre("Potion"));
+
+  StoreListing("Ann", TestItem("Potion"), 1);
+  world.SetUtcNow(world.UtcNow() + 1min);
+  _bob.Local().CmdBuyMarketItem(ids[1]);
+  _server.Settle();
+  _bob.OnServer().Teleport(_server.PositionOf(NpcType::Marketplace));
+  _bob.Local().CmdReturnMarketItem(ids[1]);
+  _server.Settle();
+  _ann.Local().CmdAddItemToMarket(0, 5, 1);
+  _ann.Local().CmdReturnMarketItem(ids[1]);
+  _ann.Local().CmdAddItemToMarket(0, 5, 1);
+  EXPECT_THAT(InventoryOf(_ann), ElementsAre("Potion x6", "Orb of Divine (Quest item)"));
+  EXPECT_THAT(_refusals, ElementsAre("Item is not available.", "You can put only 10 items in market."));
+}
+
+TEST_F(MarketTest, APurchaseIsRefusedWithItsReason) {
+  _ann.Local().CmdAddItemToMarket(0, 1, 1);
+  const std::string soldElsewhere = OnlyListing();
+  MarketItemRepository::DeleteAll();
+  _bob.Local().CmdBuyMarketItem(soldElsewhere);
+  _bob.Local().CmdBuyMarketItem(StoreListing("Ann", _bow, 101));
+  _server.Settle();
+  for (const GameItem& item : FilledUp()) _bob.OnServer().Inventory().Add(item);
+  _bob.Local().CmdBuyMarketItem(StoreListing("Ann", _bow, 1));
+  _server.Settle();
+
+  EXPECT_THAT(_refusals,
+              ElementsAre("Item is not available.", "You don't have coins.", "There is no space in inventory."));
+  EXPECT_EQ(_bob.Local().Coins(), 100u);
+  EXPECT_THAT(MarketSellCoinsRepository::GetAll(), IsEmpty());
+}
+
+TEST_F(MarketTest, AFailedWriteChangesNothing) {
+  const std::string id = StoreListing("Ann", TestItem("Mace"), 40);
+  StoreProceeds("Ann", 7);
+  const LogCapture log;
+  _server.store->FailWritesTo(std::string(Character::kCollectionName));
+  _ann.Local().CmdAddItemToMarket(0, 1, 1);
+  _ann.Local().CmdReturnMarketItem(id);
+  _ann.Local().CmdTakeMarketSellsCoins();
+  _bob.Local().CmdBuyMarketItem(id);
+  EXPECT_EQ(InventoryOf(_ann).size(), 3u);
+  EXPECT_EQ(_server.store->BatchesFailed(), 4);
+
+  _server.store->Recover();
+  _bob.Local().CmdBuyMarketItem(id);
+  EXPECT_THAT(InventoryOf(_bob), ElementsAre("Mace"));
+  _ann.Local().CmdTakeMarketSellsCoins();
+  _server.Settle();
+  EXPECT_EQ(_ann.Local().Coins(), 47u);
+}
+
+TEST_F(MarketTest, ProceedsThatNoBalanceCouldHoldKeepWaiting) {
+  for (const uint64_t amount : {INT64_MAX - 2, INT64_MAX, int64_t{2}, int64_t{9}}) StoreProceeds("Ann", amount);
+  _ann.Local().CmdTakeMarketSellsCoins();
+  _server.Settle();
+  EXPECT_EQ(_ann.Local().Coins(), uint64_t{INT64_MAX});
+  EXPECT_EQ(MarketSellCoinsRepository::Query().Count(), 2u);
+}
+
+TEST_F(MarketTest, AnUnknownIdReadsOneListingAndAMalformedOneNone) {
+  const std::string asked = StoreListing("Ann", _bow, 1), other = StoreListing("Ann", _bow, 2);
+  MarketManager& market = *MarketManager::Singleton();
+  GameMarketItem listing;
+  EXPECT_FALSE(market.TryGetValue(ObjectId::Generate().ToString(), listing));
+  EXPECT_TRUE(market.TryGetValue(asked, listing));
+
+  _server.store->FailReads();
+  EXPECT_TRUE(market.TryGetValue(asked, listing));
+  EXPECT_FALSE(market.TryGetValue("not an id", listing));
+  EXPECT_THROW(market.TryGetValue(other, listing), StoreError);
+}
+
+TEST_F(MarketTest, AnOwnerIsRemovedWithListingsAndProceeds) {
+  for (const char* owner : {"Ann", "Bob"}) {
+    StoreListing(owner, _bow, 1);
+    StoreProceeds(owner, 1);
+  }
+  WriteBatch writes;
+  MarketManager::Singleton()->RemoveOwner("Ann", writes);
+  writes.Commit();
+  EXPECT_THAT(Select(MarketItemRepository::GetAll(), &MarketItem::Owner), ElementsAre("Bob"));
+  EXPECT_THAT(Select(MarketSellCoinsRepository::GetAll(), &MarketSellCoins::Owner), ElementsAre("Bob"));
+}
+
+TEST_F(MarketTest, TheWebServiceAnswersItsTwoRequestsAndNothingElse) {
+  const std::string odd = "Żó +&=%", id = StoreListing(odd, _bow, INT64_MAX);
+  StoreListing("Bob", TestItem("Potion", 4), 9);
+  StoreProceeds(odd, 70);
+  const HttpServer service({}, MarketRoutes());
+  const auto get = [&](const std::string& target) {
+    return _server.GetWorld()
+        .Shared<HttpClient>()
+        .Send({fmt::format("http://127.0.0.1:{}", service.Port()), target})
+        .get();
+  };
+
+  const auto others = MarketApi::ReadItems(get("/api/market/get-items?ignoreNickname=" + PercentEncode(odd)).body);
+  EXPECT_THAT(Select(others, &MarketItemDto::Owner), ElementsAre("Bob"));
+  const auto own = MarketApi::ReadOnSaleItems(get("/api/market/get-on-sale-items?owner=" + PercentEncode(odd)).body);
+  ASSERT_THAT(Select(own.MarketItemDtos, &MarketItemDto::Id), ElementsAre(id));
+  EXPECT_EQ(own.MarketItemDtos[0].Price, uint64_t{INT64_MAX});
+  EXPECT_EQ(own.MarketItemDtos[0].EquipmentOptionTypes, _bow.equipmentOptions.ToArray());
+  EXPECT_EQ(own.MarketItemDtos[0].AddDate, _server.GetWorld().UtcNow());
+  EXPECT_THAT(Select(own.MarketSellCoinsDtos, &MarketSellCoinsDto::Amount), ElementsAre(70));
+
+  for (const char* query : {"", "?owner=", "?owner=a&owner=b", "?ignoreNickname=a", "?owner=%FF"})
+    EXPECT_EQ(get(std::string("/api/market/get-on-sale-items") + query).status, 400) << query;
+  EXPECT_EQ(get("/api/market").status, 404);
+  _server.store->FailReads();
+  EXPECT_EQ(get("/api/market/get-items?ignoreNickname=a").status, 500);
+}
+
+TEST(MarketWebServiceTest, ItTakesThePortAfterTheGamesAndFailsTheStartWithoutIt) {
+  const HttpServer squatter({}, {});
+  const LogCapture log;
+  TestServer server({.configure = [&](World& world) {
+    world.Shared<ServerSettings>().marketService = true;
+    world.Shared<ServerSettings>().port = squatter.Port() - 1;
+  }});
+  EXPECT_TRUE(server.GetWorld().HasFailed());
+  EXPECT_TRUE(log.Has(fmt::format("Cannot listen on 127.0.0.1:{}", squatter.Port())));
+}
+
+}  // namespace
+}  // namespace morvane

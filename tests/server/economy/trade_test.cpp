@@ -1,0 +1,171 @@
+#include "server/economy/economy_test.h"
+#include "shared/network/notice_messages.h"
+
+namespace morvane {
+namespace {
+
+class TradeTest : public EconomyTest {
+ protected:
+  void Open(TestClient& inviter, TestClient& invited) {
+    inviter.Local().CmdSendTradeInvitation(invited.Local().Nickname());
+    _server.Settle();
+    invited.Local().CmdTradeRequestAccept();
+    _server.Settle();
+  }
+
+  void Accept(TestClient& client) {
+    _server.Settle();
+    client.Local().CmdSetTradeStatus(TradeStatus::Accepted);
+    _server.Settle();
+  }
+
+  // Ann's bow and potions and 30 coins for Bob's ether and 5 coins.
+  void ComposeOffers() {
+    Open(_ann, _bob);
+    for (const uint8_t index : {0, 2, 2, 3, 9}) _ann.Local().CmdAddTradeOfferItem(index);
+    _ann.Local().CmdSetTradeCoins(30);
+    _bob.Local().CmdAddTradeOfferItem(1);
+    _bob.Local().CmdSetTradeCoins(5);
+  }
+
+  void ExpectEnded(uint64_t annsCoins) {
+    for (TestClient* client : {&_ann, &_bob}) {
+      const Player& player = client->OnServer();
+      EXPECT_FALSE(player.IsTrading());
+      EXPECT_EQ(player.TradeRequestFrom(), "");
+      EXPECT_TRUE(player._tradeOfferItems.empty() && player._tradeChatMessages.empty());
+    }
+    EXPECT_EQ(_ann.OnServer().Coins(), annsCoins);
+  }
+
+  TestClient& _ann = _server.Join({.name = "Ann",
+                                   .coins = 100,
+                                   .inventory = {TestItem("Bow"), TestItem("Mace"), TestItem("Potion", 3),
+                                                 TestItem("Orb of Divine (Quest item)")}});
+  TestClient& _bob = _server.Join(
+      {.name = "Bob", .position = {2, 0}, .coins = 5, .inventory = {TestItem("Potion"), TestItem("Ether")}});
+};
+
+TEST_F(TradeTest, TheSecondAcceptanceMovesEverythingAndSurvivesACrash) {
+  ComposeOffers();
+  _ann.Local().CmdAddTradeChatMessage("deal?");
+  _ann.Local().CmdAddTradeChatMessage(" ");
+  Accept(_ann);
+  EXPECT_THAT(_ann.OnServer().TradeChatMessages().Items(), ElementsAre("deal?"));
+  _ann.Local().CmdSetTradeCoins(0);
+  _ann.Local().CmdRemoveTradeOfferItem(0);
+  Accept(_bob);
+  ExpectEnded(75);
+
+  _server.Crash();
+  EXPECT_THAT(InventoryOf(_server.Rejoin("Ann")), ElementsAre("Mace", "Orb of Divine (Quest item)", "Ether"));
+  EXPECT_THAT(InventoryOf(_server.Rejoin("Bob")), ElementsAre("Potion x4", "Bow"));
+  EXPECT_EQ(_server.Stored("Bob").Gold, 30u);
+}
+
+TEST_F(TradeTest, AFailedWriteEndsItWithNothingMoved) {
+  ComposeOffers();
+  Accept(_ann);
+  const LogCapture log;
+  _server.store->FailWrites();
+  Accept(_bob);
+  ExpectEnded(100);
+  EXPECT_THAT(InventoryOf(_bob), ElementsAre("Potion", "Ether"));
+}
+
+TEST_F(TradeTest, AnyChangeWithdrawsThePartnersAcceptance) {
+  ComposeOffers();
+  const std::function<void()> changes[] = {
+      [&] { _ann.Local().CmdSetTradeCoins(1); }, [&] { _ann.Local().CmdRemoveTradeOfferItem(2); },
+      [&] { _ann.Local().CmdAddTradeOfferItem(1); }, [&] { _ann.OnServer().Inventory().RemoveAt(0); }};
+  for (const auto& change : changes) {
+    Accept(_bob);
+    change();
+    _server.Settle();
+    EXPECT_EQ(_bob.Local().TradeStatus(), TradeStatus::Free);
+  }
+  EXPECT_TRUE(_ann.Local().TradeOfferItems().empty());
+  EXPECT_EQ(_bob.Local().TradeOfferItems().Count(), 1);
+}
+
+TEST_F(TradeTest, ItEndsWhenCoinsOrRoomAreLacking) {
+  ComposeOffers();
+  _bob.Local().CmdSetTradeCoins(6);
+  Accept(_ann);
+  Accept(_bob);
+  ExpectEnded(100);
+
+  _bob.OnServer()._coins = Player::kMaxCoins - 24;
+  ComposeOffers();
+  Accept(_ann);
+  Accept(_bob);
+  ExpectEnded(100);
+
+  _bob.OnServer()._coins = 5;
+  while (_bob.OnServer().InventoryHaveSlots(2)) _bob.OnServer().Inventory().Add(TestItem("Mace"));
+  const auto& told = _bob.Collect<GameCommunicateMessage>();
+  ComposeOffers();
+  Accept(_bob);
+  Accept(_ann);
+  ExpectEnded(100);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].message, "You don't have enough space in your inventory!");
+}
+
+TEST_F(TradeTest, InvitationsNeedAFreePlayerNearby) {
+  TestClient& cat = _server.Join({.name = "Cat", .position = {-2.1f, 0}});
+  for (const char* name : {"Ann", "", "Nobody", "Bob"}) _ann.Local().CmdSendTradeInvitation(name);
+  _server.Settle();
+  cat.Local().CmdSendTradeInvitation("Bob");
+  Open(_ann, cat);
+  EXPECT_EQ(_bob.Local().TradeRequestFrom(), "Ann");
+  EXPECT_EQ(cat.Local().TradeRequestFrom(), "");
+
+  _ann.OnServer().ForceMove({0, 0.5f}, 1, 0);
+  _bob.Local().CmdTradeRequestAccept();
+  _server.Run(0.06);
+  ExpectEnded(100);
+}
+
+TEST_F(TradeTest, ItsCommandsDoNothingOutsideATrade) {
+  _ann.Local().CmdAddTradeOfferItem(0);
+  _ann.Local().CmdSetTradeCoins(1);
+  _ann.Local().CmdAddTradeChatMessage("anyone?");
+  Accept(_ann);
+  ExpectEnded(100);
+  EXPECT_EQ(_ann.Local().TradeOfferCoins(), 0u);
+
+  Open(_ann, _bob);
+  _ann.Local().CmdSetTradeStatus(TradeStatus{7});
+  _server.Settle();
+  EXPECT_EQ(_ann.Local().TradeStatus(), TradeStatus::Free);
+
+  _ann.OnServer()._status = Status::DEAD;
+  _ann.Local().CmdStopTrading();
+  _bob.Local().CmdClearTrade();
+  _server.Settle();
+  ExpectEnded(100);
+  EXPECT_EQ(_ann.Local().Status(), Status::DEAD);
+}
+
+TEST_F(TradeTest, ClosingDisconnectingOrBeingRemovedFreesThePartner) {
+  Open(_ann, _bob);
+  ASSERT_TRUE(_ann.Local().IsTrading() && _bob.Local().IsTrading());
+  _bob.Local().CmdClearTrade();
+  _server.Settle();
+  ExpectEnded(100);
+
+  Open(_ann, _bob);
+  _bob.Disconnect();
+  _server.Settle();
+  ExpectEnded(100);
+
+  TestClient& cat = _server.Join({.name = "Cat"});
+  Open(_ann, cat);
+  cat.OnServer().Destroy();
+  _server.Settle();
+  ExpectEnded(100);
+}
+
+}  // namespace
+}  // namespace morvane
