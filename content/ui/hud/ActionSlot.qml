@@ -13,7 +13,7 @@ Item {
     Shield {}
     Slot { objectName: "button"; anchors.fill: parent; radius: 8 }
     Picture { objectName: "picture"; anchors { fill: parent; margins: 3 } }
-    Label { x: 6; y: 3; text: slot.key; size: 13; bold: true; outlined: true; color: Theme.brassLight }
+    KeyCap { text: slot.key }
     Label {
         objectName: "amount"
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 5; bottomMargin: 2 }

@@ -14,7 +14,7 @@ Item {
         height: 46
         radius: 8
 
-        Label { x: 4; y: 1; text: shortcut.key; size: 12; bold: true; outlined: true; color: Theme.brassLight }
+        KeyCap { y: -7; text: shortcut.key }
     }
 
     Panel {

@@ -23,7 +23,7 @@ Item {
         anchors { right: minimap.right; top: minimap.bottom; topMargin: 5 }
         width: Math.max(minimap.width, readings.width + 12)
         height: 20
-        color: Qt.alpha(Theme.night, 0.62)
+        color: Qt.alpha(Theme.night, 0.8)
 
         Row {
             id: readings

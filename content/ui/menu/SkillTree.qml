@@ -30,7 +30,7 @@ VBox {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Picture { anchors { left: parent.left; bottom: parent.bottom; leftMargin: 60 } width: 210; height: 210; sprite: emblem.sprite; opacity: 0.13 }
+        Picture { anchors.bottom: parent.bottom; width: 172; height: 172; sprite: emblem.sprite; opacity: 0.2 }
         List {
             id: tiers
             objectName: "tiers"

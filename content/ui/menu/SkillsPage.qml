@@ -20,9 +20,9 @@ Page {
         Layout.preferredWidth: 1
 
         HBox {
-            Heading { id: name; Layout.fillWidth: true }
-            Picture { objectName: "classPicture"; implicitWidth: 28; implicitHeight: 28 }
-            Label { objectName: "weaponName"; size: 17; bold: true }
+            Heading { id: name; Layout.rightMargin: 6 }
+            Picture { objectName: "classPicture"; visible: sprite; implicitWidth: 28; implicitHeight: 28 }
+            Label { objectName: "weaponName"; size: 17; bold: true; Layout.fillWidth: true; Layout.preferredHeight: 28 }
         }
         Well {
             Layout.fillWidth: true
