@@ -80,9 +80,10 @@ TEST_F(LobbyOfTheShippedWorld, ANewcomerGetsFromTheServerListToAKilledMonsterAnd
   EXPECT_EQ(hero.Position(), Vec2(-3.5, -0.5));
   EXPECT_THAT(screen.WorldTexts(), Contains("Annika"));
 
+  // Near enough not to lie under the action bar.
   const auto crabInReach = [&]() -> Monster* {
     for (Monster* monster : client.FindAll<Monster>()) {
-      if (!monster->IsDead() && Distance(monster->Position(), hero.Position()) < 6) return monster;
+      if (!monster->IsDead() && Distance(monster->Position(), hero.Position()) < 4.5f) return monster;
     }
     return nullptr;
   };
