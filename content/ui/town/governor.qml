@@ -73,7 +73,7 @@ Dialogue {
     QuestPage {
         objectName: "KillEagles"
         heading: "The last line on the list"
-        speech: "Eagles are carrying off our lambs and, on Tuesday, a tax collector. They hunt north of the boars, where the road has turned north.\n\nDo this and my list is empty. Follow that road further and you will come to the caves, and to greater things than I can offer."
+        speech: "Eagles are carrying off our lambs and, on Tuesday, a tax collector. They hunt north of the boars, all along the main road after its turn.\n\nDo this and my list is empty. Follow that road further and you will come to the caves, and to greater things than I can offer."
         first { text: "Eagles"; sprite: "Sprites/Monsters/Eagle/idle"; counted: true }
     }
 }

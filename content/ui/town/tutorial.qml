@@ -49,7 +49,7 @@ Dialogue {
     QuestPage {
         objectName: "secondQuestPage"
         heading: "The road to the outpost"
-        speech: "You have outgrown my beach. The Governor is always short of steady hands, so go and show him yours.\n\nFollow the road south to its end, then east, all the way to the outpost. He stands on the north side of the square, near the waystone. Nobody can harm you inside those walls."
+        speech: "You have outgrown my beach. The Governor is always short of steady hands, so go and show him yours.\n\nFollow the road south until it bends east, and on to the outpost. He stands on the north side of the square, before his hall. Nobody can harm you inside those walls."
         first { text: "Talk to the Governor in the outpost"; sprite: "Sprites/Town/Governor" }
     }
     ControlsLesson { objectName: "controllsPage"; touch: tutorial.touch }
