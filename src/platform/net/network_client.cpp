@@ -88,7 +88,8 @@ void NetworkClient::BeginFrame() {
   try {
     ReadFrames();
   } catch (const std::exception& failure) {
-    Log::Warning("Closing the connection to {}: {}", _host, failure.what());
+    const std::string line = fmt::format("Closing the connection to {}: {}", _host, failure.what());
+    if (std::exchange(_lastFailure, line) != line) Log::Warning("{}", line);
     Disconnect();
   }
   MoveObjects();
@@ -97,7 +98,10 @@ void NetworkClient::BeginFrame() {
 void NetworkClient::ReadFrames() {
   const auto channel = _channel;
   const LinkState state = channel->GetLink().State();
-  if (state == LinkState::Open && !std::exchange(_connected, true)) Connected.Emit();
+  if (state == LinkState::Open && !std::exchange(_connected, true)) {
+    _lastFailure.clear();
+    Connected.Emit();
+  }
   if (const size_t received = channel->Receive()) {
     _bytesReceived += received;
     _lastHeard = _world.Time();

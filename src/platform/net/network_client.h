@@ -81,6 +81,8 @@ class NetworkClient : public WorldSystem {
   std::shared_ptr<Channel> _channel;
   std::string _host;
   uint16_t _port = 0;
+  // Since the last connection that stood; a client that tries again every frame logs the same failure only once.
+  std::string _lastFailure;
   bool _connected = false, _authenticated = false;
   MessageHandlers<> _handlers;
 

@@ -86,5 +86,16 @@ TEST_F(AdminPanelTest, AfterALostConnectionItAsksForTheLoginAgainAndKeepsOneTime
   EXPECT_EQ(refreshes, 3);
 }
 
+TEST_F(AdminPanelTest, KeepsTryingAnAbsentServerWithoutFloodingTheLog) {
+  const LogCapture log;
+  server.GetWorld().Server().Stop();
+  server.Run(3);
+  EXPECT_EQ(screen.Text("status"), "Connecting to localhost:7272");
+  EXPECT_LE(log.Count("Closing the connection"), 2);
+
+  server.Restart();
+  EXPECT_EQ(screen.Text("status"), "Connected to localhost:7272");
+}
+
 }  // namespace
 }  // namespace morvane
