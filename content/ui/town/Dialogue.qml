@@ -7,6 +7,7 @@ Frame {
     id: dialogue
     default property alias page: page.data
     property string figure
+    property string portrait: "Sprites/Town/" + figure
     property alias speaker: speaker.text
     property alias calling: calling.text
     property color sky: "#4a6fa8"
@@ -34,7 +35,7 @@ Frame {
                 spacing: 2
 
                 Picture {
-                    sprite: "Sprites/Town/" + dialogue.figure
+                    sprite: dialogue.portrait
                     tight: true
                     Layout.fillWidth: true
                     Layout.preferredHeight: 200

@@ -3,6 +3,7 @@
 #include "client/ui/town/apperance_change_ui_controller.h"
 #include "client/ui/town/boards.h"
 #include "client/ui/town/governor_ui_controller.h"
+#include "client/ui/town/open_window.h"
 #include "client/ui/town/phantom_guardian_ui_controller.h"
 #include "client/ui/town/quest_marks.h"
 #include "client/ui/town/reset_ui_controller.h"
@@ -14,28 +15,14 @@
 namespace morvane {
 namespace {
 
-// A window is made at the first click that wants it, and ends with the scene.
-template <class UIController>
-void Open(World& world) {
-  UIController* window = world.Find<UIController>();
-  if (!window) window = &world.Create<UIController>();
-  if (!window->IsShown()) window->Open();
-}
-
-void OpenResetManager(World& world) {
-  const Player& player = *Player::LocalPlayer(world);
-  if (player.MainQuestProgress() == CharacterMainQuest::Ids::TalkToResetManager && player.MainQuestIsAccepted()) {
-    return Open<ResetQuestUIController>(world);
-  }
-  Open<ResetUIController>(world);
-}
+using Step = CharacterMainQuest::Ids;
 
 constexpr std::pair<const char*, void (*)(World&)> kOpeners[] = {
     {"Tutor", Open<TutorialUIController>},
     {"Governor", Open<GovernorUIController>},
     {"PhantomGuardian1", Open<PhantomGuardianUIController>},
     {"PhantomGuardian2", Open<PhantomGuardianUIController>},
-    {"ResetManager", OpenResetManager},
+    {"ResetManager", OpenVisitOr<Step::TalkToResetManager, ResetQuestUIController, ResetUIController>},
     {"AppearanceChanger", Open<ApperanceChangeUIController>},
     {"HuntingBoard", Open<ZaverHuntingBoardUIController>},
     {"OnlinePlayersBoard", Open<OnlinePlayersBoardUIController>},

@@ -56,4 +56,12 @@ void QuestPage::DrawReward() const {
   }
 }
 
+VisitUIController::VisitUIController(std::string_view layout, CharacterMainQuest step)
+    : TownWindow(layout, BlockSource::Quest), _page(Add<QuestPage>(Find("page"), step, *this)) {}
+
+void VisitUIController::Open() {
+  _page.Open(QuestPage::Offer::Complete);
+  ShowBlocking();
+}
+
 }  // namespace morvane

@@ -24,4 +24,16 @@ class QuestPage : public Window {
   Button _accept = Find("accept"), _complete = Find("complete");
 };
 
+// The window in which a figure receives the player whom the quest has sent. Its layout has a QuestPage named "page".
+class VisitUIController : public TownWindow {
+ public:
+  void Open();
+
+ protected:
+  VisitUIController(std::string_view layout, CharacterMainQuest step);
+
+ private:
+  QuestPage& _page;
+};
+
 }  // namespace morvane

@@ -18,9 +18,4 @@ void ResetUIController::ShowPage(const Widget& page) const {
   page.Show();
 }
 
-void ResetQuestUIController::Open() {
-  _page.Open(QuestPage::Offer::Complete);
-  ShowBlocking();
-}
-
 }  // namespace morvane

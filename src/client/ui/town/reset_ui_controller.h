@@ -20,14 +20,9 @@ class ResetUIController : public TownWindow {
   Widget _professionPage = Add<ResetProfessionUIController>(Find("professionPage")).Root();
 };
 
-class ResetQuestUIController : public TownWindow {
+class ResetQuestUIController : public VisitUIController {
  public:
-  ResetQuestUIController() : TownWindow("town/reset_quest", BlockSource::Quest) {}
-
-  void Open();
-
- private:
-  QuestPage& _page = Add<QuestPage>(Find("page"), CharacterMainQuest::TalkToResetManager, *this);
+  ResetQuestUIController() : VisitUIController("town/reset_quest", CharacterMainQuest::TalkToResetManager) {}
 };
 
 }  // namespace morvane

@@ -1,0 +1,38 @@
+// What an event has earned: its champion's picture, a line about it and the label "experience".
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+Frame {
+    id: panel
+    property string champion
+    property color sky
+    property alias verdict: verdict.text
+
+    width: 400
+    height: 360
+
+    VBox {
+        anchors.fill: parent
+        spacing: 4
+
+        Plate {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.bottomMargin: 6
+            radius: 8
+            color: panel.sky
+            shade: Theme.well
+            trim: Theme.brass
+            trimShade: Theme.brassShade
+            trimWidth: 1.5
+            rim: Theme.night
+
+            Picture { anchors { fill: parent; margins: 10 } sprite: `Sprites/Monsters/${panel.champion}/idle`; tight: true }
+        }
+        Heading { id: verdict; centered: true; Layout.fillWidth: true }
+        Divider {}
+        Caption { text: "Experience earned"; centered: true; Layout.fillWidth: true }
+        Label { objectName: "experience"; size: 32; bold: true; color: Theme.good; centered: true; Layout.fillWidth: true }
+    }
+}

@@ -1,0 +1,59 @@
+#include "client/ui/events/compose_events.h"
+
+#include "client/ui/events/event_entrance_ui_controller.h"
+#include "client/ui/events/event_panels.h"
+#include "client/ui/events/reward_panel_ui_controller.h"
+#include "client/ui/town/open_window.h"
+#include "client/world/click_target.h"
+#include "client/world/town_figure.h"
+#include "shared/monsters/event_objects.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+using Step = CharacterMainQuest::Ids;
+using RewardPanel = ChasoCastlleRewardPanelUIController;
+
+void ServeEventCalls(Player& player) {
+  if (!player.IsLocalPlayer()) return;
+  World& world = player.GetWorld();
+  player.TargetRpcShowDevilArenaEndPanel.Serve(
+      player, [&world](int32_t bonusXp) { WindowOf<DevilArenaEndUIController>(world).Open(bonusXp); });
+  player.TargetRpcShowChaosCastleDungeonEndPanel.Serve(
+      player, [&world](int32_t bonusXp) { WindowOf<ChasoCastleDungeonEndUIController>(world).Open(bonusXp); });
+  player.TargetRpcChaosCastleRewardChestItemsCallback.Serve(player, [&world](const std::vector<LootItem>& items) {
+    WindowOf<RewardPanel>(world).ChaosCastleRewardChestItemsCallback(items);
+  });
+}
+
+void ConnectChest(ChaosCastleRewardChest& chest) {
+  chest.Get<ClickTarget>().Clicked.Connect(chest, [&chest] {
+    if (chest.Openable()) WindowOf<RewardPanel>(chest.GetWorld()).Open(chest.DungeonNumber());
+  });
+}
+
+void ConnectArchangel(ChaosCastleEndArchangelController& archangel) {
+  archangel.Get<ClickTarget>().Clicked.Connect(archangel, [&archangel] {
+    World& world = archangel.GetWorld();
+    if (IsWithinTalkingReach(world, archangel.Position())) Open<ChaosCastleEndArchangelUIController>(world);
+  });
+}
+
+}  // namespace
+
+void ComposeEvents(World& world) {
+  world.Types().Decorate<Player>(ServeEventCalls);
+  world.Types().Decorate<ChaosCastleRewardChest>(ConnectChest);
+  world.Types().Decorate<ChaosCastleEndArchangelController>(ConnectArchangel);
+
+  TownFigure::Clicked(world, "DevilArenaGuardian").Connect([&world] {
+    OpenVisitOr<Step::TalkToDevilArenaGuardian, DevilArenaQuestUIController, DevilArenaEntranceUIController>(world);
+  });
+  TownFigure::Clicked(world, "ChaosCastleGuardian").Connect([&world] {
+    OpenVisitOr<Step::TalkToChaosCastleGuardian, ChaosCastleQuestUIController, ChaosCastleEntranceUIController>(world);
+  });
+  TownFigure::Clicked(world, "CastleInformer").Connect([&world] { Open<ChaosCastleTutorialUIController>(world); });
+}
+
+}  // namespace morvane
