@@ -7,8 +7,9 @@ ARENAS = ((1, 25, 8, 24, 0.55), (26, 50, 26, 48, 0.75), (51, 78, 50, 76, 0.9), (
 ARENA_SIGNS = (("Warm", "Brazier", "Red"), ("Green", "GhostBrazier", "Blue"), ("Violet", "ChaosBrazier", "Violet"),
                ("Red", "Brazier", "Red"))
 # Lowest and highest level admitted, hit points of a door or crystal, points for a second saved, points for the boss.
-CASTLES = ((1, 20, 1200, 2, 1500), (21, 35, 2200, 6, 6000), (36, 50, 3400, 14, 15000), (51, 65, 5000, 25, 30000),
-           (66, 85, 7000, 40, 50000), (86, 1000, 10000, 65, 80000))
+# Below level 15 only one blow in twenty lands on a door, which is why those of the first castle are so frail.
+CASTLES = ((1, 20, 200, 2, 5000), (21, 35, 1200, 6, 10000), (36, 50, 1600, 14, 22000), (51, 65, 2600, 25, 40000),
+           (66, 85, 3600, 40, 64000), (86, 1000, 4800, 65, 100000))
 CASTLE_KINDS = ("Ambrosia", "SkeletonPirate", "SkeletonWarrior", "SpiritSorcerer", "Reaper", "OrcWarrior")
 
 # The castle from the south, around its middle line. Doors fill the passages, which are four cells wide.

@@ -37,10 +37,10 @@ Dialogue {
     VBox {
         objectName: "notOpened"
         anchors.fill: parent
-        spacing: 12
+        spacing: 20
 
-        Heading { text: "The gate is shut"; size: 22 }
-        Divider {}
+        Heading { text: "The gate is shut"; size: 22; Layout.bottomMargin: -12 }
+        Speech { text: "Not yet, traveller. Use the time to make ready." }
         Topic {
             sprite: "Images/Menu/Quest"
             heading: "Come back in time"

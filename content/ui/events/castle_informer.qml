@@ -13,7 +13,7 @@ Dialogue {
 
     VBox {
         anchors.fill: parent
-        spacing: 12
+        spacing: 22
 
         Topic {
             sprite: "Sprites/Monsters/CastleDoors/idle"
@@ -28,7 +28,7 @@ Dialogue {
         Topic {
             sprite: "Sprites/Monsters/Diablos/idle"
             heading: "Slay Diablos"
-            text: "You have fifteen minutes, and each second under ten is worth more. The group's score is paid to everyone as experience."
+            text: "You have fifteen minutes, and earn a bonus for needing less than ten. The group's score is paid to everyone as experience."
         }
         Topic {
             sprite: "Sprites/Monsters/RewardChest/idle"

@@ -88,9 +88,9 @@ TEST_F(ChaosCastle, IsPlayedFromTheGuardianToTheRewardTwiceRunning) {
     server.Run(1);
     EXPECT_TRUE(chest.Openable());
     EXPECT_EQ(CastleObjects(), 2) << "the chest and the archangel";
-    // Six objectives of 1100, the boss's 2200 and 6000, and 6 for each of the 597 seconds left.
+    // Six objectives of 600, the boss's 1200 and 10000, and 6 for each of the 597 seconds left.
     ASSERT_EQ(ann.endPanels.size(), 1u);
-    EXPECT_NEAR(std::exchange(ann.endPanels, {})[0], wavePoints + 6600 + 8200 + 6 * 597, 6);
+    EXPECT_NEAR(std::exchange(ann.endPanels, {})[0], wavePoints + 3600 + 11200 + 6 * 597, 6);
 
     const uint64_t coins = ann.player.Coins();
     const size_t rewards = AskChest(ann)->size();
@@ -167,7 +167,7 @@ TEST_F(ChaosCastle, TheEventsEndCutsALateVictorysCountdownShort) {
   server.Skip(847);
   Slay(BreakThroughToBoss(server, ann.player), ann.player);
   server.Skip(55);
-  EXPECT_NEAR(ann.endPanels.at(0), 6600 + 8200 - 6 * 250, 6);
+  EXPECT_NEAR(ann.endPanels.at(0), 3600 + 11200 - 6 * 250, 6);
   EXPECT_TRUE(ann.IsHome());
   EXPECT_EQ(ann.heard.back(), "Chaos Castle Dungeon ends.");
   EXPECT_EQ(CastleObjects(), 0);
