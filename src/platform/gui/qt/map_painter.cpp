@@ -11,7 +11,7 @@ namespace {
 constexpr int kChunkCells = 6;
 constexpr int kSurveyChunkCells = 24;
 // How many cells beyond its own a tile's picture may reach.
-constexpr int kFlatReach = 2;
+constexpr int kFlatReach = 3;
 constexpr int kStandingReach = 7;
 
 int FrameAt(const std::vector<TileMap::AnimationFrame>& frames, double time) {
