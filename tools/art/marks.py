@@ -84,7 +84,8 @@ def main():
         sheet.add(f"Images/QuestMarks/{look}", [quest_mark(look, round(3 * math.sin(i * math.pi / 4), 1)) for i in range(8)], 8, True)
     for rarity in RARITIES:
         sheet.add(f"Images/Frames/{rarity}", frame(rarity))
-    sheet.add("Images/Coins", stack(-9, 12, 5, 16) + coin_face(11, 10, 16) + sparkle(16, -16, 8))
+    for folder in ("Images", "ItemIcons"):
+        sheet.add(f"{folder}/Coins", stack(-9, 12, 5, 16) + coin_face(11, 10, 16) + sparkle(16, -16, 8))
     sheet.add("Images/PvpMark", shape(circle(25), RED, 2, "ball") + crossed_swords())
     sheet.add("MinimapIcon", dot(0, 0, 30, SHADOW) + dot(0, 0, 24, WHITE))
     finish(sheet)
