@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "client/world/town_figure.h"
-#include "shared/model/character_main_quest.h"
 #include "support/event_stage.h"
-#include "support/gui/test_game.h"
+#include "support/gui/town_game.h"
 
 namespace morvane {
 namespace {
@@ -17,20 +15,9 @@ class EventPanels : public testing::TestWithParam<bool> {
  protected:
   EventPanels() { Shield(game.OnServer()); }
 
-  void WalkTo(Vec2 place) {
-    game.OnServer().ServerWarp(place, CharacterMapRegion::ValleyOfZaver);
-    game.server.Run(3);
-  }
-
   void Click(const SceneObject& object) {
     screen.ClickWorld(object.Position() + Vec2{0, 0.7f});
     game.server.Settle();
-  }
-
-  void TalkTo(std::string_view role) {
-    const TownFigure& figure = *TownFigure::OfRole(game.GetWorld(), role);
-    WalkTo(figure.Position() + Vec2{0, -1.5f});
-    Click(figure);
   }
 
   void SetClock(int hour, int minute) {
@@ -38,30 +25,28 @@ class EventPanels : public testing::TestWithParam<bool> {
     game.server.Skip(1.5);
   }
 
-  // Within an event, where a warp would lead out of it.
   void StepTo(Vec2 place) {
     game.OnServer().Teleport(place);
-    game.OnServer().TargetRpcSpawnedWithoutRegion(place);
     game.server.Run(3);
   }
 
   void Look(const std::string& name) { game.Look((GetParam() ? "events_touch_" : "events_") + name); }
 
-  TestGame game{EventGoer("Ann"), ShippedWorldAt(0, 0), GetParam() ? TouchDisplay() : DisplayOptions{}};
+  TownGame game{EventGoer("Ann"), GetParam() ? TouchDisplay() : DisplayOptions{}};
   Screen& screen = game.screen;
   World& server = game.server.GetWorld();
 };
 
 TEST_P(EventPanels, TheGuardiansCompleteTheirQuestStepsBeforeTheyShowTheirGates) {
-  game.OnServer()._mainQuestProgress = CharacterMainQuest::Ids::TalkToDevilArenaGuardian;
+  game.SetQuest(CharacterMainQuest::TalkToDevilArenaGuardian);
   for (const auto& [role, event] : {std::pair{"DevilArenaGuardian", "arena"}, {"ChaosCastleGuardian", "castle"}}) {
     const std::string name = event;
-    TalkTo(role);
+    game.TalkTo(role);
     Look(name + "_shut");
     game.Click(name + "Entrance/close");
 
     game.Local().CmdAcceptMainQuest();
-    TalkTo(role);
+    game.TalkTo(role);
     EXPECT_EQ(game.Own().Interactions().BlockSource, BlockSource::Quest);
     Look(name + "_quest");
     game.Click(name + "Quest/complete");
@@ -69,14 +54,14 @@ TEST_P(EventPanels, TheGuardiansCompleteTheirQuestStepsBeforeTheyShowTheirGates)
   }
   EXPECT_EQ(game.Local().MainQuestProgress(), CharacterMainQuest::Ids::TalkToMarketplace);
 
-  TalkTo("CastleInformer");
+  game.TalkTo("CastleInformer");
   EXPECT_FALSE(game.Own().IsBlocked());
   Look("informer");
   game.Click("castleInformer/close");
 }
 
 TEST_P(EventPanels, TheArenaIsEnteredWhileItsWindowSaysSoAndEndsWithItsPanel) {
-  TalkTo("DevilArenaGuardian");
+  game.TalkTo("DevilArenaGuardian");
   EXPECT_TRUE(screen.IsShown("arenaEntrance/notOpened"));
   SetClock(2, 29);
   EXPECT_FALSE(screen.IsShown("arenaEntrance/notOpened"));
@@ -90,8 +75,9 @@ TEST_P(EventPanels, TheArenaIsEnteredWhileItsWindowSaysSoAndEndsWithItsPanel) {
   game.server.Run(3);
   EXPECT_FALSE(game.Own().IsBlocked());
   Look("arena_fight");
+  game.OnServer().ServerWarp(game.OnServer().SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
   game.OnServer().TargetRpcShowDevilArenaEndPanel(1230);
-  game.server.Settle();
+  game.server.Run(2);
   EXPECT_EQ(screen.Text("arenaEnd/experience"), "1230 xp");
   Look("arena_end");
   game.Click("arenaEnd/close");
@@ -100,7 +86,7 @@ TEST_P(EventPanels, TheArenaIsEnteredWhileItsWindowSaysSoAndEndsWithItsPanel) {
 
 TEST_P(EventPanels, TheCastleLeadsFromItsGateToTheChestAndTheArchangel) {
   SetClock(1, 29);
-  TalkTo("ChaosCastleGuardian");
+  game.TalkTo("ChaosCastleGuardian");
   Look("castle_open");
   game.Click("castleEntrance/grounds/1");
   game.server.Run(3);
