@@ -9,6 +9,8 @@ Frame {
     property color sky
     property alias verdict: verdict.text
 
+    // Below the name of the region, which the way home shows at the same moment.
+    y: Math.max(224, Math.round(((parent?.height ?? 0) - height) / 2))
     width: 400
     height: 360
 

@@ -15,6 +15,9 @@ class DevilArena : public EventsTest {
     server.Settle();
     return goer.player._region == CharacterMapRegion::DevilArena;
   }
+
+  // Monsters that nobody sees sleep, which makes a long wait quick.
+  static void StandAside(Goer& goer) { goer.player.Teleport({0, -1000}); }
 };
 
 TEST_F(DevilArena, AdmitsOnlyTheInvitedOfItsLevelsAtTheGuardianWhileItIsOpen) {
@@ -67,6 +70,7 @@ TEST_F(DevilArena, IsPlayedFromTheGuardianToTheRewardTwiceRunning) {
 
     // It comes back at the check 200 seconds in, 0.75 levels stronger for every 30 of them.
     Monster& prey = *monsters.back();
+    StandAside(ann);
     server.Skip(190);
     prey.ServerSetStateIdle();
     Slay(prey, ann.player);
@@ -102,6 +106,7 @@ TEST_F(DevilArena, PaysTheMainDamageDealerAndTheirPartyButNobodyWhoLeft) {
   Slay(*Monsters()[1], dee.player);
   dee.player.ServerWarp(dee.player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
 
+  for (Goer* goer : {&ann, &bob, &cid}) StandAside(*goer);
   server.Skip(905);
   EXPECT_THAT(ann.endPanels, ElementsAre(520));
   EXPECT_THAT(bob.endPanels, ElementsAre(260));
