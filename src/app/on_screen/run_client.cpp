@@ -20,7 +20,7 @@ bool RunClient(const Launch& launch) {
   world->Shared<DisplayOptions>() = {.onScreen = true,
                                      .touch = settings.touch,
                                      .title = panel ? "Morvane administrator's panel" : "Morvane",
-                                     .settingsFile = settings.dataFolder / "device_settings.json"};
+                                     .settingsFile = settings.dataFolder / "device_settings.ini"};
   world->Client().Configure(
       MakeTcpTransport({.connectSecurely = settings.tls, .authorityFile = settings.authorityFile}));
 

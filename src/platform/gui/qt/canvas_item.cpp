@@ -1,5 +1,6 @@
 #include "platform/gui/qt/canvas_item.h"
 
+#include <QPainter>
 #include <QSGImageNode>
 
 #include "platform/gui/display.h"
@@ -107,7 +108,20 @@ void CanvasItem::Place(const BitmapPtr& bitmap, QPoint worldPixel, std::pair<int
   if (target.intersects(_view)) _quads.push_back({bitmap, target.translated(-_view.topLeft()), source, depth});
 }
 
+// Qt's software renderer works out what every node hides of every other, which for a crowd costs more than painting it.
+void CanvasItem::Flatten() {
+  auto whole = std::make_shared<Bitmap>(Bitmap{QImage(_view.size(), QImage::Format_RGB32), {}});
+  whole->image.fill(_stage.color());
+  QPainter painter(&whole->image);
+  for (const Quad& quad : _quads) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, quad.target.size() != quad.source);
+    painter.drawImage(quad.target, quad.bitmap->image, {{}, quad.source});
+  }
+  _quads = {{whole, whole->image.rect(), _view.size(), kGroundDepth}};
+}
+
 QSGNode* CanvasItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (_quads.size() > 1 && _stage.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) Flatten();
   QSGNode* root = old ? old : new QSGNode;
   const qreal ratio = _stage.effectiveDevicePixelRatio();
   QSGNode* next = root->firstChild();

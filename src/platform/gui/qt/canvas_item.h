@@ -33,6 +33,7 @@ class CanvasItem : public QQuickItem {
   QPoint PixelOf(Vec2 point) const;
   qreal Zoom() const;
 
+  void Flatten();
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void touchEvent(QTouchEvent* event) override;
