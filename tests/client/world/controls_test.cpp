@@ -59,6 +59,15 @@ TEST_F(Controls, TheFirstClickSelectsAndTheSecondChasesAndStrikesWhileAnotherCli
   EXPECT_EQ(ann.Selected(), nullptr);
 }
 
+TEST_F(Controls, AChaseBegunOnTheWayToAClickedPointIsNotCalledOff) {
+  ann.screen.ClickWorld({0, -6});
+  server.Settle();
+  ClickOn(Crab(0));
+  ClickOn(Crab(0));
+  server.Run(2);
+  EXPECT_LT(Distance(Position(), Crab(0).Position()), 1.5f);
+}
+
 TEST_F(Controls, TheAttackKeyFirstSelectsTheNearestMonsterAndAVanishedOneIsDropped) {
   ann.screen.Press('F');
   server.Settle();
