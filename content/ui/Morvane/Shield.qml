@@ -1,8 +1,4 @@
 // Keeps clicks, touches and the wheel from whatever lies beneath.
-import QtQuick.Templates as T
+import Morvane.Native
 
-T.Pane {
-    anchors.fill: parent
-    wheelEnabled: true
-    hoverEnabled: true
-}
+ShieldItem { anchors.fill: parent }

@@ -1,9 +1,12 @@
 #include "platform/gui/robot.h"
 
 #include <QCoreApplication>
+#include <QPointingDevice>
+#include <qtestsupport_gui.h>
 
 #include "platform/gui/display.h"
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/shield_item.h"
 #include "platform/gui/qt/stage.h"
 #include "platform/gui/qt/widget_link.h"
 
@@ -16,16 +19,24 @@ void Walk(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
   for (QQuickItem* child : item.childItems()) Walk(*child, visit);
 }
 
-QQuickItem* ScrollerAround(const QQuickItem& item) {
-  QQuickItem* around = item.parentItem();
-  while (around && !around->inherits("QQuickFlickable")) around = around->parentItem();
-  return around;
-}
-
 void SendKey(Stage& stage, QEvent::Type type, int key, const QString& text = {}) {
   QKeyEvent event(type, key, Qt::NoModifier, text);
   QCoreApplication::sendEvent(&stage, &event);
 }
+
+QPoint Pixel(Vec2 point) { return QPointF(point.x, point.y).toPoint(); }
+
+// One event of a touch screen, in which every finger that is down rests until it is told otherwise.
+struct TouchEvent : QTest::QTouchEventSequence {
+  TouchEvent(Stage& stage, const std::map<int, Vec2>& fingers) : QTouchEventSequence(&stage, TouchScreen(), false) {
+    for (const auto& [finger, point] : fingers) move(finger, Pixel(point));
+  }
+
+  static QPointingDevice* TouchScreen() {
+    static QPointingDevice* const kDevice = QTest::createTouchDevice();
+    return kDevice;
+  }
+};
 
 }  // namespace
 
@@ -123,6 +134,19 @@ void Robot::ReleasePointer(Vec2 point) {
   SendPointer(QEvent::MouseButtonRelease, point);
 }
 
+void Robot::Touch(int finger, Vec2 point) {
+  Settle();
+  const bool isNew = _fingers.insert_or_assign(finger, point).second;
+  TouchEvent event(_stage, _fingers);
+  if (isNew) event.press(finger, Pixel(point));
+  event.commit();
+}
+
+void Robot::Lift(int finger) {
+  TouchEvent(_stage, _fingers).release(finger, Pixel(_fingers.at(finger))).commit();
+  _fingers.erase(finger);
+}
+
 void Robot::PressKey(Key key) {
   const char character = static_cast<char>(key);
   SendKey(_stage, QEvent::KeyPress, QtKeyOf(character), character >= ' ' ? QString(QChar(character)).toLower() : "");
@@ -153,7 +177,7 @@ void Robot::Screenshot(const std::filesystem::path& file) const {
 Color Robot::PixelAt(Vec2 point) const {
   Settle();
   _stage.Redraw();
-  const QColor color = _stage.grabWindow().pixelColor(QPointF(point.x, point.y).toPoint());
+  const QColor color = _stage.grabWindow().pixelColor(Pixel(point));
   return {color.redF(), color.greenF(), color.blueF()};
 }
 

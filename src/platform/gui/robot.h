@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "platform/core/vec2.h"
 #include "platform/gui/input.h"
@@ -31,6 +32,9 @@ class Robot {
   void MovePointer(Vec2 point);
   void PressPointer(Vec2 point);
   void ReleasePointer(Vec2 point);
+  // Puts a finger down, or moves it if it is down already.
+  void Touch(int finger, Vec2 point);
+  void Lift(int finger);
   void PressKey(Key key);
   void ReleaseKey(Key key);
   void Type(std::string_view text);
@@ -46,6 +50,7 @@ class Robot {
   void SendPointer(int type, Vec2 point);
 
   Stage& _stage;
+  std::map<int, Vec2> _fingers;
   bool _pointerDown = false;
   std::uint64_t _milliseconds = 0;
 };

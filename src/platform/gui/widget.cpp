@@ -144,7 +144,11 @@ void Widget::Destroy() const {
     listeners->actions.clear();
   }
   item->setVisible(false);
-  item->setParentItem(nullptr);
+  {
+    // Bindings to the parent complain as it goes, which is no fault of the layout.
+    const QSignalBlocker noWarnings(qmlEngine(item));
+    item->setParentItem(nullptr);
+  }
   item->deleteLater();
   for (const Action& farewell : farewells) Stage::Of(*item).RunInWorld(farewell);
 }

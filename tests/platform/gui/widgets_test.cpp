@@ -170,6 +170,23 @@ TEST_F(Widgets, TheJoystickTiltsAtMostFullyAndSpringsBack) {
   EXPECT_EQ(stick.Axes(), (Vec2{0, 0}));
 }
 
+TEST_F(Widgets, OtherFingersWorkButtonsAndTheWorldWhileOneHoldsTheJoystick) {
+  const Joystick stick = Display::Of(world).Load(kLayouts + "stick");
+  Robot& robot = screen.GetRobot();
+  gallery.accept.AddListener([&] { heard.push_back("accept"); });
+  robot.Touch(0, robot.Reach(stick) + Vec2{64, 0});
+  for (const Vec2& point : {robot.Reach(gallery.accept), robot.Reach(screen.Find("title")), Vec2{1200, 30}}) {
+    robot.Touch(1, point);
+    robot.Lift(1);
+  }
+  screen.Step();
+  EXPECT_THAT(heard, ElementsAre("accept"));
+  EXPECT_EQ(input.WorldPresses().size(), 1u);
+  EXPECT_EQ(stick.Axes(), (Vec2{1, 0}));
+  robot.Lift(0);
+  EXPECT_EQ(stick.Axes(), (Vec2{0, 0}));
+}
+
 TEST(DeviceSettingsTest, OutliveTheProgramAndFallBackWhenMalformed) {
   const TemporaryFolder folder;
   DeviceSettings first(folder.Path() / "device.ini");

@@ -11,6 +11,7 @@
 #include "platform/gui/qt/minimap_item.h"
 #include "platform/gui/qt/picture_item.h"
 #include "platform/gui/qt/plate_item.h"
+#include "platform/gui/qt/shield_item.h"
 
 namespace morvane {
 namespace {
@@ -47,6 +48,7 @@ void EnsureApplication(bool offscreen) {
   qmlRegisterType<PlateItem>(kModule, 1, 0, "PlateItem");
   qmlRegisterType<GlyphItem>(kModule, 1, 0, "GlyphItem");
   qmlRegisterType<PictureItem>(kModule, 1, 0, "PictureItem");
+  qmlRegisterType<ShieldItem>(kModule, 1, 0, "ShieldItem");
   qmlRegisterType<MinimapItem>(kModule, 1, 0, "MinimapItem");
 }
 
