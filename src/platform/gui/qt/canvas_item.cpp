@@ -147,7 +147,10 @@ void CanvasItem::mousePressEvent(QMouseEvent* event) { Press(event->position());
 
 void CanvasItem::touchEvent(QTouchEvent* event) {
   for (const QEventPoint& finger : event->points()) {
-    if (finger.state() == QEventPoint::Pressed) Press(finger.position());
+    // Qt delivers a press twice when another finger moves in the same event.
+    const bool pressed = finger.state() == QEventPoint::Pressed;
+    if (pressed && std::exchange(_lastPresses[finger.id()], event->timestamp()) != event->timestamp()) Press(finger.position());
+    if (finger.state() == QEventPoint::Released) _lastPresses.erase(finger.id());
   }
 }
 

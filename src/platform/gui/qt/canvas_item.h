@@ -1,6 +1,8 @@
 // Shows the canvas as a flat run of image nodes, and takes the presses that no widget wanted.
 #pragma once
 
+#include <map>
+
 #include <QQuickItem>
 
 #include "platform/gui/canvas.h"
@@ -40,6 +42,7 @@ class CanvasItem : public QQuickItem {
   void Press(QPointF point);
 
   Stage& _stage;
+  std::map<int, quint64> _lastPresses;  // When each finger came down.
   QRect _view;  // In world pixels.
   std::vector<Quad> _quads;
   // What the nodes show, kept alive until they show something else.
