@@ -48,7 +48,8 @@ void PlayerInput::HandleMovement() {
   const Vec2 direction = WantedDirection();
   // The direction of a walk to a clicked point stays set through a chase that follows it, which no key began.
   const Status status = _player.Status();
-  const bool selfSteered = status == Status::Mouse_Moving || status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget;
+  const bool selfSteered =
+      status == Status::Mouse_Moving || status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget;
   const bool nothingToStop = selfSteered || NearlyEqual(_player._movement, {0, 0});
   if (NearlyEqual(direction, {0, 0}) && nothingToStop) return;
   _client.ClientTryStopLogoutCounting();

@@ -44,7 +44,6 @@ void PlayerTargeting::SetTarget(GameEntity& entity) {
 void PlayerTargeting::ClientSelectPlayer(std::string_view nickName) {
   Player* chosen = Player::OnlinePlayers(GetWorld()).Find(nickName);
   if (!chosen) return;
-  RemoveSelectedTarget();
   Select(*chosen);
   _player.TargetSelectedCallBack.Emit();
 }
@@ -90,8 +89,8 @@ void PlayerTargeting::TargetNearestNpc(float range) {
   GameEntity* nearest = Least(inSight, distance);
   if (!nearest) return;
   RemoveSelectedTarget();
-  SetTarget(*nearest);
   _player.TargetSelectedCallBack.Emit();
+  SetTarget(*nearest);
 }
 
 std::vector<Player*> PlayerTargeting::CompanionsWithin(float range) const {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointingDevice>
+
 #include <qtestsupport_gui.h>
 
 #include "platform/gui/display.h"

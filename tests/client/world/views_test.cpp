@@ -6,6 +6,9 @@
 #include "client/world/player_controller.h"
 #include "shared/entities/loot.h"
 #include "shared/monsters/monster.h"
+#include "shared/skills/damage_skill_model.h"
+#include "shared/skills/projectiles.h"
+#include "shared/skills/skills_data.h"
 #include "support/gui/watcher.h"
 #include "support/log_capture.h"
 
@@ -201,6 +204,19 @@ TEST_F(Views, LootIsFaintWhileItIsAnothersAndAClickOnItIsPassedOn) {
   ann.Own().LootClicked.Connect([&](Loot& loot) { clicked = &loot; });
   ann.screen.ClickWorld({2, -3});
   EXPECT_EQ(clicked, &ann.CopyOf(chest));
+}
+
+TEST_F(Views, APetAndANetworkedProjectileAreDrawn) {
+  bob._equipment.Set(CharacterEquipmentType::Ids::Pet, TestItem("Winging"));
+  server.Run(2);
+  EXPECT_THAT(ann.screen.WorldSprites(), Contains("Sprites/Pets/Winging/idle"));
+
+  const auto& skill = *SkillsData::Instance().Find<DamageSkillModel>(CharacterSkillType::Ids::DoubleSlash);
+  SpawnNetworkProjectile(bob, skill, {"PowerBeamProjectile", {4, -8}, 5});
+  server.Settle();
+  const SpriteDraw beam = DrawnAt(4).back();
+  EXPECT_EQ(beam.sprite->path, "Sprites/Effects/PowerBeamProjectile");
+  EXPECT_NEAR(beam.degrees, -90, 0.1);
 }
 
 TEST_F(Views, AMissingSpriteDrawsNothingAndIsLoggedOnce) {

@@ -149,7 +149,8 @@ void CanvasItem::touchEvent(QTouchEvent* event) {
   for (const QEventPoint& finger : event->points()) {
     // Qt delivers a press twice when another finger moves in the same event.
     const bool pressed = finger.state() == QEventPoint::Pressed;
-    if (pressed && std::exchange(_lastPresses[finger.id()], event->timestamp()) != event->timestamp()) Press(finger.position());
+    if (pressed && std::exchange(_lastPresses[finger.id()], event->timestamp()) != event->timestamp())
+      Press(finger.position());
     if (finger.state() == QEventPoint::Released) _lastPresses.erase(finger.id());
   }
 }

@@ -1,9 +1,8 @@
 // Shows the canvas as a flat run of image nodes, and takes the presses that no widget wanted.
 #pragma once
 
-#include <map>
-
 #include <QQuickItem>
+#include <map>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/qt/bitmap.h"
@@ -43,7 +42,7 @@ class CanvasItem : public QQuickItem {
 
   Stage& _stage;
   std::map<int, quint64> _lastPresses;  // When each finger came down.
-  QRect _view;  // In world pixels.
+  QRect _view;                          // In world pixels.
   std::vector<Quad> _quads;
   // What the nodes show, kept alive until they show something else.
   std::vector<Quad> _shown;
