@@ -12,7 +12,7 @@ Frame {
     VBox {
         anchors.fill: parent
 
-        ChatTabs { size: 16; tabHeight: 40 }
+        ChatTabs { size: 16; tabHeight: 40; even: true }
         Well {
             padding: 12
             Layout.fillWidth: true

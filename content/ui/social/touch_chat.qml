@@ -22,7 +22,7 @@ Item {
         objectName: "box"
         visible: false
         anchors { bottom: buttons.top; bottomMargin: Theme.gap }
-        width: parent.width + 90
+        width: parent.width + 60
         height: 400
         padding: 12
 
