@@ -58,9 +58,9 @@ bool CharacterRepository::AnyOnline(ObjectId accountId) {
   return CharactersOf(accountId).Where(&Character::Online, true).Count() > 0;
 }
 
-void CharacterRepository::DeleteByName(ObjectId accountId, const std::string& name) {
+void CharacterRepository::DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes) {
   const auto owned = CharacterNamed(name).Where(&Character::AccountId, accountId);
-  WriteBatch().Add(StoreWrite::DeleteOne(Character::kCollectionName, owned.Filter())).Commit();
+  writes.Add(StoreWrite::DeleteOne(Character::kCollectionName, owned.Filter())).Commit();
 }
 
 void CharacterRepository::RemoveFriend(const std::string& name, const std::string& friendName) {

@@ -37,8 +37,8 @@ struct CharacterRepository : MongoDbRepository<Character> {
   static std::vector<Character> GetByAccountId(ObjectId accountId);
   // Whether a character of the account is stored as being in the world, on whichever server.
   static bool AnyOnline(ObjectId accountId);
-  // Deletes the character's own document only.
-  static void DeleteByName(ObjectId accountId, const std::string& name);
+  // Deletes the character's own document, in one batch after the given writes.
+  static void DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes = {});
   // Takes one entry off the friend list and touches nothing else, so it cannot undo a save made elsewhere.
   static void RemoveFriend(const std::string& name, const std::string& friendName);
 };

@@ -3,6 +3,7 @@
 #include "database/mappers/character_packet_mapper.h"
 #include "database/repositories.h"
 #include "platform/net/network_server.h"
+#include "server/economy/market_manager.h"
 #include "server/lobby/lobby.h"
 #include "server/lobby/morvane_network_manager.h"
 #include "server/lobby/new_character.h"
@@ -96,7 +97,9 @@ void CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection, co
   if (!accountId || GetWorld().Server().PlayerOf(connection)) return;
   if (const auto character = OwnCharacter(connection, message.name)) {
     DeletingCharacter.EmitOrThrow(*character);
-    CharacterRepository::DeleteByName(*accountId, character->Name);
+    WriteBatch writes;
+    MarketManager::Singleton()->RemoveOwner(character->Name, writes);
+    CharacterRepository::DeleteByName(*accountId, character->Name, std::move(writes));
   }
   GetWorld().Server().Send(connection, DeleteCharacteResponseMessage{});
 }

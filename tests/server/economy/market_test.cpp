@@ -5,6 +5,7 @@
 #include "server/economy/market_manager.h"
 #include "server/economy/market_web_service.h"
 #include "server/server_settings.h"
+#include "shared/network/character_messages.h"
 #include "shared/network/market_api.h"
 
 namespace morvane {
@@ -156,14 +157,16 @@ TEST_F(MarketTest, AnUnknownIdReadsOneListingAndAMalformedOneNone) {
   EXPECT_THROW(market.TryGetValue(other, listing), StoreError);
 }
 
-TEST_F(MarketTest, AnOwnerIsRemovedWithListingsAndProceeds) {
-  for (const char* owner : {"Ann", "Bob"}) {
+TEST_F(MarketTest, OnlyItsOwnAccountDeletesACharacterWithItsListingsAndProceeds) {
+  for (const char* owner : {"Cid", "Bob"}) {
     StoreListing(owner, _bow, 1);
     StoreProceeds(owner, 1);
   }
-  WriteBatch writes;
-  MarketManager::Singleton()->RemoveOwner("Ann", writes);
-  writes.Commit();
+  _server.Store({.name = "Cid"});
+  TestClient& lobby = _server.Connect();
+  ASSERT_EQ(lobby.Login("Cid"), "");
+  for (const char* name : {"Bob", "Cid"})
+    ASSERT_TRUE(lobby.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{name}));
   EXPECT_THAT(Select(MarketItemRepository::GetAll(), &MarketItem::Owner), ElementsAre("Bob"));
   EXPECT_THAT(Select(MarketSellCoinsRepository::GetAll(), &MarketSellCoins::Owner), ElementsAre("Bob"));
 }
