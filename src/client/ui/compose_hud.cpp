@@ -1,5 +1,6 @@
 #include "client/ui/compose_hud.h"
 
+#include "client/ui/economy/compose_economy_windows.h"
 #include "client/ui/hud/character_ui_controller.h"
 #include "client/ui/social/social_windows.h"
 #include "client/world/client_player.h"
@@ -9,7 +10,10 @@ namespace morvane {
 namespace {
 
 // One line for each feature that brings windows of its own.
-void AddFeatureWindows(CharacterUIController& hud) { AddSocialWindows(hud); }
+void AddFeatureWindows(CharacterUIController& hud) {
+  AddSocialWindows(hud);
+  AddEconomyWindows(hud);
+}
 
 }  // namespace
 

@@ -1,0 +1,27 @@
+// Lies over a list that an acceptance has locked.
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+Item {
+    property alias text: badge.text
+    property alias stopsPointer: shield.visible
+
+    anchors { fill: parent; margins: -Theme.gap }
+    visible: false
+
+    Shield { id: shield }
+    Plate { anchors.fill: parent; color: badge.text ? "#283f7a2f" : "#900d0a12"; trim: badge.text ? Theme.good : "transparent"; trimWidth: 2 }
+    Plate {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -6 }
+        visible: badge.text
+        width: badge.implicitWidth + 28
+        height: 24
+        radius: 12
+        color: "#4a8f3a"
+        trim: Theme.good
+        trimWidth: 1
+
+        Label { id: badge; anchors.centerIn: parent; bold: true; size: 14 }
+    }
+}

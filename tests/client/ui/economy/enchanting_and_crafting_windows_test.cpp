@@ -1,0 +1,105 @@
+#include "client/ui/economy/economy_game.h"
+
+namespace morvane {
+namespace {
+
+TEST(EnchantingWindowTest, BlessesWithOrbsOfChanceAndThenSaysThatNoOrbIsLeft) {
+  TownGame game({.inventory = {TestItem("Orb of Blessing"), TestItem("Mace", 1, 9), TestItem("Bow", 1, 6), TestItem("Orb of Chance"),
+                               TestItem("Orb of Chance"), TestItem("Bone Shield")}});
+  game.TalkTo("Enchanter");
+  EXPECT_THAT(NamesIn(game.screen, "enchanting/items"), ElementsAre("Bow +6", "Bone Shield"));
+  game.Look("enchanting-empty");
+  game.Click("enchanting/items/0/action");
+  EXPECT_FALSE(game.screen.IsShown("divine"));
+  game.Click("blessing");
+  for (const char* button : {"removeOrb", "addOrb", "addOrb", "addOrb", "removeOrb"}) game.Click(button);
+  EXPECT_EQ(game.screen.Text("rate"), "55%");
+  EXPECT_EQ(game.screen.Text("chanceText"), "(1)");
+  game.Look("enchanting");
+
+  game.server.GetWorld().GetRandom().Fix(54);
+  game.Click("enchant");
+  EXPECT_THAT(Listed(game.Local().Inventory()), ElementsAre("Mace +9", "Bow +7", "Orb of Chance", "Bone Shield"));
+  EXPECT_FALSE(game.screen.IsShown("chosen") || game.screen.IsShown("enchant"));
+  game.Click("enchanting/items/0/action");
+  EXPECT_TRUE(game.screen.Shows("You don't have any enchanting orb"));
+}
+
+TEST(EnchantingWindowTest, LeadsThroughTheEnchantersQuestSteps) {
+  TownGame game({.inventory = {TestItem("Mace", 1, 6), TestItem("Bow")}});
+  game.SetQuest(CharacterMainQuest::TalkToEnchanter, true, true);
+  game.TalkTo("Enchanter");
+  game.Look("enchanting-quest");
+  game.Click("talkPage/complete");
+  game.TalkTo("Enchanter");
+  game.Click("enchantItemPage/accept");
+
+  game.TalkTo("Enchanter");
+  for (const char* row : {"enchanting/items/0/action", "enchanting/items/1/action"}) {
+    game.Click(row);
+    game.Click("divine");
+    EXPECT_EQ(game.screen.Text("rate"), "100%");
+    game.Click("enchant");
+  }
+  EXPECT_THAT(NamesIn(game.screen, "enchanting/items"), ElementsAre("Mace +6", "Bow +1"));
+
+  game.Click("enchanting/close");
+  game.TalkTo("Enchanter");
+  game.Click("enchantItemPage/complete");
+  EXPECT_EQ(game.Local().MainQuestProgress(), CharacterMainQuest::Ids::KillBoars);
+  EXPECT_FALSE(game.Own().IsBlocked());
+}
+
+TEST(CraftingWindowTest, NarrowsTheListAndKeepsTheChanceTrueToTheOrbsAdded) {
+  TownGame game({.inventory = {TestItem("Devil Key", 1, 1), TestItem("Devil Eye", 1, 2), TestItem("Devil Eye", 1, 1),
+                               WithRarity(TestItem("Devil Eye", 1, 1), RarityType::Magic), TestItem("Feather"), TestItem("Orb of Chance"),
+                               TestItem("Orb of Chance"), TestItem("Orb of Chance")}});
+  game.TalkTo("MagicAnvil");
+  EXPECT_EQ(NamesIn(game.screen, "crafting/items").size(), 5u);
+  game.Click("crafting/items/0/action");
+  game.Click("crafting/items/0/action");
+  EXPECT_THAT(NamesIn(game.screen, "crafting/items"), ElementsAre("Devil Key +1", "Devil Eye +1", "Devil Eye +1"));
+  EXPECT_FALSE(game.screen.IsShown("craft") || game.screen.IsShown("workbench/ingredient1/icon"));
+
+  game.Click("crafting/items/1/action");
+  game.Click("addOrb");
+  game.Click("crafting/items/2/action");
+  EXPECT_EQ(game.screen.Text("rate"), "75%");
+  game.Click("addOrb");
+  game.Click("addOrb");
+  EXPECT_EQ(game.screen.Text("rate"), "100%");
+  game.Click("craft");
+  EXPECT_THAT(Listed(game.Local().Inventory()),
+              ElementsAre("Devil Eye +2", "Feather", "Orb of Chance", "Devil Arena Invitation +1"));
+  EXPECT_FALSE(game.screen.IsShown("workbench/ingredient0/icon"));
+}
+
+TEST(CraftingWindowTest, ShowsEveryResultAndForgetsItsPicksWhenTheInventoryShifts) {
+  TownGame game({.inventory = {TestItem("Potion"), TestItem("Chaos Staff"), TestItem("Feather"),
+                               TestItem("Orb of Divine"), TestItem("Orb of Blessing")}});
+  game.TalkTo("MagicAnvil");
+  for (int row = 0; row < 4; ++row) game.Click(fmt::format("crafting/items/{}/action", row));
+  game.Look("crafting");
+  game.Click("addOrb");
+  EXPECT_EQ(game.screen.Text("chanceText"), "You don't have any Orb of Chance");
+  game.Click("workbench/result2");
+  EXPECT_EQ(game.screen.Text("itemInfo/itemName"), "Fairy Wings");
+  game.Click("itemInfo/close");
+
+  game.OnServer().Inventory().RemoveAt(0);
+  game.server.Settle();
+  EXPECT_FALSE(game.screen.IsShown("craft"));
+
+  game.Click("recipes");
+  game.Look("crafting-book");
+  game.Click("entries/3/ingredient1");
+  EXPECT_EQ(game.screen.Text("itemInfo/title"), "Recipe Item");
+  EXPECT_EQ(game.screen.Text("itemInfo/itemName"), "Chaos Fang");
+  game.Click("itemInfo/close");
+  game.Click("recipeBook/close");
+  game.Click("crafting/close");
+  EXPECT_FALSE(game.Own().IsBlocked());
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,116 @@
+#include "client/ui/economy/economy_game.h"
+
+namespace morvane {
+namespace {
+
+class TradeWindowTest : public testing::Test {
+ protected:
+  void Open() {
+    _bob.Local().CmdSendTradeInvitation("Ann");
+    _ann.server.Settle();
+    _ann.Click("tradeRequest/accept");
+  }
+
+  void BobSays(const std::string& line) {
+    _bob.Local().CmdAddTradeChatMessage(line);
+    _ann.server.Settle();
+  }
+
+  void BobOffers(std::initializer_list<uint8_t> positions) {
+    for (const uint8_t position : positions) _bob.Local().CmdAddTradeOfferItem(position);
+    _ann.server.Settle();
+  }
+
+  TestGame _ann{{.name = "Ann", .coins = 300, .inventory = {TestItem("Mace", 1, 3), TestItem("Potion", 12)}}};
+  Screen& _screen = _ann.screen;
+  TestClient& _bob = _ann.server.Join(
+      {.name = "Bob",
+       .position = {1, 0},
+       .coins = 50,
+       .inventory = {TestItem("Ether"), TestItem("Feather"), WithRarity(TestItem("Bow"), RarityType::Unique)}});
+};
+
+TEST_F(TradeWindowTest, LeadsFromTheRequestToTheExchange) {
+  _bob.Local().CmdSendTradeInvitation("Ann");
+  _ann.server.Settle();
+  EXPECT_EQ(_screen.Text("tradeRequest/inviter"), "Bob");
+  _ann.Look("trade-request");
+  _ann.Click("tradeRequest/reject");
+  EXPECT_FALSE(_screen.IsShown("tradeRequest/panel"));
+
+  Open();
+  EXPECT_TRUE(_ann.Own().IsBlocked());
+  _ann.Click("trade/inventory/1/action");
+  _ann.Click("trade/inventory/0/action");
+  _ann.Click("ownOffer/0/action");
+  _screen.Fill("ownCoins", "500");
+  _ann.Click("trade/accept");
+  EXPECT_EQ(_screen.Text("trade/accept"), "Unlock");
+  _ann.Click("ownOffer/0/action");
+  _ann.Look("trade-locked");
+
+  BobOffers({2, 0});
+  EXPECT_EQ(_screen.Text("trade/accept"), "Accept");
+  _bob.Local().CmdSetTradeCoins(7);
+  _bob.Local().CmdSetTradeStatus(TradeStatus::Accepted);
+  BobSays("A fine bow, never drawn.");
+  EXPECT_TRUE(_screen.IsShown("partnerBlock"));
+  EXPECT_EQ(_screen.Text("partnerCoins"), "7");
+  _ann.Look("trade");
+  _ann.Click("partnerOffer/0");
+  EXPECT_EQ(_screen.Text("itemInfo/title"), "Bob item");
+  EXPECT_EQ(_screen.Text("itemInfo/itemName"), "Bow");
+  _ann.Click("itemInfo/close");
+
+  _ann.Click("trade/accept");
+  EXPECT_FALSE(_screen.IsShown("trade/window") || _ann.Own().IsBlocked());
+  EXPECT_THAT(Listed(_ann.Local().Inventory()), ElementsAre("Potion x12", "Bow", "Ether"));
+  EXPECT_EQ(_ann.Local().Coins(), 7u);
+}
+
+TEST_F(TradeWindowTest, ChatsAndStartsASecondTradeAfresh) {
+  Open();
+  BobOffers({1});
+  BobSays("hello");
+  BobSays("anyone?");
+  EXPECT_EQ(_screen.Text("trade/unread"), "2");
+  _ann.Click("trade/openChat");
+  _screen.Type("here");
+  _screen.Press(Key::Enter);
+  _ann.server.Settle();
+  EXPECT_FALSE(_screen.IsShown("trade/unread"));
+  EXPECT_THAT(_screen.Texts("chatLines"), ElementsAre("Bob: hello", "Bob: anyone?", "Ann: here"));
+  _ann.Look("trade-chat");
+
+  _screen.Click("trade/close");
+  while (_ann.Local().IsTrading()) {
+    EXPECT_FALSE(_screen.IsShown("trade/window"));
+    _screen.Step();
+  }
+
+  Open();
+  EXPECT_THAT(NamesIn(_screen, "partnerOffer"), IsEmpty());
+  BobSays("again");
+  _ann.Click("trade/openChat");
+  EXPECT_THAT(_screen.Texts("chatLines"), ElementsAre("Bob: again"));
+}
+
+TEST_F(TradeWindowTest, FollowsBothInventoriesAndOutlivesThePartner) {
+  Open();
+  BobOffers({1});
+  _bob.OnServer().Inventory().RemoveAt(0);
+  _ann.OnServer().Inventory().RemoveAt(0);
+  _ann.server.Settle();
+  EXPECT_THAT(NamesIn(_screen, "partnerOffer"), IsEmpty());
+  EXPECT_THAT(NamesIn(_screen, "trade/inventory"), ElementsAre("Potion"));
+
+  BobOffers({1});
+  EXPECT_THAT(NamesIn(_screen, "partnerOffer"), ElementsAre("Bow"));
+  _bob.OnServer().Teleport({90, 0});
+  _ann.server.Run(2);
+  EXPECT_TRUE(_screen.IsShown("trade/window"));
+  EXPECT_THAT(NamesIn(_screen, "partnerOffer"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvane
