@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "platform/net/channel.h"
@@ -9,6 +7,7 @@
 #include "platform/net/network_server.h"
 #include "platform/net/tcp_transport.h"
 #include "support/log_capture.h"
+#include "support/test_certificate.h"
 #include "support/test_world.h"
 
 namespace morvane {
@@ -81,12 +80,8 @@ class Network : public testing::Test {
   }
 
   void MakeCertificate() {
-    tls = {folder.Path() / "cert.pem", folder.Path() / "key.pem", true, folder.Path() / "cert.pem"};
-    const auto command = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out {} -keyout {} 2>/dev/null",
-        tls.certificateFile, tls.keyFile);
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const TestCertificate certificate(folder);
+    tls = {certificate.file, certificate.keyFile, true, certificate.file};
   }
 
   World& Dial(std::shared_ptr<Transport> through, const std::string& host = "127.0.0.1") {

@@ -21,7 +21,8 @@ void OpenMerchant(World& world, NpcType merchant) {
 }
 
 void OpenEnchanter(World& world) {
-  if (auto& window = WindowOf<EnchantingUIController>(world); !window.IsShown()) window.Open(*Player::LocalPlayer(world));
+  if (auto& window = WindowOf<EnchantingUIController>(world); !window.IsShown())
+    window.Open(*Player::LocalPlayer(world));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ void DrawSockets(const Widget& formula, std::string_view kind, size_t sockets, c
 
 std::vector<GameItem> ResultsOf(const CraftingRecipe* recipe) {
   std::vector<GameItem> results;
-  while (recipe && results.size() < recipe->CreaftingResult.size()) results.push_back(recipe->MakeResult(results.size()));
+  while (recipe && results.size() < recipe->CreaftingResult.size())
+    results.push_back(recipe->MakeResult(results.size()));
   return results;
 }
 
@@ -101,7 +102,8 @@ void CraftingUIController::ResultClickAction(size_t number) {
 void CraftingUIController::OpenRecipesPageAction() {
   const List entries = _book.Find("entries");
   if (entries.Count() == 0) {
-    for (const CraftingRecipe& recipe : CraftingRecipeProvider::Singleton().Recipes()) WriteRecipe(recipe, entries.Add());
+    for (const CraftingRecipe& recipe : CraftingRecipeProvider::Singleton().Recipes())
+      WriteRecipe(recipe, entries.Add());
   }
   _itemInfo.Close();
   _book.Show();
@@ -135,9 +137,11 @@ void CraftingUIController::Draw() {
 
 void CraftingUIController::WriteRecipe(const CraftingRecipe& recipe, const Widget& row) {
   const std::vector<GameItem> results = ResultsOf(&recipe);
-  Label(row.Find("name")).SetText(results.size() == 1 ? results[0].FullName() : std::string(results[0].ItemType().Name));
-  Label(row.Find("terms")).SetText(fmt::format("Level {} parts  ·  {}%, +{}% for each Orb of Chance",
-                                               recipe.ItemLevel, recipe.BaseCraftChance, recipe.OrbChanceInrease));
+  Label(row.Find("name"))
+      .SetText(results.size() == 1 ? results[0].FullName() : std::string(results[0].ItemType().Name));
+  Label(row.Find("terms"))
+      .SetText(fmt::format("Level {} parts  ·  {}%, +{}% for each Orb of Chance", recipe.ItemLevel,
+                           recipe.BaseCraftChance, recipe.OrbChanceInrease));
   size_t number = 0;
   for (const auto& names : {recipe.MainIngredients, recipe.SubIngredients}) {
     for (const std::string_view name : names) {

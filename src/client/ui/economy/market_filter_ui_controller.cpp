@@ -164,7 +164,8 @@ void MarketFilterUIController::Announce() {
 
 void MarketFilterUIController::Draw() const {
   const auto colour = [this](const auto& choices, auto chosen) {
-    for (const auto& choice : choices) Find(choice.widget).SetColor(choice.value == chosen ? kActiveColor : kInactiveColor);
+    for (const auto& choice : choices)
+      Find(choice.widget).SetColor(choice.value == chosen ? kActiveColor : kInactiveColor);
   };
   colour(kCategories, _category);
   colour(kWeapons, _result.WeaponType);

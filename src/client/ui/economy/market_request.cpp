@@ -50,7 +50,8 @@ bool MarketRequest::IsDone() const { return HttpClient::IsDone(_response); }
 
 std::optional<std::vector<GameMarketItem>> MarketRequest::Listings() const {
   const HttpResponse& response = _response.get();
-  std::string error = response.status == HttpStatus::kNoAnswer ? response.body : fmt::format("HTTP {}", response.status);
+  std::string error =
+      response.status == HttpStatus::kNoAnswer ? response.body : fmt::format("HTTP {}", response.status);
   try {
     if (response.IsSuccess()) {
       return _kind == Kind::ForSale ? ToListings(MarketApi::ReadItems(response.body))

@@ -11,7 +11,8 @@ void MarketRow::SetItem(const GameItem& item, std::string_view name, bool coins)
   Label(Find("name")).SetText(name, GetRarityColor(item.rarity));
 }
 
-MarketBuyItemUIController::MarketBuyItemUIController(const Widget& row, const GameMarketItem& listing) : MarketRow(row) {
+MarketBuyItemUIController::MarketBuyItemUIController(const Widget& row, const GameMarketItem& listing)
+    : MarketRow(row) {
   SetItem(listing.GameItem(), listing.Name() + (listing.amount > 1 ? fmt::format(" x{}", listing.amount) : ""));
   SetCell("category", listing.Category());
   SetCell("price", std::to_string(listing.price));

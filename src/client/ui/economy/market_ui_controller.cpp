@@ -26,7 +26,8 @@ void MarketUIController::Open() {
 }
 
 void MarketUIController::OpenPage(MarketPage& opened) {
-  for (const auto& [tab, page] : {std::pair{"buyTab", &_buyPage}, {"sellTab", &_sellPage}, {"onSaleTab", &_onSalePage}}) {
+  for (const auto& [tab, page] :
+       {std::pair{"buyTab", &_buyPage}, {"sellTab", &_sellPage}, {"onSaleTab", &_onSalePage}}) {
     page->Close();
     Button(Find(tab)).SetSelected(page == &opened);
   }

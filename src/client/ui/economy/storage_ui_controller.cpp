@@ -120,7 +120,8 @@ void StorageUIController::FillInventory() {
 
 void StorageUIController::FillStorage() {
   const ItemList& storage = _player->Storage();
-  _storageRows.Fill(storage.Items(), WithAction("Remove"), [this](const GameItem& item) { return PassesFilters(item); });
+  _storageRows.Fill(storage.Items(), WithAction("Remove"),
+                    [this](const GameItem& item) { return PassesFilters(item); });
   Label(Find("storageCapacity")).SetText(UIUtils::Capacity(storage.Count(), BaseConstants::StorageSlots));
 }
 

@@ -4,8 +4,8 @@ namespace morvane {
 namespace {
 
 TEST(EnchantingWindowTest, BlessesWithOrbsOfChanceAndThenSaysThatNoOrbIsLeft) {
-  TownGame game({.inventory = {TestItem("Orb of Blessing"), TestItem("Mace", 1, 9), TestItem("Bow", 1, 6), TestItem("Orb of Chance"),
-                               TestItem("Orb of Chance"), TestItem("Bone Shield")}});
+  TownGame game({.inventory = {TestItem("Orb of Blessing"), TestItem("Mace", 1, 9), TestItem("Bow", 1, 6),
+                               TestItem("Orb of Chance"), TestItem("Orb of Chance"), TestItem("Bone Shield")}});
   game.TalkTo("Enchanter");
   EXPECT_THAT(NamesIn(game.screen, "enchanting/items"), ElementsAre("Bow +6", "Bone Shield"));
   game.Look("enchanting-empty");
@@ -52,8 +52,8 @@ TEST(EnchantingWindowTest, LeadsThroughTheEnchantersQuestSteps) {
 
 TEST(CraftingWindowTest, NarrowsTheListAndKeepsTheChanceTrueToTheOrbsAdded) {
   TownGame game({.inventory = {TestItem("Devil Key", 1, 1), TestItem("Devil Eye", 1, 2), TestItem("Devil Eye", 1, 1),
-                               WithRarity(TestItem("Devil Eye", 1, 1), RarityType::Magic), TestItem("Feather"), TestItem("Orb of Chance"),
-                               TestItem("Orb of Chance"), TestItem("Orb of Chance")}});
+                               WithRarity(TestItem("Devil Eye", 1, 1), RarityType::Magic), TestItem("Feather"),
+                               TestItem("Orb of Chance"), TestItem("Orb of Chance"), TestItem("Orb of Chance")}});
   game.TalkTo("MagicAnvil");
   EXPECT_EQ(NamesIn(game.screen, "crafting/items").size(), 5u);
   game.Click("crafting/items/0/action");

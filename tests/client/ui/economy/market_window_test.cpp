@@ -71,9 +71,11 @@ class MarketWindowTest : public testing::Test {
 
 TEST_F(MarketWindowTest, BuysFromTheLastPageAndFallsBackToTheOneBefore) {
   const auto gear = ScriptedItemsData::Instance().GetNormalEquipmentWithLimitedDropLevel(0, 200);
-  const auto weapons = Where(Select(gear, [](const Item* item) { return GameItemMapper::Map(*item); }), &GameItem::IsWeapon);
+  const auto weapons =
+      Where(Select(gear, [](const Item* item) { return GameItemMapper::Map(*item); }), &GameItem::IsWeapon);
   for (int i = 0; i < 30; ++i) {
-    Offer(i % 3 ? "Brannoch" : "Isolde", WithRarity(weapons.at(i).Update(i % 4), RarityType::FromId(i % 5)), 1500 * (i + 1));
+    Offer(i % 3 ? "Brannoch" : "Isolde", WithRarity(weapons.at(i).Update(i % 4), RarityType::FromId(i % 5)),
+          1500 * (i + 1));
   }
   Offer("Hero", TestItem("Mace"), 1);
   Offer("Isolde", TestItem("Mace"), 1, 168h);
@@ -94,7 +96,8 @@ TEST_F(MarketWindowTest, BuysFromTheLastPageAndFallsBackToTheOneBefore) {
 
 TEST_F(MarketWindowTest, FiltersWithOneRequestForEachChange) {
   const auto isHeavy = [](const GameItem& item) { return item.ArmorSubType() == ArmorSubType::Heavy; };
-  const auto all = Select(ScriptedItemsData::Instance().GetAll(), [](auto* item) { return GameItemMapper::Map(*item); });
+  const auto all =
+      Select(ScriptedItemsData::Instance().GetAll(), [](auto* item) { return GameItemMapper::Map(*item); });
   GameItem plate = SingleOrDefault(all, isHeavy);
   Offer("Bob", plate, 1);
   plate.SetAdditionalOption(AdditionalOption::AdditionalHp);
@@ -144,8 +147,11 @@ TEST_F(MarketWindowTest, PutsOnSaleWhatWasChosen) {
 
   Click("sellPage/rows/0");
   Click("itemInfo/sell");
-  const std::array<const char*, 3> corrections[] = {{"amount", "30", "20"}, {"amount", "0", "1"}, {"amount", "8", "8"},
-                                                    {"price", "0", "1"}, {"price", "2147483648", "2147483647"}};
+  const std::array<const char*, 3> corrections[] = {{"amount", "30", "20"},
+                                                    {"amount", "0", "1"},
+                                                    {"amount", "8", "8"},
+                                                    {"price", "0", "1"},
+                                                    {"price", "2147483648", "2147483647"}};
   for (const auto& [field, typed, shown] : corrections) {
     _screen.Fill(fmt::format("sellDetails/{}", field), typed);
     EXPECT_EQ(_screen.Text(fmt::format("sellDetails/{}", field)), shown);

@@ -33,7 +33,8 @@ TEST(MerchantWindowTest, BuysAndSellsAndSaysWhatHappened) {
   game.Click("merchant/close");
   EXPECT_FALSE(game.Own().IsBlocked());
   game.TalkTo("MageMerchant");
-  EXPECT_EQ(NamesIn(game.screen, "buyList").size(), MerchantPricesProvider::GetMerchantItems(NpcType::MageMerchant).size());
+  EXPECT_EQ(NamesIn(game.screen, "buyList").size(),
+            MerchantPricesProvider::GetMerchantItems(NpcType::MageMerchant).size());
   game.Look("merchant-mage");
 }
 
