@@ -70,6 +70,7 @@ Lesson {
             KeyLine { keys: ["C"]; text: "Statistics" }
             KeyLine { keys: ["P"]; text: "Professions" }
             KeyLine { keys: ["K"]; text: "Skills page" }
+            KeyLine { keys: ["Enter"]; text: "Chat" }
             KeyLine { keys: ["Esc"]; text: "Options" }
         }
     }

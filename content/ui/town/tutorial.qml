@@ -88,13 +88,13 @@ Dialogue {
         Speech { text: "The big beasts do not fall to one blade. Bring friends." }
         Topic { heading: "Forming a party"; sprite: "Images/Menu/Party"; text: "Stand near another player, select them, press the button that appears beside the minimap, and invite them. A party holds five, and only its leader invites." }
         Topic { heading: "Sharing experience"; sprite: "Images/Menu/Statistics"; text: "Members who are alive and nearby share each kill by their levels, and it counts for all their quests. Company pays: 20% more experience for two, rising to 80% for five." }
-        Topic { heading: "Among friends"; sprite: "Images/Menu/Friends"; text: "Members cannot hurt one another, see each other's health, and have a chat of their own." }
+        Topic { heading: "Among friends"; sprite: "Images/Menu/Friends"; text: "Members see each other's health, have a chat of their own, and cannot hurt one another." }
     }
     Lesson {
         objectName: "pvpSystemPage"
 
         Topic { heading: "Fighting other players"; sprite: "Images/Menu/Pvp"; text: "Switch PvP on, beside the minimap, and you may attack other players, whether or not they have. Never in the outpost, the Devil Arena or the Chaos Castle, and never your own party or guild." }
-        Topic { heading: "Self-defence"; sprite: "Images/Slots/OffHand"; text: "Whoever strikes you first may be struck back for two minutes, and nobody will hold it against you." }
+        Topic { heading: "Self-defence"; sprite: "BuffIcons/GuardianProtect"; text: "Whoever strikes you first may be struck back for two minutes, and nobody will hold it against you." }
         Topic { heading: "Outlaws"; sprite: "Images/PvpMark"; text: "Kill an innocent and you become an outlaw. From the second of the three degrees on, anyone may hunt you. An outlaw's death costs far more, and even worn gear can drop." }
         Topic { heading: "Making amends"; sprite: "Images/Menu/Attack"; text: "Your name clears slowly while you play, and faster if you slay monsters instead of people." }
     }
