@@ -258,7 +258,8 @@ class AccountingTest : public testing::TestWithParam<int> {
 
   void PlayRound() {
     Trader& trader = AnyTrader();
-    if (Roll(40) == 0) _server.store->FailNextWrites(1 + Roll(3));
+    // Any write may fail, so a deal that was stored in two steps would sooner or later be left half done.
+    _server.store->FailWritesWhen([this](const StoreWrite&) { return Roll(8) == 0; });
     if (Roll(400) == 0) return Crash();
     if (!trader.client->IsConnected()) return Roll(4) == 0 ? BringBack(trader) : void();
     if (Roll(150) == 0) return trader.client->Disconnect();
