@@ -128,7 +128,7 @@ void NetworkClient::HandleFrame(Reader& frame) {
     case FrameKind::Pong: return HandlePong(frame);
     case FrameKind::Clock: _motionTime = ReadTime(frame); return;
     case FrameKind::Spawn: return HandleSpawn(frame);
-    case FrameKind::Despawn:
+    case FrameKind::Despawn: return HandleDespawn(frame.Read<NetId>());
     case FrameKind::State:
     case FrameKind::Call:
     case FrameKind::Motion:
@@ -156,17 +156,22 @@ void NetworkClient::HandleObjectFrame(FrameKind kind, NetworkObject& object, Rea
     auto& track = _moving[id];
     if (!track) track = std::make_unique<MotionTrack>(object.Position());
     track->Add({_motionTime, position, velocity}, ShownTime());
-  } else if (kind == FrameKind::Teleport) {
-    _moving.erase(id);
-    object.SetPosition(ReadPosition(frame));
   } else {
     _moving.erase(id);
-    _spawned.erase(id);
-    object._spawned = false;
-    object.Destroy();
-    // Gone before the next frame is read, which may spawn it anew.
-    _world.CollectDestroyed();
+    object.SetPosition(ReadPosition(frame));
   }
+}
+
+void NetworkClient::HandleDespawn(NetId id) {
+  _moving.erase(id);
+  const auto entry = _spawned.extract(id);
+  // The copy may have gone already, with its scene.
+  NetworkObject* object = entry ? entry.mapped().Get() : nullptr;
+  if (!object) return;
+  object->_spawned = false;
+  object->Destroy();
+  // Gone before the next frame is read, which may spawn it anew.
+  _world.CollectDestroyed();
 }
 
 void NetworkClient::HandleSpawn(Reader& frame) {

@@ -71,6 +71,7 @@ class NetworkClient : public WorldSystem {
   void HandleFrame(Reader& frame);
   void HandleObjectFrame(FrameKind kind, NetworkObject& object, Reader& frame);
   void HandleSpawn(Reader& frame);
+  void HandleDespawn(NetId id);
   void HandlePong(Reader& frame);
   void MoveObjects();
   double ShownTime() const;

@@ -28,8 +28,9 @@ void NetworkObject::Spawn() {
 
 void NetworkObject::Unspawn() {
   if (!_replica) return;
-  GetWorld().Server().Objects().Remove(*this, true);
+  // Emptied first: the removal runs hooks, and one that spawns it again must not show what is then emptied unseen.
   for (SyncedCollection* collection : _collections) collection->Reset();
+  GetWorld().Server().Objects().Remove(*this, true);
 }
 
 void NetworkObject::Teleport(Vec2 position) {

@@ -111,8 +111,9 @@ void NetworkServer::SpawnPlacedObjects() {
 }
 
 void NetworkServer::BeginFrame() {
+  // Also after Stop, since the closed links are still handing over their last bytes.
+  if (_transport) _transport->Poll();
   if (!IsActive()) return;
-  _transport->Poll();
   while (auto link = _listener ? _listener->Accept() : nullptr) {
     const auto id = static_cast<ConnectionId>(_nextConnection++);
     _peers[id].reset(new Peer{id, Channel(std::move(link), kLongestFrame), _world.Time()});

@@ -23,6 +23,14 @@ constexpr auto kLingerLimit = std::chrono::seconds(5);
 
 // Outlives every socket, listener and link made from it.
 struct Engine {
+  // What was sent just before the end still waits for the write ahead of it to be seen finished.
+  ~Engine() { Poll(); }
+
+  void Poll() {
+    io.restart();
+    io.poll();
+  }
+
   asio::io_context io{1};
   std::optional<asio::ssl::context> serverTls, clientTls;
 };
@@ -200,10 +208,7 @@ class TcpTransport : public Transport {
     return Dial(host, port, _engine->clientTls ? &*_engine->clientTls : nullptr);
   }
   std::unique_ptr<Link> Probe(const std::string& host, uint16_t port) override { return Dial(host, port, nullptr); }
-  void Poll() override {
-    _engine->io.restart();
-    _engine->io.poll();
-  }
+  void Poll() override { _engine->Poll(); }
 
  private:
   std::unique_ptr<Link> Dial(const std::string& host, uint16_t port, asio::ssl::context* tls) {

@@ -231,6 +231,123 @@ TEST_F(Network, AnUnspawnedObjectIsEmptiedAndCanComeBackInTheSameFrame) {
   EXPECT_EQ(Copy(ann, crate)->Name(), "Crate");
 }
 
+TEST_F(Network, AHookOfAnUnspawnMaySpawnTheObjectAgain) {
+  Listen();
+  World& ann = Join("Ann");
+  auto& crate = server.Instantiate<Pawn>("Pawn");
+  crate.bag.Add(4);
+  crate.Spawn();
+  Until([&] { return Copy(ann, crate); });
+  const Handle<Pawn> firstCopy = Copy(ann, crate);
+  crate.ObservedChanged.Connect(crate, [&] { crate.Spawn(); });
+
+  crate.Unspawn();
+  Until([&] { return !firstCopy; });
+  EXPECT_EQ(Copy(ann, crate)->bag.Items(), crate.bag.Items());
+}
+
+TEST_F(Network, ACopyThatTheClientDestroyedComesBackWithTheNextSpawn) {
+  Listen();
+  World& ann = Join("Ann");
+  auto& crate = server.Instantiate<Pawn>("Pawn");
+  crate.Spawn();
+  Until([&] { return Copy(ann, crate); });
+  Copy(ann, crate)->Destroy();
+  Step();
+
+  crate.Unspawn();
+  crate.Spawn();
+  Until([&] { return Copy(ann, crate) || !ann.Client().IsConnected(); });
+  EXPECT_TRUE(ann.Client().IsConnected());
+}
+
+TEST_F(Network, WhatIsSentJustBeforeTheServerStopsStillArrives) {
+  Listen(Medium::Tcp);
+  const auto ownTransport = MakeTcpTransport();
+  ownTransport->silenceLimit = 0;
+  World& ann = Dial(ownTransport);
+  Until([&] { return ann.Client().IsConnected() && !net.Connections().empty(); });
+  std::string lastWords;
+  ann.Client().RegisterHandler<Hello>(
+      ann.Create<SceneObject>(), [&](const Hello& hello) { lastWords = hello.name; }, Access::Anyone);
+  net.Send(net.Connections().at(0), Hello{"one moment"});
+  server.Step(kSendInterval);
+
+  net.Send(net.Connections().at(0), Hello{"farewell"});
+  net.Stop();
+  Until([&] { return !ann.Client().IsActive(); });
+  EXPECT_EQ(lastWords, "farewell");
+}
+
+TEST_F(Network, WhatIsSentJustBeforeTheProgramEndsStillArrives) {
+  Listen(Medium::Tcp);
+  auto ownTransport = MakeTcpTransport();
+  auto link = ownTransport->Connect("127.0.0.1", net.Port());
+  Until([&] { return ownTransport->Poll(), link->State() == LinkState::Open; });
+
+  link->Send(Frame::Of(FrameKind::Ping, 0.0).Data());
+  link->Send(Frame(FrameKind::Message, EncodeMessage(Hello{"Ann"})).Data());
+  link = nullptr;
+  ownTransport = nullptr;
+  Until([&] { return !ended.empty(); });
+  EXPECT_TRUE(server.Find<Pawn>());
+}
+
+TEST_F(Network, ClientsEndUpRightWhateverHappensAlsoInsideTheLayersOwnHooks) {
+  Listen();
+  Random random(1);
+  int depth = 0;
+  bool calm = false;
+  std::function<void()> upset = [&] {
+    const auto pawns = server.FindAll<Pawn>();
+    if (calm || depth > 2 || pawns.empty()) return;
+    ++depth;
+    Pawn& pawn = *pawns[random.Range(0, static_cast<int>(pawns.size()))];
+    const bool isPlayer = pawn.OwnerConnection() != kNoConnection;
+    // clang-format off
+    switch (random.Range(0, 12)) {
+      case 0: pawn.Spawn(); break;
+      case 1: if (!isPlayer) pawn.Unspawn(); break;
+      case 2: pawn.Teleport(random.InsideUnitCircle() * 25.0f); break;
+      case 3: pawn.bag.Add(random.Range(0, 100)); break;
+      case 4: if (!pawn.bag.empty()) pawn.bag.RemoveAt(0); break;
+      case 5: pawn.hp += 1; break;
+      case 6: server.Instantiate<Pawn>("Pawn", pawn.Position()).Spawn(); break;
+      case 7: if (!isPlayer || random.Range(0, 10) == 0) pawn.Destroy(); break;
+      case 8: if (random.Range(0, 10) == 0) net.Disconnect(pawn.OwnerConnection()); break;
+      default: pawn.SetPosition(pawn.Position() + random.InsideUnitCircle());
+    }
+    // clang-format on
+    --depth;
+  };
+  server.Types().Decorate<Pawn>([&](Pawn& pawn) {
+    pawn.ObservedChanged.Connect(pawn, upset);
+    pawn.StartedOnServer.Connect(pawn, upset);
+  });
+  net.Disconnected.Connect(server.Create<SceneObject>(), upset);
+
+  for (int step = 0; step < 600; ++step) {
+    if (step % 50 == 0) Dial(transport).Client().Send(Hello{"Ann"});
+    for (int deed = 0; deed < 5; ++deed) upset();
+    Step();
+  }
+  calm = true;
+  Join("Bob");
+  for (int step = 0; step < 100; ++step) Step();
+
+  for (World& client : clients) {
+    if (!client.Client().LocalPlayer()) continue;
+    for (Pawn* pawn : server.FindAll<Pawn>()) {
+      const Pawn* copy = Copy(client, *pawn);
+      ASSERT_EQ(copy != nullptr, pawn->IsObservedBy(OnServer(client).OwnerConnection()));
+      if (!copy) continue;
+      EXPECT_EQ(copy->hp, pawn->hp);
+      EXPECT_EQ(copy->bag.Items(), pawn->bag.Items());
+      EXPECT_EQ(copy->Position(), pawn->Position());
+    }
+  }
+}
+
 TEST_F(Network, ADeltaRepeatsTheMaskForEachClassAndCarriesOnlyWhatChanged) {
   Listen();
   auto& pawn = server.Instantiate<Pawn>("Pawn");
