@@ -29,20 +29,24 @@ bool RunServer(const Launch& launch) {
   const auto world = MakeLiveWorld(Role::Server, settings.dataFolder);
   const World::Scope scope(*world);
   world->Shared<ServerSettings>() = settings;
+  ComposeLiveServer(*world);
+  StartUp(*world, launch.flags);
+  RunHeadless(*world);
+  world->Shutdown();
+  return !world->HasFailed();
+}
 
-  NetworkServer& server = world->Server();
+void ComposeLiveServer(World& world) {
+  const ServerSettings& settings = world.Shared<ServerSettings>();
+  NetworkServer& server = world.Server();
   server.Configure(MakeTcpTransport({settings.certificateFile, settings.keyFile}), settings.address, settings.port);
   server.Started.Connect([&] {
     Log::Info("Listening on {}:{}{}", settings.address, server.Port(), settings.keyFile.empty() ? "" : " with TLS");
   });
 
-  ComposeServer(*world);
-  world->Types().Register<AIScript>("AIScript");
-  world->Types().Register<Model_Upload>("Model_Upload");
-  StartUp(*world, launch.flags);
-  RunHeadless(*world);
-  world->Shutdown();
-  return !world->HasFailed();
+  ComposeServer(world);
+  world.Types().Register<AIScript>("AIScript");
+  world.Types().Register<Model_Upload>("Model_Upload");
 }
 
 }  // namespace morvane

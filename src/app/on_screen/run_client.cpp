@@ -16,6 +16,7 @@ bool RunClient(const Launch& launch) {
 
   const auto world = MakeLiveWorld(Role::Client, settings.dataFolder);
   const World::Scope scope(*world);
+  world->Shared<ServerSettings>() = launch.server;
   world->Shared<ClientSettings>() = settings;
   world->Shared<DisplayOptions>() = {.onScreen = true,
                                      .touch = settings.touch,

@@ -1,7 +1,10 @@
 #include "app/development/on_screen/development_components.h"
 
+#include "app/development/ai_script.h"
+#include "app/development/model_upload.h"
+#include "app/run_server.h"
+#include "platform/core/world_manager.h"
 #include "platform/net/network_client.h"
-#include "server/compose.h"
 
 namespace morvane {
 namespace {
@@ -33,11 +36,14 @@ void CustomGUI::Host() {
   world.Client().Disconnect();
   world.SetRole(Role::Server);
   world.Types().ForgetDecorators();
-  ComposeServer(world);
+  RegisterEngineTypes(world);
+  ComposeLiveServer(world);
   world.LoadScene("ServerScene");
 }
 
 void RegisterOnScreenDevelopmentTypes(ObjectTypes& types) {
+  types.Register<AIScript>("AIScript");
+  types.Register<Model_Upload>("Model_Upload");
   types.Register<TestMoveController>("TestMoveController");
   types.Register<TestScript>("TestScript");
   types.Register<CustomGUI>("CustomGUI");

@@ -20,7 +20,7 @@ class TestScript : public SceneObject {
   void Awake() override;
 };
 
-// A "Host" button that turns the running client into a server.
+// A "Host" button that turns the running client into a server, by the world's ServerSettings.
 class CustomGUI : public Window {
  public:
   CustomGUI();
@@ -29,6 +29,7 @@ class CustomGUI : public Window {
   void Host();
 };
 
+// All five development components, for a world that has a display.
 void RegisterOnScreenDevelopmentTypes(ObjectTypes& types);
 
 }  // namespace morvane
