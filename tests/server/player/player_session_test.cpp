@@ -204,6 +204,16 @@ TEST_F(Session, ALostConnectionLeavesThePlayerFifteenSecondsWhateverItDoes) {
   EXPECT_EQ(TryLogin(), "");
 }
 
+TEST_F(Session, ALostConnectionsPlayerLeavesEvenWhenItsAccountCannotBeLoggedOut) {
+  TestClient& client = _server.Join();
+  LogCapture log;
+  _server.store->FailWritesTo("Account");
+  client.Disconnect();
+  _server.Skip(16);
+  EXPECT_FALSE(IsInWorld());
+  EXPECT_FALSE(_server.Stored("Hero").Online);
+}
+
 TEST_F(Session, AQuitSavesEveryPlayerOnceEvenWhenAnotherSaveFails) {
   PutFirstItemInStorage(JoinWithASword().OnServer());
   Player& kicked = _server.Join({.name = "Kicked"}).OnServer();
