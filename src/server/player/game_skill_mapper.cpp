@@ -5,14 +5,21 @@
 #include "shared/skills/skills_data.h"
 
 namespace morvane {
+namespace {
+
+float GetNextUse(const CharacterSkill& row, const SkillModel& model, double now) {
+  const float left = model.DoNotLoadCooldown() ? 0 : row.NextUse.value_or(0);
+  return left > 0 ? static_cast<float>(now + left) : 0;
+}
+
+}  // namespace
 
 GameSkill GameSkillMapper::Map(const CharacterSkill& row, double now) {
   const SkillModel& model = SkillsData::Instance().Get(row.CharacterSkillType.Id);
-  const float left = model.DoNotLoadCooldown() ? 0 : row.NextUse.value_or(0);
   return {.level = static_cast<uint16_t>(row.Level),
           .characterSkillType = row.CharacterSkillType.Id,
           .weaponType = model.WeaponType().Id,
-          .nextUse = left > 0 ? static_cast<float>(now + left) : 0};
+          .nextUse = GetNextUse(row, model, now)};
 }
 
 CharacterSkill GameSkillMapper::ToRow(uint8_t skillId, const GameSkill& skill, double now) {

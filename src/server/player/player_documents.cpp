@@ -30,6 +30,12 @@ void LoadItems(SyncedList<GameItem>& items, const std::vector<CharacterInventory
   }
 }
 
+void LoadInventory(Player& player, const std::vector<CharacterInventory>& rows) { LoadItems(player._inventory, rows); }
+
+void LoadStorage(Player& player, const AccountStorage& stored) {
+  LoadItems(player._storage, stored.AccountStorageItems);
+}
+
 void LoadEquipment(Player& player, const std::vector<CharacterEquipment>& rows) {
   for (const CharacterEquipment& row : rows)
     AddOnce(player._equipment, row.CharacterEquipmentType.Id, StoredItemMapper::ToItem(row));
@@ -130,8 +136,8 @@ void LoadPlayer(Player& player, const Character& character, const AccountStorage
   player._storageCoins = storage.Coins;
   player.SetOutlawPoints(character.OutlawPoints);
 
-  LoadItems(player._inventory, character.Inventory);
-  LoadItems(player._storage, storage.AccountStorageItems);
+  LoadInventory(player, character.Inventory);
+  LoadStorage(player, storage);
   LoadEquipment(player, character.Equipment);
   LoadProfessions(player, character.Professions);
   LoadSkills(player, character.Skills);

@@ -10,6 +10,42 @@
 #include "shared/model/collections.h"
 
 namespace morvane {
+namespace {
+
+std::string GetFullname(const GameItem& item) {
+  const auto prefix = item.GetAdditionalOption().GetPrefixName();
+  auto name = prefix.empty() ? std::string(item.Name()) : fmt::format("{} {}", prefix, item.Name());
+  return item.itemLevel == 0 ? name : fmt::format("{} +{}", name, item.itemLevel);
+}
+
+void WriteGameItem(Writer& writer, const GameItem& item) {
+  writer.Write(item.scriptedItemId);
+  writer.Write(item.rarity);
+  writer.Write(item.equipmentOptions.ToArray());
+  writer.Write(item.additionalOption);
+  writer.Write(item.itemLevel);
+  writer.Write(item.amount);
+  writer.Write(item.petLife);
+}
+
+GameItem ReadGameItem(Reader& reader) {
+  GameItem item;
+  item.scriptedItemId = reader.Read<int32_t>();
+  item.rarity = reader.Read<uint8_t>();
+  item.equipmentOptions = reader.Read<Array<uint8_t>>();
+  item.additionalOption = reader.Read<uint8_t>();
+  item.itemLevel = reader.Read<uint8_t>();
+  item.amount = reader.Read<uint8_t>();
+  item.petLife = reader.Read<uint16_t>();
+  try {
+    item.MapScriptedItem();
+  } catch (const std::logic_error&) {
+    throw WireError(fmt::format("No item has identifier {} and rarity {}", item.scriptedItemId, item.rarity));
+  }
+  return item;
+}
+
+}  // namespace
 
 const GameItem& GameItem::Empty() {
   static const GameItem empty;
@@ -32,11 +68,7 @@ bool GameItem::operator==(const GameItem& other) const {
 
 const ScriptedItemDto& GameItem::LookUpScriptedItem() const { return ScriptedItemMapper::Map(*this); }
 
-std::string GameItem::FullName() const {
-  const auto prefix = GetAdditionalOption().GetPrefixName();
-  auto name = prefix.empty() ? std::string(Name()) : fmt::format("{} {}", prefix, Name());
-  return itemLevel == 0 ? name : fmt::format("{} +{}", name, itemLevel);
-}
+std::string GameItem::FullName() const { return GetFullname(*this); }
 
 bool GameItem::CanBeOffhand() const {
   const auto type = WeaponType();
@@ -76,31 +108,8 @@ int32_t GameItem::GetBuyPrice() const { return ItemPriceFormula::GetPrice(*this)
 
 int32_t GameItem::GetSellPrice() const { return ItemPriceFormula::GetSellPrice(*this); }
 
-void Wire<GameItem>::Write(Writer& writer, const GameItem& item) {
-  writer.Write(item.scriptedItemId);
-  writer.Write(item.rarity);
-  writer.Write(item.equipmentOptions.ToArray());
-  writer.Write(item.additionalOption);
-  writer.Write(item.itemLevel);
-  writer.Write(item.amount);
-  writer.Write(item.petLife);
-}
+void Wire<GameItem>::Write(Writer& writer, const GameItem& item) { WriteGameItem(writer, item); }
 
-GameItem Wire<GameItem>::Read(Reader& reader) {
-  GameItem item;
-  item.scriptedItemId = reader.Read<int32_t>();
-  item.rarity = reader.Read<uint8_t>();
-  item.equipmentOptions = reader.Read<Array<uint8_t>>();
-  item.additionalOption = reader.Read<uint8_t>();
-  item.itemLevel = reader.Read<uint8_t>();
-  item.amount = reader.Read<uint8_t>();
-  item.petLife = reader.Read<uint16_t>();
-  try {
-    item.MapScriptedItem();
-  } catch (const std::logic_error&) {
-    throw WireError(fmt::format("No item has identifier {} and rarity {}", item.scriptedItemId, item.rarity));
-  }
-  return item;
-}
+GameItem Wire<GameItem>::Read(Reader& reader) { return ReadGameItem(reader); }
 
 }  // namespace morvane

@@ -11,7 +11,6 @@ namespace morvane::ItemPriceFormula {
 namespace {
 
 constexpr int32_t kTokenPrice = 1;
-constexpr int32_t kPetPrice = 5000;
 constexpr float kSellDivisor = 10.0f;
 
 // Each product below is rounded to float, so the order of the factors is part of the price.
@@ -57,6 +56,8 @@ int32_t OrbPrice(const GameItem& item) {
   return kTokenPrice;
 }
 
+int32_t Petprice(const GameItem&) { return 5000; }
+
 int32_t MiscPrice(const GameItem& item) {
   switch (item.MiscType().Id) {
     case MiscItemType::Ids::ChaosWeaponIngredient: return 5000;
@@ -75,7 +76,7 @@ int32_t GetPrice(const GameItem& item) {
     case ItemType::Ids::Orb: return OrbPrice(item);
     case ItemType::Ids::Usable: return UsableItemPrice(item);
     case ItemType::Ids::Jewelery: return JeweleryPrice(item);
-    case ItemType::Ids::Pet: return kPetPrice;
+    case ItemType::Ids::Pet: return Petprice(item);
     case ItemType::Ids::Misc: return MiscPrice(item);
     default: return kTokenPrice;
   }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <ranges>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,6 +24,11 @@ auto ToListCustom(Range&& range) {
   std::vector<ElementOf<Range>> list;
   std::ranges::copy(range, std::back_inserter(list));
   return list;
+}
+
+template <class Range>
+auto ToArrayCustom(const Range& range) {
+  return ToListCustom(range);
 }
 
 template <class Range, class Predicate>
@@ -71,6 +77,20 @@ ElementOf<Range> SingleOrDefault(const Range& range, Predicate predicate) {
   return found == std::ranges::end(range) ? ElementOf<Range>{} : *found;
 }
 
+// The first of a character's stored skills that has the identifier.
+template <class Range>
+bool TryGetValue(const Range& storedSkills, uint8_t skillId, ElementOf<Range>& value) {
+  const auto isWanted = [&](const auto& row) { return row.CharacterSkillType.Id == skillId; };
+  value = SingleOrDefault(storedSkills, isWanted);
+  return Any(storedSkills, isWanted);
+}
+
+// The first of these pointers or handles whose object has exactly that name, or none.
+template <class Range>
+ElementOf<Range> GetByName(const Range& gameObjects, std::string_view name) {
+  return SingleOrDefault(gameObjects, [&](const auto& object) { return object && object->Name() == name; });
+}
+
 // The only match; throws when there is none or a second.
 template <class Range, class Predicate>
 ElementOf<Range> Single(const Range& range, Predicate predicate) {
@@ -93,6 +113,12 @@ auto OrderBy(const Range& range, Key key, Order order = {}) {
 template <class Range, class Key>
 auto OrderByDescending(const Range& range, Key key) {
   return OrderBy(range, key, std::ranges::greater{});
+}
+
+// For the entries of a map.
+template <class Map, class Key>
+auto OrderByDescendingCustom(const Map& map, Key key) {
+  return OrderByDescending(map, key);
 }
 
 // Wraps around on overflow.

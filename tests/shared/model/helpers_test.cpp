@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "database/documents/character_records.h"
 #include "shared/model/collections.h"
 #include "shared/model/numbers.h"
+#include "support/test_world.h"
 
 namespace morvane {
 namespace {
@@ -33,6 +35,24 @@ TEST(Collections, SortsAreStableInBothDirections) {
 
   const std::map<int, int> threat = {{1, 5}, {2, 9}, {3, 9}};
   EXPECT_EQ(FirstOrDefault(OrderByDescending(threat, [](const auto& entry) { return entry.second; })).first, 2);
+}
+
+TEST(Collections, LookUpsGiveTheFirstMatchOrNothing) {
+  const std::vector<CharacterSkill> skills{{CharacterSkillType::Jab, 3}, {CharacterSkillType::Jab, 9}};
+  CharacterSkill skill;
+  EXPECT_TRUE(TryGetValue(skills, CharacterSkillType::Ids::Jab, skill));
+  EXPECT_EQ(skill.Level, 3);
+  EXPECT_FALSE(TryGetValue(skills, CharacterSkillType::Ids::None, skill));
+
+  TestWorld world;
+  const std::vector objects{&world.Create<SceneObject>(), &world.Create<SceneObject>()};
+  for (SceneObject* object : objects) object->SetName("Door");
+  EXPECT_EQ(GetByName(objects, "Door"), objects.front());
+  EXPECT_EQ(GetByName(objects, "door"), nullptr);
+
+  const std::map<uint32_t, int> threats{{1, 5}, {2, 9}, {3, 5}};
+  const auto ranked = OrderByDescendingCustom(threats, [](const auto& entry) { return entry.second; });
+  EXPECT_EQ(ToArrayCustom(ranked | std::views::keys), (std::vector<uint32_t>{2, 1, 3}));
 }
 
 TEST(Collections, HandleEmptyInputAndOverflow) {
