@@ -113,24 +113,34 @@ void CharacterHandlers::CharacterSelectMessageHandler(ConnectionId connection, c
 
 void CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connection,
                                                         const ClientSceneLoadedMessage& message) {
-  const NetworkServer& server = GetWorld().Server();
+  NetworkServer& server = GetWorld().Server();
   if (!server.IsConnected(connection) || server.PlayerOf(connection)) return;
-  std::optional<Character> character = OwnCharacter(connection, message.characterName);
-  if (!character) return;
+  bool hasEntered = false;
+  Guard([&] { hasEntered = TryEnter(connection, message.characterName); });
+  // No message refuses an entry, and only the end of its connection takes a client off its loading screen.
+  if (!hasEntered) server.Disconnect(connection);
+}
+
+bool CharacterHandlers::TryEnter(ConnectionId connection, const Text& characterName) {
+  std::optional<Character> character = OwnCharacter(connection, characterName);
+  if (!character) return false;
   // Two characters of one account in the world at once could each take the same things out of its storage.
   if (Player::OnlinePlayers().Contains(character->Name) || CharacterRepository::AnyOnline(character->AccountId)) {
-    return Log::Error("{} already online? This shouldn't happen!!", character->Name);
+    Log::Error("{} already online? This shouldn't happen!!", character->Name);
+    return false;
   }
 
   character->Online = true;
   character->LoginTime = GetWorld().UtcNow();
   character->Server = MorvaneNetworkManager::Singleton()->networkAddress;
-  CharacterRepository::Update(*character);
   try {
+    CharacterRepository::Update(*character);
     EnterWorld(connection, *character);
+    return true;
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
     FinalSaves::Singleton()->Write(character->Name, WriteBatch().Set(character->Id, &Character::Online, false));
+    return false;
   }
 }
 

@@ -39,6 +39,7 @@ class CharacterHandlers : public Component {
   void ClientSceneLoadedMessageHandler(ConnectionId connection, const ClientSceneLoadedMessage& message);
   void LogoutMessageHandler(ConnectionId connection, const LogoutMessage&);
 
+  bool TryEnter(ConnectionId connection, const Text& characterName);
   void EnterWorld(ConnectionId connection, const Character& character);
 
   int _loginCount = 0;

@@ -77,8 +77,8 @@ TEST_F(CharacterLobby, ANewCharacterStartsOnTheBeachWithItsClassAndFullPools) {
 TEST_F(CharacterLobby, LeavesOtherAccountsCharactersAlone) {
   _server.Store({.name = "Bob"});
   EXPECT_FALSE(_client.Ask<CharacterSelectResponseMessage>(CharacterSelectMessage{"Bob"}).value().isSuccess);
-  EXPECT_FALSE(_client.Enter("Bob"));
-  _client.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Bob"});
+  EXPECT_TRUE(_client.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Bob"}));
+  EXPECT_FALSE(_client.Enter("Bob") || _client.IsConnected());
   EXPECT_FALSE(_server.Stored("Bob").Online);
 }
 
@@ -98,8 +98,20 @@ TEST_F(CharacterLobby, NobodyEntersWhileTheAccountPlaysOnAnotherServer) {
   Create("Two");
   CharacterRepository::UpdateOne(_server.Stored("One").Id, &Character::Online, true);
   LogCapture log;
-  EXPECT_FALSE(_client.Enter("Two"));
+  EXPECT_FALSE(_client.Enter("Two") || _client.IsConnected());
+  EXPECT_TRUE(_server.Stored("One").Online);
   EXPECT_FALSE(_server.Stored("Two").Online);
+}
+
+TEST_F(CharacterLobby, AnEntryThatTheDatabaseFailsEndsTheConnectionAndMayBeTriedAgain) {
+  Create("Ann");
+  LogCapture log;
+  _server.store->FailNextWrites(1);
+  EXPECT_FALSE(_client.Enter("Ann") || _client.IsConnected());
+
+  TestClient& again = _server.Connect();
+  EXPECT_EQ(again.Login("ann"), "");
+  EXPECT_TRUE(again.Enter("Ann"));
 }
 
 TEST_F(CharacterLobby, AStrangerGetsNoListAndIsDroppedForAnythingElse) {

@@ -114,8 +114,9 @@ TEST_F(Session, AFailedLoadSavesNothingAndFreesTheCharacter) {
   TestClient& client = _server.Connect();
   client.Login("Hero");
   LogCapture log;
-  EXPECT_FALSE(client.Enter("Hero"));
+  EXPECT_FALSE(client.Enter("Hero") || client.IsConnected());
   EXPECT_TRUE(log.Has("999999"));
+  EXPECT_EQ(TryLogin(), "");
   EXPECT_TRUE(_server.GetWorld().FindAll<Player>().empty());
   _server.Restart();
   EXPECT_EQ(_server.Stored("Hero").Inventory, before.Inventory);
