@@ -104,7 +104,7 @@ void Monster::Setup() {
   _possibleSpawns.SetFallback(Position());
   GetPossibleSpawnPoints(_possibleSpawns);
   SetupBaseStats();
-  PlaceAtHome(_possibleSpawns.Draw(GetWorld()));
+  PlaceAtHome(GetNewRandomStartingPosition());
   SetName(_npcName);
   SetNextRandomMove();
   if (_aggroRange > 0) _aggroArea = Attach<AggroArea>(*this, _aggroRange);
@@ -136,6 +136,8 @@ void Monster::SetupDevilArenaCustomLevel(int level, int maxLevel) {
   _minLevel = _maxLevel = level;
   _devilAdrenaMaxLevel = maxLevel;
 }
+
+Vec2 Monster::GetNewRandomStartingPosition() { return _possibleSpawns.Draw(GetWorld()); }
 
 void Monster::PlaceAtHome(Vec2 position) {
   _startingPosition = _moveMiddleCircle = position;
@@ -182,7 +184,7 @@ void Monster::UpdateDead() {
 void Monster::ServerReSpawn() {
   if (!ServerOnly()) return;
   Setup();
-  SpawnAt(_possibleSpawns.Draw(GetWorld()));
+  SpawnAt(GetNewRandomStartingPosition());
   _respawnedTime = NetworkTime();
 }
 

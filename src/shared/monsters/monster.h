@@ -126,6 +126,7 @@ class Monster : public GameEntity {
   enum class ReturnType { None, ClearPath, PathfindingWaiting, Pathfinding };
 
   void Setup();
+  Vec2 GetNewRandomStartingPosition();
   void PlaceAtHome(Vec2 position);
   void EnterDeadState();
   bool EventDeathTimeElapsed() const;
@@ -143,11 +144,17 @@ class Monster : public GameEntity {
   void StartReturn();
   std::optional<float> DistanceToTarget() const;
   bool EventTargetDied() const;
+  bool EventTargetTooFarToFollow() const;
+  bool EventTargetTooFarToAttack() const;
+  bool EventTargetInRange() const;
+  bool EventTooFarFromAggroStartingPoint() const;
 
   void MoveTo(Vec2 point);
   bool IsNear(Vec2 point) const;
   void ServerChase();
+  void SetTargetRegion();
   void FollowChasePath(Vec2 goal);
+  void TakeOverChasePath();
   void UpdateReturn();
   void ServerCheckUnstuck();
   void TeleportHome();

@@ -28,17 +28,17 @@ void Monster::ServerChase() {
   if (_behaviour && _behaviour->TryPreChaseBehaviour(*target)) return;
   if (!IsLineClear(target->Position())) return FollowChasePath(target->Position());
 
-  _targetRegion = target->Region();
+  SetTargetRegion();
   MoveTo(target->Position());
   _isLineClear = true;
 }
 
+void Monster::SetTargetRegion() { _targetRegion = _serverTarget->Region(); }
+
 void Monster::FollowChasePath(Vec2 goal) {
   if (std::exchange(_isLineClear, false)) _chaseRecalculatePath = false;
 
-  // One that stands still is not on the path of its last chase, even when the target has not moved since.
-  const bool hasPath =
-      _movingToTargetPosition && _chaseRequest && HasWaypoints(*_chaseRequest) && NearlyEqual(goal, _chaseRequest->to);
+  const bool hasPath = _chaseRequest && HasWaypoints(*_chaseRequest) && NearlyEqual(goal, _chaseRequest->to);
   if (!_chaseRecalculatePath && !hasPath) {
     _chaseRecalculatePath = true;
     _chaseRequest = GetWorld().Shared<PathFinder>().Request(_movingToTargetPosition ? _moveTarget : Position(), goal);
@@ -50,14 +50,20 @@ void Monster::FollowChasePath(Vec2 goal) {
       _startingPosition = Position();
       return ServerSetStateIdle();
     }
-    _chaseSeekerPath = *_chaseRequest->waypoints;
-    MoveTo(_chaseSeekerPath.front());
-    _seekerWaypoint = 1;
-    _targetRegion = _serverTarget->Region();
+    TakeOverChasePath();
   }
 
   if (_seekerWaypoint < _chaseSeekerPath.size() && IsNear(_moveTarget))
     _moveTarget = _chaseSeekerPath[_seekerWaypoint++];
+}
+
+// The waypoints leave out the point they start from. Turning to the first before it is there would cut through a wall.
+void Monster::TakeOverChasePath() {
+  _chaseSeekerPath = *_chaseRequest->waypoints;
+  _seekerWaypoint = 0;
+  const bool isOnItsWayToTheStart = _movingToTargetPosition && _moveTarget == _chaseRequest->from;
+  if (!isOnItsWayToTheStart) MoveTo(_chaseSeekerPath[_seekerWaypoint++]);
+  SetTargetRegion();
 }
 
 void Monster::UpdateReturn() {

@@ -88,7 +88,10 @@ void Monster::OnAggro(GameEntity& entity) {
 void Monster::StartChaseTarget() {
   if (!ServerOnly()) return;
   SetState(State::CHASE_TARGET);
-  _seekerWaypoint = 0;
+  // The way of an earlier chase starts where the monster no longer is.
+  _chaseRequest.reset();
+  _chaseRecalculatePath = false;
+  _chaseSeekerPath.clear();
 }
 
 std::optional<float> Monster::DistanceToTarget() const {
@@ -98,12 +101,21 @@ std::optional<float> Monster::DistanceToTarget() const {
 // An overkilled target is not covered: the monster then goes idle instead of turning on the next attacker.
 bool Monster::EventTargetDied() const { return _serverTarget && _serverTarget->Hp() == 0; }
 
+bool Monster::EventTargetTooFarToFollow() const { return DistanceToTarget().value_or(0) > BaseConstants::NpcChaseRange; }
+
+bool Monster::EventTargetTooFarToAttack() const { return DistanceToTarget().value_or(0) > _attackRange; }
+
+bool Monster::EventTargetInRange() const { return DistanceToTarget().value_or(INFINITY) <= _attackRange - kReachMargin; }
+
+bool Monster::EventTooFarFromAggroStartingPoint() const {
+  return Distance(Position(), _startingPosition) > BaseConstants::NpcReturnRange;
+}
+
 void Monster::UpdateChase() {
   if (!CanInteract()) return;
-  const auto distance = DistanceToTarget();
-  if (EventTargetDied() || (distance && *distance > BaseConstants::NpcChaseRange)) return CheckThread();
-  if (Distance(Position(), _startingPosition) > BaseConstants::NpcReturnRange) return StartReturn();
-  if (!distance || *distance > _attackRange - kReachMargin) return ServerChase();
+  if (EventTargetDied() || EventTargetTooFarToFollow()) return CheckThread();
+  if (EventTooFarFromAggroStartingPoint()) return StartReturn();
+  if (!EventTargetInRange()) return ServerChase();
 
   AttackTarget();
   _movingToTargetPosition = false;
@@ -120,7 +132,7 @@ void Monster::StartReturn() {
 }
 
 void Monster::UpdateAttack() {
-  if (DistanceToTarget().value_or(0) <= _attackRange) return AttackTarget();
+  if (!EventTargetTooFarToAttack()) return AttackTarget();
   EventTargetDied() ? ServerSetStateIdle() : StartChaseTarget();
 }
 
@@ -150,7 +162,11 @@ void Monster::ServerDelayNextAttack(float delay) {
   if (ServerOnly()) nextAttack += delay;
 }
 
-void Monster::SetForceMove() { SetState(State::ForceMove); }
+void Monster::SetForceMove() {
+  SetState(State::ForceMove);
+  // From where it lands, a wall may lie between it and the point it was walking to.
+  _movingToTargetPosition = false;
+}
 
 // The next attack step sorts out whether to strike, chase or rest.
 void Monster::SetForceMoveEnd() {

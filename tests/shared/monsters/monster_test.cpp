@@ -22,6 +22,16 @@ class MonsterTest : public Battlefield {
   // A wall from (2, -2) to (3, 2).
   void BuildWall() { world.LoadWalls({"#", "#", "#", "#"}, 2, 2); }
 
+  // Whether the monster reaches a player who shuffles on the spot, and is never inside a wall on its way.
+  bool CatchesOnOpenGround(Monster& monster, Player& player) {
+    float shuffle = 0.01f;
+    RunUntil([&] {
+      player.SetPosition(player.Position() + Vec2{0, shuffle *= -1});
+      return monster.State() != State::CHASE_TARGET || world.GetPhysics().IsBlocked(monster.Position(), 0.001f);
+    });
+    return monster.State() == State::ATTACKING;
+  }
+
   // Leads the monster along the x axis until it gives up.
   void LureAway(Monster& monster, Player& player) {
     Hit(monster, player, 10);
@@ -76,6 +86,39 @@ TEST_F(MonsterTest, IgnoresAPlayerBehindAWallButWalksRoundItWhenHit) {
     monster.ServerSetStateIdle();
     monster.SetPosition({0, 0});
   }
+}
+
+TEST_F(MonsterTest, WalksRoundAWallAfterATargetThatKeepsMoving) {
+  BuildWall();
+  auto& player = AddPlayer({4.5f, 0});
+  for (const char* speed : {R"("moveSpeed": 2)", R"("moveSpeed": 8)"}) {
+    auto& monster = AddMonster({1, 0}, speed);
+    Hit(monster, player, 10);
+    EXPECT_TRUE(CatchesOnOpenGround(monster, player)) << speed;
+  }
+}
+
+TEST_F(MonsterTest, AfterAKnockBackItPlansItsWayFromWhereItLands) {
+  BuildWall();
+  auto& player = AddPlayer({4.5f, 0});
+  auto& monster = AddMonster({7, 3});
+  Hit(monster, player, 10);
+  Run(0.2);
+  monster.ForceMove({0.5f, 0}, 20, 0);
+  ASSERT_TRUE(Becomes(monster, State::CHASE_TARGET));
+  EXPECT_TRUE(CatchesOnOpenGround(monster, player));
+}
+
+TEST_F(MonsterTest, AWalledInTargetIsGivenUpAndTheNextChaseStartsAfresh) {
+  world.LoadWalls({"###", "#.#", "###"}, 3, 2);
+  auto& player = AddPlayer({4.5f, 0.5f});
+  auto& monster = AddMonster({1, 0.5f});
+  Hit(monster, player, 10);
+  ASSERT_TRUE(Becomes(monster, State::IDLE, 1));
+
+  player.SetPosition({7, 0.5f});
+  Hit(monster, player, 10);
+  EXPECT_TRUE(CatchesOnOpenGround(monster, player));
 }
 
 TEST_F(MonsterTest, StrollsAfterARestUnlessItBelongsToTheArena) {
