@@ -34,12 +34,18 @@ void AddBands(Table& table, const Item& definition, std::span<const ValueRange> 
   }
 }
 
+Table GenerateMiscItesmt(const ScriptedItemsData& catalogue) {
+  Table table;
+  for (const auto name : {DevilEye, DevilKey}) AddBands(table, catalogue.GetByName(name), kDevilBands);
+  for (const auto name : {ChaosKey, ChaosFang}) AddBands(table, catalogue.GetByName(name), kChaosBands);
+  return table;
+}
+
 DropGameItemData Setup() {
   const auto& catalogue = ScriptedItemsData::Instance();
   DropGameItemData data;
   data.equipmentDropItems = GenerateDropEquipment(catalogue);
-  for (const auto name : {DevilEye, DevilKey}) AddBands(data.misc, catalogue.GetByName(name), kDevilBands);
-  for (const auto name : {ChaosKey, ChaosFang}) AddBands(data.misc, catalogue.GetByName(name), kChaosBands);
+  data.misc = GenerateMiscItesmt(catalogue);
 
   for (const Item* item : catalogue.GetAll()) {
     const DropGameItem drop = DropGameItemMapper::Map(*item);

@@ -55,18 +55,18 @@ class Roll {
     int orbOfChance = GetOrbDropRate(_tables.chance, kOrbOfChanceBase);
     int jewelery = RoundToInt((static_cast<float>(level) / 10.0f + 1.0f) * kJeweleryBase);
     int equipment = kEquipmentChance, pet = kPetChance, misc = kMiscChance, consumable = kConsumableChance;
-    int gold = kGoldChance, feather = GetFeatherDropRate(_monster.name);
+    int gold = kGoldChance;
 
-    if (feather > 0) TryDrop(feather, [&] { return _tables.feather; });
+    TryDropFeather();
     for (size_t pass = 0; pass < _maxLoot; ++pass) {
       TryDrop(blessing, [&] { return _tables.blessing; });
       TryDrop(divine, [&] { return _tables.divine; });
       TryDrop(orbOfChance, [&] { return _tables.chance; });
       TryDrop(equipment, [&] { return DropWeaponOrArmor(); });
       if (level >= kJeweleryLevel) TryDrop(jewelery, [&] { return DropJewelery(); });
-      if (level >= kPetLevel) TryDrop(pet, [&] { return DropFromBand(_tables.pets); });
-      TryDrop(misc, [&] { return DropFromBand(_tables.misc); });
-      TryDrop(consumable, [&] { return DropFromBand(_tables.consumable); });
+      if (level >= kPetLevel) TryDrop(pet, [&] { return DropPetItem(); });
+      TryDrop(misc, [&] { return DropMiscItem(); });
+      TryDrop(consumable, [&] { return DropConsumableItem(); });
       TryDropGold(gold);
     }
     return std::move(_drops);
@@ -92,6 +92,10 @@ class Roll {
     chance = RoundFloorToInt(static_cast<float>(chance) * _rates.decreaseModifier);
   }
 
+  void TryDropFeather() {
+    if (int chance = GetFeatherDropRate(_monster.name); chance > 0) TryDrop(chance, [&] { return _tables.feather; });
+  }
+
   void TryDropGold(int& chance) {
     constexpr float kTooMuch = 4294967296.0f, kCapped = 1073741824.0f;
     if (IsFull()) return;
@@ -104,6 +108,10 @@ class Roll {
     _drops.push_back(DropGameItemMapper::MapCoins(RoundFloorToInt(_random.Range(mean * 0.9f, mean * 1.1f))));
     chance = 0;
   }
+
+  DropGameItem DropPetItem() { return DropFromBand(_tables.pets); }
+  DropGameItem DropMiscItem() { return DropFromBand(_tables.misc); }
+  DropGameItem DropConsumableItem() { return DropFromBand(_tables.consumable); }
 
   DropGameItem DropFromBand(const Drops& table) {
     const auto holdsLevel = [&](const DropGameItem& drop) {

@@ -57,6 +57,10 @@ void PlayerEquipment::CmdSwitchSet() {
   _player.ServerStopDisconnectCouting();
   _player.ServerUpdateActiveSkills();
   _player.ServerUpdateHpAndManPool();
+  ServerSetSwitchSetCooldown();
+}
+
+void PlayerEquipment::ServerSetSwitchSetCooldown() {
   _player._switchSetNextTimeUse = static_cast<float>(_player.NetworkTime()) + BaseConstants::SetChangeCooldownInSeconds;
 }
 

@@ -33,6 +33,7 @@ class PlayerEquipment : public PlayerComponent {
   void EquipItem(uint8_t index, uint8_t slot);
   void TakeOff(uint8_t slot);
   void RefreshAfterChange(uint8_t slot);
+  void ServerSetSwitchSetCooldown();
 };
 
 }  // namespace morvane

@@ -18,7 +18,7 @@ void Regenerate(Synced<int32_t>& pool, int32_t maximum, float gain, float& reser
 }
 
 void RefillAfterKill(Player& player, Synced<int32_t>& pool, int32_t maximum, int32_t options, std::string_view unit) {
-  if (options <= 0 || pool >= maximum) return;
+  if (player.IsDead() || options <= 0 || pool >= maximum) return;
   const float share = static_cast<float>(maximum) * kShareAfterKillPerOption * static_cast<float>(options);
   const int32_t gain = std::min(RoundFloorToInt(share), maximum - pool);
   pool += gain;
@@ -29,7 +29,8 @@ void RefillAfterKill(Player& player, Synced<int32_t>& pool, int32_t maximum, int
 
 PlayerRecovery::PlayerRecovery(Player& player) : PlayerComponent(player) {
   player.ServerRegenTicked.Connect(*this, &PlayerRecovery::ServerRegenTick);
-  player.TargetKilled.Connect(*this, &PlayerRecovery::RecoverAfterKill);
+  player.TargetKilled.Connect(*this, &PlayerRecovery::ServerHpAfterKill);
+  player.TargetKilled.Connect(*this, &PlayerRecovery::ServerManaAfterKill);
 }
 
 void PlayerRecovery::ServerRegenTick() {
@@ -46,9 +47,11 @@ void PlayerRecovery::ServerRegenTick() {
   Regenerate(_player._hp, maxHp, formula.HpRegen() + options.hpRegen * maxHp, _reserveHpPool);
 }
 
-void PlayerRecovery::RecoverAfterKill() {
-  if (_player.IsDead()) return;
+void PlayerRecovery::ServerHpAfterKill() {
   RefillAfterKill(_player, _player._hp, _player.MaxHp(), _player.Modifiers().lifeAfterKill, "hp");
+}
+
+void PlayerRecovery::ServerManaAfterKill() {
   RefillAfterKill(_player, _player._mana, _player.MaxMana(), _player.Modifiers().manaAfterKill, "mana");
 }
 

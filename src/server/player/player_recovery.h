@@ -11,7 +11,8 @@ class PlayerRecovery : public PlayerComponent {
 
  private:
   void ServerRegenTick();
-  void RecoverAfterKill();
+  void ServerHpAfterKill();
+  void ServerManaAfterKill();
 
   // Regeneration below one whole point, carried to the next tick.
   float _reserveHpPool = 0, _reserveManaPool = 0;

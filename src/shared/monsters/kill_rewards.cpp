@@ -51,6 +51,10 @@ std::vector<Dealer> DamageDealers(const Monster& monster) {
   return dealers;
 }
 
+std::vector<Dealer> GetAliveDamageDealers(const Monster& monster) {
+  return Where(DamageDealers(monster), [](const Dealer& dealer) { return !dealer.player->IsDead(); });
+}
+
 float Balanced(const Monster& monster, int attackerLevel) {
   return BalanceExperienceReward(monster.GetBaseXP(), monster.Level(), attackerLevel, monster.GetRandom());
 }
@@ -151,8 +155,8 @@ float BalanceExperienceReward(int64_t baseExperience, int monsterLevel, int atta
 
 void DistributeXpAndQuests(Monster& monster) {
   Nicknames handled;
-  for (const Dealer& dealer : DamageDealers(monster)) {
-    if (dealer.player->IsDead() || handled.contains(dealer.player->Nickname())) continue;
+  for (const Dealer& dealer : GetAliveDamageDealers(monster)) {
+    if (handled.contains(dealer.player->Nickname())) continue;
     dealer.player->IsInParty() ? PayParty(*dealer.player, monster, handled) : PayAlone(dealer, monster);
   }
 }
