@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "platform/path/path_finder.h"
 #include "server/loot/game_drop_manager.h"
 #include "shared/entities/loot.h"
 #include "shared/model/collections.h"
+#include "shared/model/zone_provider.h"
 #include "shared/monsters/monster.h"
 #include "shared/network/account_messages.h"
 #include "shared/network/character_messages.h"
+#include "shared/player/game_formula.h"
 #include "shared/player/pet_controller.h"
 #include "support/test_database.h"
 #include "support/test_server.h"
 
 namespace morvane {
 namespace {
+
+constexpr uint64_t kCaveFare = 3000;
+constexpr Vec2 kBeforeAWaystone{0, -2.5f};
 
 // One player's first visit in the shipped world. It acts by messages and commands, and looks at its client's copy.
 class MainRoad : public testing::Test {
@@ -44,6 +50,30 @@ class MainRoad : public testing::Test {
     _server.RunUntil([&] { return Distance(Me().Position(), place) < 1; }, 10);
   }
 
+  // Clicks its way round the walls.
+  void TravelTo(Vec2 place) {
+    const auto way = _server.GetWorld().Shared<PathFinder>().Request(Me().Position(), place);
+    ASSERT_TRUE(_server.RunUntil([&] { return way->complete; }));
+    for (const Vec2& turn : way->waypoints.value()) {
+      Me().CmdMouseMove(turn);
+      _server.Settle();
+      _server.RunUntil([&] { return Me().Status() != Status::Mouse_Moving; });
+    }
+    ASSERT_LT(Distance(Me().Position(), place), 1);
+  }
+
+  ZonePortal NearestPortal() {
+    return std::ranges::min(ZoneProvider::Portals(), {},
+                            [&](const ZonePortal& portal) { return Distance(portal.position, Me().Position()); });
+  }
+
+  std::string RegionName() {
+    Me().TargetRpcShowMapName.Serve(_client->Owner(), [this](const std::string& name) { _regionName = name; });
+    Me().CmdGetRegionName();
+    _server.Settle();
+    return _regionName;
+  }
+
   void KillTheNearestMonster() {
     const auto living = Where(InSight<Monster>(), [](const Monster* monster) { return !monster->IsDead(); });
     ASSERT_FALSE(living.empty());
@@ -62,6 +92,7 @@ class MainRoad : public testing::Test {
     _server.Settle();
   }
 
+  std::string _regionName;
   TestServer _server{{.shippedWorld = true}};
   TestClient* _client = &_server.Connect();
 };
@@ -85,7 +116,9 @@ TEST_F(MainRoad, FromRegistrationToTheNextDay) {
   const std::vector supplies = {TestItem("Potion", 2), TestItem("Small Axe"), TestItem("Safeguard"),
                                 TestItem("Town Portal Scroll")};
   GameDropManager::Singleton()->Create(supplies, Me().Position(), BaseConstants::StartingMap);
-  _client->OnServer()._level = 30;  // a pet asks for it
+  // A pet and the caves ask for more than an evening on the beach brings.
+  _client->OnServer().ServerAddExperience(GameFormula::ExperienceToLevel(29));
+  _client->OnServer().ServerAddCoins(kCaveFare);
   _server.Settle();
   PickUpEverything();
   for (const char* item : {"Small Axe", "Safeguard"}) {
@@ -105,7 +138,20 @@ TEST_F(MainRoad, FromRegistrationToTheNextDay) {
   _server.Settle();
   EXPECT_EQ(Me().Position(), town);
 
-  WalkTo(town + Vec2(0, -3));
+  ASSERT_NO_FATAL_FAILURE(TravelTo(ZoneProvider::GetWarpPosition(WarpPoint::Zaver)->Position + kBeforeAWaystone));
+  const uint64_t coins = Me().Coins();
+  Me().CmdWaystoneWarp(WarpPoint::CaveOne);
+  _server.Settle();
+  EXPECT_EQ(RegionName(), CharacterMapRegion::CaveOne.GetRegionFullName());
+  EXPECT_EQ(Me().Coins(), coins - kCaveFare);
+
+  const ZonePortal exit = NearestPortal();
+  ASSERT_NO_FATAL_FAILURE(TravelTo(exit.position));
+  Me().CmdChangeLocation();
+  _server.Settle();
+  EXPECT_EQ(Me().Position(), exit.destination.Position);
+  EXPECT_EQ(RegionName(), exit.destination.Region.GetRegionFullName());
+
   _client->OnServer().DealDamage(100'000, DamageType::Normal, nullptr, 0, 0, false);
   _server.Settle();
   EXPECT_EQ(Me().Status(), Status::DEAD);
