@@ -101,11 +101,15 @@ std::optional<float> Monster::DistanceToTarget() const {
 // An overkilled target is not covered: the monster then goes idle instead of turning on the next attacker.
 bool Monster::EventTargetDied() const { return _serverTarget && _serverTarget->Hp() == 0; }
 
-bool Monster::EventTargetTooFarToFollow() const { return DistanceToTarget().value_or(0) > BaseConstants::NpcChaseRange; }
+bool Monster::EventTargetTooFarToFollow() const {
+  return DistanceToTarget().value_or(0) > BaseConstants::NpcChaseRange;
+}
 
 bool Monster::EventTargetTooFarToAttack() const { return DistanceToTarget().value_or(0) > _attackRange; }
 
-bool Monster::EventTargetInRange() const { return DistanceToTarget().value_or(INFINITY) <= _attackRange - kReachMargin; }
+bool Monster::EventTargetInRange() const {
+  return DistanceToTarget().value_or(INFINITY) <= _attackRange - kReachMargin;
+}
 
 bool Monster::EventTooFarFromAggroStartingPoint() const {
   return Distance(Position(), _startingPosition) > BaseConstants::NpcReturnRange;

@@ -71,6 +71,17 @@ TEST_F(Belongings, HandsMeanThoseOfTheActiveSetWhichSwitchesOnceASecond) {
   EXPECT_EQ(Local().ActiveWeapon().Name(), "Short Sword");
 }
 
+TEST_F(Belongings, TheOtherSetsWeaponTakesItsPassivesWithIt) {
+  constexpr uint8_t kSwordPassive = CharacterSkillType::Ids::DualWieldPower;
+  Player& player = Join({.weapon = WeaponType::Axe, .equipment = {{Slots::SubWeapon, TestItem("Short Sword")}}});
+  player._agility = 50;
+  player._skills.Set(kSwordPassive, {.level = 1, .characterSkillType = kSwordPassive});
+  player.ServerStatsChanged();
+  ASSERT_TRUE(player.ActivePassiveSkills().Contains(kSwordPassive));
+  Send(&Player::CmdUnequipItem, Slots::Ids::SubWeapon);
+  EXPECT_TRUE(player.ActivePassiveSkills().empty());
+}
+
 TEST_F(Belongings, WhatCannotBeWornChangesNothing) {
   Player& player = Join(
       {.level = 50, .inventory = {TestItem("Potion", 5), TestItem("Broadsword"), TestItem("Spear"), TestItem("Ring")}});
@@ -198,6 +209,16 @@ TEST_F(Belongings, ACompanionFollowsWarpsChangesWithItsKindAndLeavesWithItsOwner
   EXPECT_EQ(Companions().size(), 1u);
   ann->Logout();
   EXPECT_TRUE(Companions().empty());
+}
+
+TEST_F(Belongings, AWarpCallsOffTheCollectorsErrand) {
+  Player& player = Join({.level = 30, .equipment = {{Slots::Pet, TestItem("Collector")}}});
+  LayChest({4, 0}, 7).lootOwners.Add("Ann");
+  const PetController& pet = *Companions().at(0);
+  ASSERT_TRUE(server.RunUntil([&] { return pet.lootTarget.Get() == Vec2(4, 0); }, 3));
+  player.ServerWarp({60, 0}, CharacterMapRegion::ValleyOfZaver);
+  server.Run(1);
+  EXPECT_EQ(pet.Position(), player.Position());
 }
 
 TEST_F(Belongings, ACollectorFetchesOnlyItsOwnersCoinsUntilItsLifeIsSpent) {

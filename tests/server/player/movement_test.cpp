@@ -99,6 +99,23 @@ TEST_F(Movement, AWarpEndsForcedMovesAndLeavesAnEventForTheValley) {
   EXPECT_EQ(left, std::vector{CharacterMapRegion::ChaosCastle});
 }
 
+TEST_F(Movement, AWarpEndsTheWalkToAClickedPoint) {
+  Player& player = Join();
+  Send(&Player::CmdMouseMove, {50, 0});
+  player.ServerWarp({10, 10}, CharacterMapRegion::ValleyOfZaver);
+  EXPECT_EQ(MeasureSpeed(player), 0);
+}
+
+TEST_F(Movement, NeitherAForcedMoveNorABlinkLeavesThePlayerInAWall) {
+  Player& player = Join();
+  Attach<Collider>(server.GetWorld().Create<SceneObject>(), Layer::MoveBlock, Shape::Box({4, 10}, {5, 0}));
+  player.ForceMove({4, 0}, 10, 0);
+  server.Run(1);
+  EXPECT_NEAR(player.Position().x, 3 - player.BodyRadius(), 0.05);
+  player.ServerBlink({6.8f, 0});
+  EXPECT_NEAR(player.Position().x, 7 + player.BodyRadius(), 0.05);
+}
+
 TEST_F(Movement, APortalAsksForItsLevel) {
   Player& player = Join({.level = 9, .position = {286.5f, 57}});
   Send(&Player::CmdChangeLocation);

@@ -85,6 +85,12 @@ TEST_F(Statistics, OptionsCountOnceForEachUsableItemOnBothSides) {
     EXPECT_EQ(side->MaxHp(), 244) << "226 x 1.08";
     EXPECT_EQ(side->Modifiers().baseDamage, 2 * (4 + 2));
   }
+
+  int32_t shownToWindows = 0;
+  Local().StatsChangedCallback.Connect(ann->Owner(), [&] { shownToWindows = Local().Modifiers().baseDamage; });
+  player._strength = 500;
+  server.Settle();
+  EXPECT_EQ(shownToWindows, 2 * (4 + 2) + 2) << "the armour counts by the time the change is announced";
 }
 
 TEST_F(Statistics, ManaReturnsUnderAttackButHitPointsOnlyInPeace) {
