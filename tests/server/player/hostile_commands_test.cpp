@@ -1,0 +1,54 @@
+#include "support/player_test.h"
+
+namespace morvane {
+namespace {
+
+using HostileCommands = PlayerTest;
+
+// In any field these are the first or last of something, one past it, a negative number, infinity or not a number.
+constexpr uint8_t kAwkwardBytes[] = {0, 0, 0, 1, 2, 5, 14, 64, 0x7f, 0x80, 0xff, 0xff};
+constexpr int kLongestArguments = 10;
+
+void Pester(const RemoteCallBase& command, Random& chance) {
+  for (int attempt = 0; attempt < 10 * (kLongestArguments + 1); ++attempt) {
+    Bytes arguments(attempt % (kLongestArguments + 1));
+    for (uint8_t& byte : arguments) byte = kAwkwardBytes[chance.Range(0, static_cast<int>(std::size(kAwkwardBytes)))];
+    try {
+      Reader reader(arguments);
+      command.Receive(reader);
+    } catch (const WireError&) {
+      // Not this command's length; the network layer would have dropped the sender.
+    }
+  }
+}
+
+TEST_F(HostileCommands, EveryCommandIsServedAndNoneFailsOrMakesCoinsBesideAnyTownsman) {
+  constexpr uint64_t kCoins = 100'000;
+  Player& player = Join({.level = 60, .coins = kCoins});
+  Random chance(1);
+  LogCapture refusals;
+  const Log::Listener failures(
+      [](LogType type, std::string_view text) { EXPECT_NE(type, LogType::Exception) << text; });
+
+  for (const NpcType npc : EnumValues<NpcType>()) {
+    for (const RemoteCallBase* command : player.RemoteCalls()) {
+      if (command->Route() != CallRoute::Command) continue;
+      SCOPED_TRACE(command->Name());
+      ASSERT_TRUE(command->IsServed());
+      player.Teleport(server.PositionOf(npc));
+      player._coins = kCoins;
+      player._storageCoins = 0;
+      player._inventory.Clear();
+      for (const char* name : {"Spear", "Potion", "Orb of Divine"}) player._inventory.Add(TestItem(name));
+      Pester(*command, chance);
+      if (command == &player.CmdSellItemToMerchant) continue;
+      EXPECT_LE(player.Coins(), kCoins);
+      EXPECT_LE(player.StorageCoins(), kCoins - player.Coins());
+    }
+    server.Settle();
+  }
+  EXPECT_TRUE(ann->IsConnected());
+}
+
+}  // namespace
+}  // namespace morvane
