@@ -1,6 +1,7 @@
 #include "server/player/player_death.h"
 
 #include "server/loot/game_drop_manager.h"
+#include "server/player/player_session.h"
 #include "shared/items/equipment.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
@@ -28,8 +29,10 @@ void PlayerDeath::ServerOnDeath() {
 
   const std::vector<GameItem> lost = LoseItems(penalty);
   if (lost.empty()) return;
-  GameDropManager::Singleton(GetWorld())->Create(lost, _player.Position(), _player.SceneName());
   _player.ServerStatsChanged();
+  // Otherwise the finder could be saved first, and a crash would leave the goods with both.
+  Guard([&] { _player.Get<PlayerSession>().ServerSave(); });
+  GameDropManager::Singleton(GetWorld())->Create(lost, _player.Position(), _player.SceneName());
 }
 
 void PlayerDeath::LoseExperienceAndCoins(float share) {
@@ -44,8 +47,11 @@ std::vector<GameItem> PlayerDeath::LoseItems(const Penalty& penalty) {
   std::vector<GameItem> lost;
   if (random.Range(0, 100) < penalty.inventoryDropChance && !_player._inventory.empty()) {
     const int index = random.Range(0, _player._inventory.Count());
-    lost.push_back(_player._inventory[index]);
-    _player._inventory.RemoveAt(index);
+    // The quest replaces a lost item for free, so one that others could pick up would be an endless supply.
+    if (!_player._inventory[index].IsQuestItem()) {
+      lost.push_back(_player._inventory[index]);
+      _player._inventory.RemoveAt(index);
+    }
   }
 
   const auto filled = Where(_player._equipment.Keys(), [&](uint8_t slot) { return !_player.Worn(slot).IsEmpty(); });

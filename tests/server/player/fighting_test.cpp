@@ -200,6 +200,20 @@ TEST_F(Fighting, DeathCostsAShareButNeverALevelAndOnlyTheDeadRespawn) {
   EXPECT_EQ(player.Experience(), 14'580);
 }
 
+TEST_F(Fighting, ADeathDropsNoQuestItemAndACrashDoesNotBringBackWhatItDropped) {
+  Player& player = Join({.inventory = {TestItem("Orb of Divine (Quest item)"), TestItem("Bow")}});
+  random.Script({0, 0});
+  Kill(player);
+  Send(&Player::CmdRespawn);
+  random.Script({0, 1});
+  Kill(player);
+  ASSERT_TRUE(GameDropManager::Singleton()->Find(1));
+  EXPECT_EQ(GameDropManager::Singleton()->Find(1)->drop[0].gameItem, TestItem("Bow"));
+
+  server.Crash();
+  EXPECT_EQ(server.Rejoin("Ann").Local().Inventory().Items(), std::vector{TestItem("Orb of Divine (Quest item)")});
+}
+
 TEST_F(Fighting, AnOutlawDropsGoodsForAnybodyAndLosesWhatTheyGave) {
   Player& player = Join({.coins = 1000, .inventory = {TestItem("Potion", 3), TestItem("Ether", 2)}});
   player._skills.Set(Skills::DualWieldPower, {.level = 1, .characterSkillType = Skills::DualWieldPower});
