@@ -10,6 +10,9 @@
 namespace morvane {
 namespace {
 
+// Every observer is sent these lines, so neither their length nor their number may be a client's to choose.
+constexpr int kMostChatLines = 100;
+
 struct Offer {
   std::vector<uint8_t> indexes;
   uint64_t coins;
@@ -92,7 +95,10 @@ void PlayerTrade::CmdTradeRequestAccept() {
   inviter->Get<PlayerTrade>().ServerTradeRequestAccepted(_player.Nickname());
 }
 
-void PlayerTrade::CmdTradeRequestReject() { _player._tradeRequestFrom = ""; }
+// A late answer, such as the second click on Accept, must not make a running trade forget its partner.
+void PlayerTrade::CmdTradeRequestReject() {
+  if (!_player.IsTrading()) _player._tradeRequestFrom = "";
+}
 
 void PlayerTrade::CmdAddTradeOfferItem(uint8_t index) {
   if (!CanChangeOffer() || _player.TradeOfferItems().Contains(index)) return;
@@ -112,7 +118,9 @@ void PlayerTrade::CmdSetTradeCoins(uint64_t coins) {
 }
 
 void PlayerTrade::CmdAddTradeChatMessage(const std::string& message) {
-  if (_player.IsTrading() && !IsBlank(message)) _player.TradeChatMessages().Add(message);
+  if (!_player.IsTrading() || IsBlank(message) || Utf16Length(message) > BaseConstants::ChatInputFieldLimit) return;
+  if (_player.TradeChatMessages().Count() == kMostChatLines) _player.TradeChatMessages().RemoveAt(0);
+  _player.TradeChatMessages().Add(message);
 }
 
 void PlayerTrade::CmdSetTradeStatus(TradeStatus status) {

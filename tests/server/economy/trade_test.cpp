@@ -127,6 +127,26 @@ TEST_F(TradeTest, InvitationsNeedAFreePlayerNearby) {
   ExpectEnded(100);
 }
 
+TEST_F(TradeTest, ALateAnswerToTheInvitationLeavesItRunning) {
+  ComposeOffers();
+  _bob.Local().CmdTradeRequestAccept();
+  _ann.Local().CmdTradeRequestReject();
+  Accept(_ann);
+  Accept(_bob);
+  ExpectEnded(75);
+}
+
+TEST_F(TradeTest, ItsChatKeepsOnlyShortLinesAndOnlyTheLatest) {
+  Open(_ann, _bob);
+  for (int line = 0; line < 150; ++line) _ann.Local().CmdAddTradeChatMessage(std::to_string(line));
+  for (const int length : {70, 71}) _ann.Local().CmdAddTradeChatMessage(std::string(length, 'x'));
+  _server.Settle();
+  const auto& lines = _ann.Local().TradeChatMessages().Items();
+  ASSERT_EQ(lines.size(), 100u);
+  EXPECT_EQ(lines.front(), "51");
+  EXPECT_EQ(lines.back().size(), 70u);
+}
+
 TEST_F(TradeTest, ItsCommandsDoNothingOutsideATrade) {
   _ann.Local().CmdAddTradeOfferItem(0);
   _ann.Local().CmdSetTradeCoins(1);
