@@ -5,6 +5,11 @@
 #include "shared/player/player.h"
 
 namespace morvane {
+namespace {
+
+constexpr size_t kMostChatRows = 100;
+
+}  // namespace
 
 // The layout's root draws nothing and is always shown, so that this keeps stepping while the window is hidden.
 TradeUIController::TradeUIController() : BaseUIController("economy/trade") { Show(); }
@@ -16,6 +21,7 @@ void TradeUIController::SetupPlayer(Player&) {
   OnClick("send", &TradeUIController::SendMessageAction);
   OnClick("closeChat", [this] { _chatPanel.Hide(); });
   _ownCoins.AddListener([this](const std::string& value) { ChangeCoinsAction(value); });
+  _chatInput.SetCharacterLimit(BaseConstants::ChatInputFieldLimit);
   _chatInput.OnEndEdit([this](const std::string&, bool byEnter) {
     if (byEnter) SendMessageAction();
   });
@@ -30,20 +36,21 @@ void TradeUIController::Update() {
   BaseUIController::Update();
   Player* player = GetPlayer();
   if (!player) return;
-  if (!player->IsTrading()) {
-    _isClosing = false;
+  // One update may end a trade and begin the next, and the old partner's offer must not pass for the new one's.
+  if (_partnerName && (!player->IsTrading() || player->TradeRequestFrom() != *_partnerName)) {
     if (_isLoaded) ClearWindow();
+    _partnerName.reset();
   }
-  if (!player->IsTrading() || _isClosing) return;
+  if (!_partnerName && player->IsTrading()) OpenWindow(*player);
+  if (!_isLoaded) return;
 
-  if (!_isLoaded) OpenWindow(*player);
   DrawState(*player);
   if (_chatPanel.IsShown() && GetDisplay().GetInput().GetKeyDown(Key::Enter)) SendMessageAction();
-  UIUtils::LimitCoinField(_ownCoins, player->Coins());
 }
 
 void TradeUIController::OpenWindow(Player& player) {
   _isLoaded = true;
+  _partnerName = player.TradeRequestFrom();
   Label(Find("ownName")).SetText(player.Nickname());
   Label(Find("partnerName")).SetText(player.TradeRequestFrom());
   Label(Find("coins")).SetText(fmt::format("Coins: {}", player.Coins()));
@@ -82,6 +89,12 @@ void TradeUIController::DrawState(const Player& player) {
   _inventoryBlock.SetActive(hasAccepted);
   _ownBlock.SetActive(hasAccepted);
   _ownCoins.SetEnabled(!hasAccepted);
+  if (hasAccepted) {
+    // What was typed while the acceptance was on its way has been ignored.
+    _ownCoins.SetTextWithoutNotify(std::to_string(player.TradeOfferCoins()));
+  } else {
+    UIUtils::LimitCoinField(_ownCoins, player.Coins());
+  }
 
   _partnerBlock.SetActive(_partner && _partner->TradeStatus() == TradeStatus::Accepted);
   _partnerCoins.Write(std::to_string(_partner ? _partner->TradeOfferCoins() : 0));
@@ -92,6 +105,7 @@ void TradeUIController::DrawState(const Player& player) {
 }
 
 void TradeUIController::AddChatLine(const Player& speaker, const std::string& text) {
+  if (_chatLines.Count() == kMostChatRows) _chatLines.Rows().front().Destroy();
   Label(_chatLines.Add()).SetText(speaker.Nickname() + ": " + text);
   if (&speaker != GetPlayer() && !_chatPanel.IsShown()) ++_unreadCount;
 }
@@ -100,7 +114,8 @@ void TradeUIController::ClearWindow() {
   for (Subscription& subscription : std::exchange(_subscriptions, {})) subscription.Disconnect();
   _chatLines.Clear();
   GetPlayer()->Get<ClientPlayer>().BlockInteractions(BlockSource::Trade, false);
-  GetPlayer()->CmdStopTrading();
+  const bool hasNextTrade = GetPlayer()->IsTrading() && GetPlayer()->TradeRequestFrom() != _partnerName;
+  if (!hasNextTrade) GetPlayer()->CmdStopTrading();
   _ownCoins.SetTextWithoutNotify("0");
   _unreadCount = 0;
   _partner = nullptr;
@@ -149,7 +164,6 @@ void TradeUIController::SendMessageAction() {
 void TradeUIController::CloseAction() {
   GetPlayer()->CmdClearTrade();
   ClearWindow();
-  _isClosing = true;
 }
 
 }  // namespace morvane

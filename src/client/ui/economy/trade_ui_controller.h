@@ -1,6 +1,7 @@
 // The trade window. It opens and closes with the player's status, and shows only what the server says of both sides.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,11 @@ class TradeUIController : public BaseUIController {
   void SendMessageAction();
   void CloseAction();
 
+  // Whom the window was opened for. It outlasts the close button, until the server says that this trade is over.
+  std::optional<std::string> _partnerName;
   Handle<Player> _partner;
   std::vector<Subscription> _subscriptions;
   bool _isLoaded = false;
-  // Closed by the player, while the server's word of it is still on its way.
-  bool _isClosing = false;
   int _unreadCount = 0;
 
   Widget _window = Find("window"), _chatPanel = Find("chatPanel");

@@ -95,6 +95,46 @@ TEST_F(TradeWindowTest, ChatsAndStartsASecondTradeAfresh) {
   EXPECT_THAT(_screen.Texts("chatLines"), ElementsAre("Bob: again"));
 }
 
+TEST_F(TradeWindowTest, ALongChatShowsItsLatestLines) {
+  Open();
+  for (int line = 0; line < 120; ++line) _bob.Local().CmdAddTradeChatMessage(std::to_string(line));
+  _ann.Click("trade/openChat");
+  _screen.Type(std::string(80, 'x'));
+  _ann.Click("trade/send");
+  const std::vector<Widget> rows = List(_screen.Find("chatLines")).Rows();
+  ASSERT_EQ(rows.size(), 100u);
+  EXPECT_EQ(Label(rows.front()).Text(), "Bob: 21");
+  EXPECT_EQ(Label(rows.back()).Text(), "Ann: " + std::string(70, 'x'));
+}
+
+TEST_F(TradeWindowTest, StartsAfreshWhenAnotherPartnerTakesOverWithinOneUpdate) {
+  TestClient& cat = _ann.server.Join({.name = "Cat", .position = {-1, 0}});
+  _ann.Local().CmdSendTradeInvitation("Cat");
+  Open();
+  BobOffers({2});
+  _screen.Fill("ownCoins", "40");
+  _ann.Click("partnerOffer/0");
+
+  _bob.Local().CmdClearTrade();
+  cat.Local().CmdTradeRequestAccept();
+  _ann.server.Settle();
+  ASSERT_EQ(_ann.Local().TradeRequestFrom(), "Cat");
+  EXPECT_EQ(_screen.Text("partnerName"), "Cat");
+  EXPECT_EQ(_screen.Text("ownCoins"), "0");
+  EXPECT_FALSE(_screen.IsShown("trade/itemInfo"));
+}
+
+TEST_F(TradeWindowTest, ShowsTheCoinsThatWereAccepted) {
+  Open();
+  _screen.Fill("ownCoins", "50");
+  _ann.Local().CmdSetTradeStatus(TradeStatus::Accepted);
+  TextField(_screen.Find("ownCoins")).SetText("5");
+  _ann.server.Settle();
+  _ann.Click("trade/accept");
+  EXPECT_EQ(_ann.Local().TradeOfferCoins(), 50u);
+  EXPECT_EQ(_screen.Text("ownCoins"), "50");
+}
+
 TEST_F(TradeWindowTest, FollowsBothInventoriesAndOutlivesThePartner) {
   Open();
   BobOffers({1});
