@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kCloseCastingTime = 0.25f;
 constexpr float kRangedCastingTime = 0.4f;
+// More than two entities can part on foot during one cast.
+constexpr float kFarthestEscape = 15;
 constexpr std::string_view kRequiredLevelLine = "Reqired level: {0}";
 
 std::string SecondsText(float seconds) { return Tooltip::Decimal(Round(seconds, 2)) + "s"; }
@@ -113,7 +115,8 @@ void SkillModel::Use(Player& player, GameEntity* target) const {
 }
 
 void SkillModel::FinishCast(Cast cast, int32_t manaCost) const {
-  if (!cast.HasTarget()) {
+  // A warp of either ends the matter as well: a dash would otherwise cross the world, through every wall.
+  if (!cast.HasTarget() || cast.DistanceTo(cast.target->Position()) > GetRange(cast.level) + kFarthestEscape) {
     if (RequiredTarget()) return;
     cast.target = nullptr;
   }

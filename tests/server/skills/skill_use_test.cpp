@@ -97,6 +97,25 @@ TEST(SkillUse, ATargetThatVanishesCostsTheCooldownButNoMana) {
   EXPECT_GT(arena.caster._skills.At(Skill::Ids::Slash).nextUse, arena.caster.NetworkTime());
 }
 
+TEST(SkillUse, AWarpDuringTheCastLeavesNoDashAcrossTheWorld) {
+  for (const Skill dash : {Skill::FireRush, Skill::Charge, Skill::Impale}) {
+    SkillArena arena(ModelOf(dash).WeaponType());
+    SkillArena::Teach(arena.caster, dash, 1);
+    ModelOf(dash).Use(arena.caster, &arena.Post('E'));
+    ASSERT_TRUE(arena.caster.Casting());
+    arena.caster.ServerWarp({60, 0}, CharacterMapRegion::ValleyOfZaver);
+    arena.RunPastCast(1);
+    EXPECT_EQ(arena.caster.Position(), Vec2(60, 0)) << dash.Name;
+  }
+}
+
+TEST(SkillUse, ACrossbowIsABow) {
+  SkillArena arena(WeaponType::Bow);
+  arena.caster._equipment.Set(CharacterEquipmentType::Ids::Weapon, TestItem(ItemConstants::Name::Crossbow));
+  ASSERT_TRUE(arena.Use(Skill::AimedArrow, 1, &arena.Post('E'), 1));
+  EXPECT_EQ(arena.Struck(), "E");
+}
+
 TEST(SkillUse, OnlyDamageSkillsWearOutAFightingPet) {
   SkillArena arena(WeaponType::Sword);
   arena.caster._equipment.Set(CharacterEquipmentType::Ids::Pet, TestItem(ItemConstants::Name::Strengthening));
