@@ -169,16 +169,20 @@ class Whirlwind final : public DamageSkillModel {
  public:
   using DamageSkillModel::DamageSkillModel;
   static constexpr auto kDescription = "A Whirlwind dance of death that cuts a path through the enemies.";
-  static constexpr PerLevel<float> kDuration{1.5f, 0.175f};
   static constexpr float kSlowDown = 3, kDelay = 0.1f;
 
+  static float GetDuration(int level) { return 1.5f + 0.175f * level; }
   float GetBonusDamage(const Player& player) const override { return player.Strength() / 150.0f; }
-  void Describe(Tooltip& tip) const override { tip.Line("Duration: {0}", kDuration.At(tip.level)); }
+  void Describe(Tooltip& tip) const override { tip.Line("Duration: {0}", GetDuration(tip.level)); }
 
   void Perform(const Cast& cast) const override {
+    const float duration = GetDuration(cast.level);
+    cast.caster.RpcPlaySkillAnimationWithFollowTargetAndDuration(cast.caster.GetNetId(), "WhirlwindAnimation", duration);
+    ServerWhirlwind(cast, duration);
+  }
+
+  void ServerWhirlwind(const Cast& cast, float duration) const {
     Player& caster = cast.caster;
-    const float duration = kDuration.At(cast.level);
-    caster.RpcPlaySkillAnimationWithFollowTargetAndDuration(caster.GetNetId(), "WhirlwindAnimation", duration);
     caster._isMovementSlowDown = true;
     caster._movementSlowDownValue = kSlowDown;
     caster.RepetableAction([this, cast] { HitAll(cast, EnemiesInRange(cast), kDelay); }, duration,

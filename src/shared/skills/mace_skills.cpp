@@ -141,9 +141,11 @@ class Devotion final : public PlayerTargetSkillModel {
   using PlayerTargetSkillModel::PlayerTargetSkillModel;
   static constexpr auto kDescription = "Sacrifices part of your HP to restore a party member mana points.";
   static constexpr auto kEffect = "DevotionAnimation";
-  // Both in percent of the caster's hit points.
-  static constexpr PerLevel<int> kDevoured{46, -1}, kRecovered{25, 1};
   static constexpr float kEffectDelay = 0.45f, kDelay = 0.5f;
+
+  // Both in percent of the caster's hit points.
+  static int CalculateDevour(int level) { return 46 - level; }
+  static int CalculateManaRecover(int level) { return 25 + level; }
 
   bool Accepts(const Player&, const GameEntity& target) const override {
     const Player* receiver = AsPlayer(&target);
@@ -152,9 +154,9 @@ class Devotion final : public PlayerTargetSkillModel {
 
   void Describe(Tooltip& tip) const override {
     constexpr std::string_view kRecoveryPattern = "Recover mana points: {0}% of Hp";
-    tip.Line("Sacrifice hp: {0}%", kDevoured.At(tip.level));
-    if (tip.IsNextLevel()) return tip.Append(kRecoveryPattern, kRecovered.At(tip.level));
-    tip.Line(kRecoveryPattern, kRecovered.At(tip.level));
+    tip.Line("Sacrifice hp: {0}%", CalculateDevour(tip.level));
+    if (tip.IsNextLevel()) return tip.Append(kRecoveryPattern, CalculateManaRecover(tip.level));
+    tip.Line(kRecoveryPattern, CalculateManaRecover(tip.level));
   }
 
   void Perform(const Cast& cast) const override {
@@ -163,8 +165,8 @@ class Devotion final : public PlayerTargetSkillModel {
     cast.caster.RpcPlaySkillAnimationWithFollowTargetWithDelay(cast.target->GetNetId(), 0, kEffect, kEffectDelay);
     // A caster killed during the cast may be below 0, which must not drain the receiver.
     const int32_t hp = std::max(0, cast.caster.Hp());
-    AsPlayer(cast.target.Get())->ServerRecoverMana(RoundToInt(kRecovered.At(cast.level) / 100.0f * hp), kDelay);
-    cast.caster.ServerDevourHp(RoundToInt(kDevoured.At(cast.level) / 100.0f * hp));
+    AsPlayer(cast.target.Get())->ServerRecoverMana(RoundToInt(CalculateManaRecover(cast.level) / 100.0f * hp), kDelay);
+    cast.caster.ServerDevourHp(RoundToInt(CalculateDevour(cast.level) / 100.0f * hp));
   }
 };
 
@@ -172,17 +174,17 @@ class Revive final : public ReviveSkillModel {
  public:
   using ReviveSkillModel::ReviveSkillModel;
   static constexpr auto kDescription = "Revive dead player.";
-  static constexpr PerLevel<int> kLifePercent{10, 4};
   static constexpr float kDelay = 1.4f;
 
+  static int CalculateProcentHealValue(int level) { return 10 + 4 * level; }
   bool Accepts(const Player&, const GameEntity& target) const override { return target.IsPlayer() && target.IsDead(); }
-  void Describe(Tooltip& tip) const override { tip.Line("Heal: {0}%", kLifePercent.At(tip.level)); }
+  void Describe(Tooltip& tip) const override { tip.Line("Heal: {0}%", CalculateProcentHealValue(tip.level)); }
 
   void Perform(const Cast& cast) const override {
     Player& fallen = *AsPlayer(cast.target.Get());
     cast.FaceTarget();
     cast.PlayOn("ReviveAnimation", fallen);
-    fallen.ServerRevive(RoundToInt(std::min(100, kLifePercent.At(cast.level)) / 100.0f * fallen.MaxHp()), kDelay);
+    fallen.ServerRevive(RoundToInt(std::min(100, CalculateProcentHealValue(cast.level)) / 100.0f * fallen.MaxHp()), kDelay);
   }
 };
 
@@ -250,18 +252,18 @@ class ShockWave final : public DamageSkillModel {
  public:
   using DamageSkillModel::DamageSkillModel;
   static constexpr auto kDescription = "Slam into the gorund causing earthquacke that damage and stun around enemies.";
-  static constexpr PerLevel<float> kStunDuration{0.8f, 0.15f};
   static constexpr float kDelay = 0.7f;
 
+  static float CalculateStunDuration(int level) { return 0.8f + 0.15f * level; }
   float GetBonusDamage(const Player& player) const override { return HolyForce(player); }
 
   void Describe(Tooltip& tip) const override {
-    tip.Line("Stun duration: {0}", fmt::format("{:.1f}", Round(kStunDuration.At(tip.level), 1)));
+    tip.Line("Stun duration: {0}", fmt::format("{:.1f}", Round(CalculateStunDuration(tip.level), 1)));
   }
 
   void Perform(const Cast& cast) const override {
     cast.Play("ShockWaveAnimation", cast.Origin());
-    const DebuffModel stun = cast.Hindrance(DebuffType::Stun, kStunDuration.At(cast.level), 1);
+    const DebuffModel stun = cast.Hindrance(DebuffType::Stun, CalculateStunDuration(cast.level), 1);
     for (GameEntity* enemy : EnemiesInRange(cast)) {
       if (Hit(cast, *enemy, kDelay).Landed()) enemy->AddDebuff(stun, 0);
     }
@@ -285,11 +287,14 @@ class SanctifiedScream final : public DamageSkillModel {
     const float range = GetRange(cast.level);
     const auto hits = std::make_shared<CastHits>();
     for (const float turn : {0.0f, kSpread, -kSpread}) {
-      const Vec2 end = PositionInCircumference(cast.Origin(), range, cast.AngleOf(cast.Ahead(range)) + turn);
-      ServerSpawnServerProjectile(cast.caster, *this, {"SanctifiedScreamServerProjectile", end, kSpeed}, hits);
-      cast.ShootAt("SanctifiedScreamAnimation", end, 0, kSpeed);
-      cast.Sound("SanctifiedScream");
+      SpawnScream(cast, PositionInCircumference(cast.Origin(), range, cast.AngleOf(cast.Ahead(range)) + turn), hits);
     }
+  }
+
+  void SpawnScream(const Cast& cast, Vec2 end, const std::shared_ptr<CastHits>& hits) const {
+    ServerSpawnServerProjectile(cast.caster, *this, {"SanctifiedScreamServerProjectile", end, kSpeed}, hits);
+    cast.ShootAt("SanctifiedScreamAnimation", end, 0, kSpeed);
+    cast.Sound("SanctifiedScream");
   }
 };
 

@@ -42,12 +42,12 @@ class Impale final : public DamageSkillModel {
   using DamageSkillModel::DamageSkillModel;
   static constexpr auto kDescription =
       "Jump to target and strike attack that has 70% to shatters the opponent's armor for 6s.";
-  static constexpr PerLevel<int> kShatteredDefense{5, 1};
   static constexpr int kShattersInTen = 7;
   static constexpr float kShatterDuration = 6, kLeapSpeed = 10, kLandingGap = 1.5f, kRecovery = 0.25f;
 
+  static int GetShattteredDefense(int level) { return 5 + level; }
   float GetBonusDamage(const Player& player) const override { return Prowess(player, 30); }
-  void Describe(Tooltip& tip) const override { tip.Line("Defense: -{0}%", kShatteredDefense.At(tip.level)); }
+  void Describe(Tooltip& tip) const override { tip.Line("Defense: -{0}%", GetShattteredDefense(tip.level)); }
 
   void Perform(const Cast& cast) const override {
     const Vec2 place = cast.target->Position();
@@ -62,7 +62,7 @@ class Impale final : public DamageSkillModel {
     if (!cast.TargetCanBeAttacked()) return;
     cast.SwingAtTarget();
     if (!Hit(cast, *cast.target).Landed() || cast.Roll(10) >= kShattersInTen) return;
-    const int percent = kShatteredDefense.At(cast.level);
+    const int percent = GetShattteredDefense(cast.level);
     cast.target->AddDebuff(cast.Hindrance(DebuffType::ShatterDefence, kShatterDuration, percent), 0);
   }
 };
