@@ -14,7 +14,7 @@ from sheet import CONTENT, PIXELS_PER_UNIT, Sheet
 from weapons import BOLT, CROSS, HEART, SHIELDS, WEAPONS, feathered, skull
 
 SMALL, MEDIUM, LARGE = 128, 256, 384
-# Extra height for emblems that rise over a figure.
+# Extra height for the flames and motes that rise over a figure.
 HEADROOM = 32
 # What an area effect is drawn to; its template's scale stretches that to the skill's reach.
 RADIUS = 184
@@ -70,11 +70,11 @@ def jaws(t):
 
 
 def blessing(tones, emblem, feet=FEET, mote=None):
-    """A circle at the feet, a column of light, and an emblem that rises over the head."""
+    """A circle at the feet, a column of light, and an emblem that rises before the figure, below its name plate."""
     def draw(t):
         ground = at(runes(42, tones, t * 70), scale=(.5 + .5 * ease(t * 3), .45 * (.5 + .5 * ease(t * 3))))
         column = glow(0, -40, 34, tones.base, .5, 54) + rising(t, mote or sparkle(0, 0, 6, tones.light), 9, 32, 88)
-        sign = at(glow(0, 0, 20, tones.light, .8) + emblem, 0, -86 - 18 * ease(t), scale=ease(t * 3))
+        sign = at(glow(0, 0, 22, tones.light, .9) + emblem, 0, -20 - 26 * ease(t), scale=1.2 * ease(t * 3))
         return at(ground + column + sign, 0, feet, opacity=min(swell(t) + .2, fade(t, .7)))
     return draw
 
@@ -212,7 +212,7 @@ EFFECTS = {
     "AegisOfMenhirAnimation": projectile(lambda _: glow(0, 0, 38, ICE.base) + around(arc(32, 7, 0, 130, SPARK), 2) + small(SHIELDS["Aegis"], .8), "EnergyHitAnimation",
                                          isRotating=True, rotatingSpeed=9, audioOnHit="MaceHit"),
     "FireBlowAnimation": once(MEDIUM, .55, lambda t: explosion(t, 72, FIRE) + at(fire_column(t), 0, 14) + cut(t * 1.8, FIRE, 45, 1.6), sound="eFirebust"),
-    "FireRushStepAnimation": looping(SMALL, 8, fire_patch, ground=True),
+    "FireRushStepAnimation": looping(SMALL, 8, fire_patch, ground=True, sound="FireCast"),
     "DoubleSlashAnimation": once(MEDIUM, .5, lambda t: cut(t * 1.6, SPARK, 0, 1.4) + mirror(cut(t * 1.6 - .6, ARCANE, 0, 1.4)) + impact(t * 2 - 1, 48, GLINT), sound="SwordSwing"),
     # Axe.
     "CleaveAnimation": once(MEDIUM, .4, lambda t: swing(t, 118, FIRE), sound="AxeSwing"),
@@ -259,7 +259,7 @@ EFFECTS = {
     "BlinkAnimation": once(SMALL, .4, blink, sound="Blink"),
     "EvilEnergyAnimation": once(LARGE, .8, spirits, scale=reach(7), sound="Spell"),
     "InfernoRingAnimation": once(LARGE, .8, lambda t: fire_ring(t, FIRE), scale=reach(4), ground=True, sound="FireCast"),
-    "InfernoAnimation": once(MEDIUM, .6, fire_column, scale=.8),
+    "InfernoAnimation": once(MEDIUM, .6, fire_column, scale=.55),
     "InnerMagicAnimation": following(once(MEDIUM, .9, blessing(ARCANE, runes(18, ARCANE) + gem(0, 0, 11, VIOLET), -15), sound="Buff")),
     "JudgementBoltAnimation": once(LARGE, .55, thunderbolt, scale=1.3),
     "ManaShield": sprite_only(looping(MEDIUM, 12, lambda t: bubble(t, Tones(BLUE.shade, BLUE.light, ICE.light)))),

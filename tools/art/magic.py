@@ -147,8 +147,10 @@ def runes(radius, tones, turn=0):
 
 
 def spiral(radius, tones, arms, turn=0, width=7):
-    inner = [polar(radius * (.1 + .09 * i) - width * math.sin(math.pi * i / 10), i * 17 - 2) for i in range(11)]
-    outer = [polar(radius * (.1 + .09 * i), i * 17) for i in range(11)]
+    steps = max(10, round(radius / 5))
+    shares = [i / steps for i in range(steps + 1)]
+    inner = [polar(radius * (.1 + .9 * s) - width * math.sin(math.pi * s), s * 170 - 2) for s in shares]
+    outer = [polar(radius * (.1 + .9 * s), s * 170) for s in shares]
     return around(flat(polyline(outer + inner[::-1]) + "Z", tones.base, .8) + line(polyline(outer), tones.light, width * .22), arms, turn)
 
 

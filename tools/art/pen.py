@@ -50,7 +50,9 @@ def symmetric(half):
 
 def crescent(radius, thickness, start, end):
     """A swept arc that is sharp at both ends and heaviest near `end`."""
-    shares = [i / 18 for i in range(19)]
+    # A large arc needs more corners to look round.
+    steps = max(18, round(radius * abs(end - start) / 1000))
+    shares = [i / steps for i in range(steps + 1)]
     outer = [polar(radius, start + (end - start) * s) for s in shares]
     inner = [polar(radius - thickness * math.sin(math.pi * s ** 1.6), start + (end - start) * s) for s in shares]
     return polyline(outer + inner[::-1]) + "Z"
