@@ -15,18 +15,6 @@ namespace {
 using Step = CharacterMainQuest::Ids;
 using RewardPanel = ChasoCastlleRewardPanelUIController;
 
-void ServeEventCalls(Player& player) {
-  if (!player.IsLocalPlayer()) return;
-  World& world = player.GetWorld();
-  player.TargetRpcShowDevilArenaEndPanel.Serve(
-      player, [&world](int32_t bonusXp) { WindowOf<DevilArenaEndUIController>(world).Open(bonusXp); });
-  player.TargetRpcShowChaosCastleDungeonEndPanel.Serve(
-      player, [&world](int32_t bonusXp) { WindowOf<ChasoCastleDungeonEndUIController>(world).Open(bonusXp); });
-  player.TargetRpcChaosCastleRewardChestItemsCallback.Serve(player, [&world](const std::vector<LootItem>& items) {
-    WindowOf<RewardPanel>(world).ChaosCastleRewardChestItemsCallback(items);
-  });
-}
-
 void ConnectChest(ChaosCastleRewardChest& chest) {
   chest.Get<ClickTarget>().Clicked.Connect(chest, [&chest] {
     if (chest.Openable()) WindowOf<RewardPanel>(chest.GetWorld()).Open(chest.DungeonNumber());
@@ -43,7 +31,6 @@ void ConnectArchangel(ChaosCastleEndArchangelController& archangel) {
 }  // namespace
 
 void ComposeEvents(World& world) {
-  world.Types().Decorate<Player>(ServeEventCalls);
   world.Types().Decorate<ChaosCastleRewardChest>(ConnectChest);
   world.Types().Decorate<ChaosCastleEndArchangelController>(ConnectArchangel);
 

@@ -1,4 +1,4 @@
-// Connects the figures and the calls of the timed events to their windows.
+// Connects the figures and the chest of the timed events to their windows.
 #pragma once
 
 namespace morvane {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "client/ui/events/event_panels.h"
+#include "client/ui/events/reward_panel_ui_controller.h"
 #include "client/ui/hud/buffs_ui_panel.h"
 #include "client/ui/hud/command_ui_controller.h"
 #include "client/ui/hud/control_panels.h"
@@ -17,6 +19,7 @@
 #include "client/ui/loot/loot_ui_controller.h"
 #include "client/ui/loot/pick_up.h"
 #include "client/ui/menu/menu_ui_controller.h"
+#include "client/ui/town/open_window.h"
 #include "platform/core/version.h"
 #include "platform/net/network_client.h"
 #include "shared/model/numbers.h"
@@ -98,6 +101,11 @@ void CharacterUIController::Listen(ClientPlayer& client) {
   client.ErrorMessageShown.Connect(*this, &CharacterUIController::ShowErrorMessage);
   client.CloseMenuWanted.Connect(*this, &CharacterUIController::CloseMenu);
   client.LootClicked.Connect(*this, [&client](Loot& loot) { morvane::PickUp(client.GetPlayer(), loot); });
+
+  Player& player = client.GetPlayer();
+  player.TargetRpcShowDevilArenaEndPanel.Serve(*this, &CharacterUIController::ShowDevilArenaEndPanel);
+  player.TargetRpcShowChaosCastleDungeonEndPanel.Serve(*this, &CharacterUIController::ShowChaosCastleDungeonEndPanel);
+  player.TargetRpcChaosCastleRewardChestItemsCallback.Serve(*this, &CharacterUIController::ChaosCastleRewardChestItemsCallback);
 
   NetworkClient& network = GetWorld().Client();
   network.RegisterHandler<GameCommunicateMessage>(
@@ -186,6 +194,18 @@ void CharacterUIController::ShowGameMessage(const std::string& message) {
 
 void CharacterUIController::ShowErrorMessage(const std::string& message) {
   GetWindow<MessageLabels>().ShowErrorMessage(message);
+}
+
+void CharacterUIController::ShowDevilArenaEndPanel(int32_t bonusXp) {
+  WindowOf<DevilArenaEndUIController>(GetWorld()).Open(bonusXp);
+}
+
+void CharacterUIController::ShowChaosCastleDungeonEndPanel(int32_t bonusXp) {
+  WindowOf<ChasoCastleDungeonEndUIController>(GetWorld()).Open(bonusXp);
+}
+
+void CharacterUIController::ChaosCastleRewardChestItemsCallback(const std::vector<LootItem>& items) {
+  WindowOf<ChasoCastlleRewardPanelUIController>(GetWorld()).ChaosCastleRewardChestItemsCallback(items);
 }
 
 }  // namespace morvane

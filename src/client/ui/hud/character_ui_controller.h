@@ -11,6 +11,7 @@ namespace morvane {
 
 class ClientPlayer;
 class Loot;
+struct LootItem;
 enum class MenuType;
 
 // The parts of the screen that are kept free for other displays.
@@ -58,6 +59,9 @@ class CharacterUIController : public BaseUIController {
   void ShowServerMessage(const std::string& message);
   void ShowGameMessage(const std::string& message);
   void ShowErrorMessage(const std::string& message);
+  void ShowDevilArenaEndPanel(int32_t bonusXp);
+  void ShowChaosCastleDungeonEndPanel(int32_t bonusXp);
+  void ChaosCastleRewardChestItemsCallback(const std::vector<LootItem>& items);
 
  private:
   void Awake() override;
