@@ -96,23 +96,23 @@ void ChaosCastleDungeonBehaviour::OnObjectiveDestroyed(Goal goal) {
   _objectives[goal].standing = nullptr;
   if (kObjectives[goal].scores) _points += _eventObjectMaxHp / 2;
   switch (goal) {
-    case EntranceDoors: return OpenFirstRoom();
+    case EntranceDoors: return EntranceDoorsDestroy();
     case FirstRoomLeftCrystal:
     case FirstRoomRightCrystal:
       return UnsealWhenBothFell(FirstRoomLeftCrystal, FirstRoomRightCrystal, FirstRoomDoors,
                                 {SkeletonWarrior, OrcWarrior, SkeletonPirate});
-    case FirstRoomDoors: return OpenHall();
-    case HallDoors: return OpenBossHall();
+    case FirstRoomDoors: return FirstRoomDoorsDestroy();
+    case HallDoors: return HallDoorsDestroy();
     case LeftHallCrystal:
     case RightHallCrystal:
       return UnsealWhenBothFell(LeftHallCrystal, RightHallCrystal, BossDoors,
                                 {SkeletonPirate, Reaper, SpiritSorcerer, Ambrosia});
-    case BossDoors: return OpenBossRoom();
+    case BossDoors: return BossDoorsDestroyed();
     case GoalCount: return;
   }
 }
 
-void ChaosCastleDungeonBehaviour::OpenFirstRoom() {
+void ChaosCastleDungeonBehaviour::EntranceDoorsDestroy() {
   const Kinds kinds{SkeletonWarrior, OrcWarrior, SkeletonPirate};
   Raise(FirstRoomDoors, false);
   StartWave(1, kinds);
@@ -122,14 +122,14 @@ void ChaosCastleDungeonBehaviour::OpenFirstRoom() {
   }
 }
 
-void ChaosCastleDungeonBehaviour::OpenHall() {
+void ChaosCastleDungeonBehaviour::FirstRoomDoorsDestroy() {
   const Kinds kinds{OrcWarrior, SkeletonPirate, Reaper};
   Raise(HallDoors, true);
   StartWave(2, kinds);
   PostGuards(HallDoors, kinds);
 }
 
-void ChaosCastleDungeonBehaviour::OpenBossHall() {
+void ChaosCastleDungeonBehaviour::HallDoorsDestroy() {
   Raise(BossDoors, false);
   for (const size_t wave : {3, 4, 5}) StartWave(wave, {OrcWarrior, SkeletonPirate, Reaper, SpiritSorcerer});
   for (const Goal crystal : {LeftHallCrystal, RightHallCrystal}) {
@@ -144,7 +144,7 @@ void ChaosCastleDungeonBehaviour::UnsealWhenBothFell(Goal left, Goal right, Goal
   PostGuards(doors, std::move(guards));
 }
 
-void ChaosCastleDungeonBehaviour::OpenBossRoom() {
+void ChaosCastleDungeonBehaviour::BossDoorsDestroyed() {
   auto& boss = Place<ChaosDungeonMonster>(_boss.templateName, _boss.position);
   boss.OnDeathAction.Connect(*this, &ChaosCastleDungeonBehaviour::Diablos_OnDeathAction);
   boss.Spawn(_boss.position);
@@ -248,12 +248,16 @@ void ChaosCastleDungeonBehaviour::ClearDungeon() {
 }
 
 void ChaosCastleDungeonBehaviour::Close() {
-  _init = false;
   Remove(_rewardChest);
   _rewardChestDrop.clear();
   Remove(_rewardArchangel);
   // It still stands if everybody left before the start.
   Remove(_entranceBlock);
+  UnwarpPlayers();
+}
+
+void ChaosCastleDungeonBehaviour::UnwarpPlayers() {
+  _init = false;
   for (Player* player : Players()) {
     if (player->_region == CharacterMapRegion::ChaosCastle) WarpHome(*player);
   }

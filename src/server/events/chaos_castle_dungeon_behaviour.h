@@ -53,11 +53,11 @@ class ChaosCastleDungeonBehaviour : public EventGround {
 
   void Raise(Goal goal, bool attackable);
   void OnObjectiveDestroyed(Goal goal);
-  void OpenFirstRoom();
-  void OpenHall();
-  void OpenBossHall();
+  void EntranceDoorsDestroy();
+  void FirstRoomDoorsDestroy();
+  void HallDoorsDestroy();
   void UnsealWhenBothFell(Goal left, Goal right, Goal doors, Kinds guards);
-  void OpenBossRoom();
+  void BossDoorsDestroyed();
   void Diablos_OnDeathAction();
   Routine CloseAfterCountdown();
 
@@ -71,6 +71,7 @@ class ChaosCastleDungeonBehaviour : public EventGround {
 
   void ClearDungeon();
   void Close();
+  void UnwarpPlayers();
   std::vector<DropGameItem>* RewardsOf(const Player& player);
 
   // What the scene sets.

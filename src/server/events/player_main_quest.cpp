@@ -32,7 +32,6 @@ constexpr uint8_t kTalkSteps[] = {Step::GoToTownToGovernor,       Step::TalkToEn
                                   Step::TalkToDevilArenaGuardian, Step::TalkToChaosCastleGuardian,
                                   Step::TalkToMarketplace,        Step::TalkToResetManager};
 
-constexpr int kHighestBlessedLevel = 40;
 constexpr double kBlessingSeconds = 3600;
 constexpr Vec2 kPowerUpShift{-0.051f, -0.057f}, kProtectShift{-0.051f, -0.3f};
 

@@ -8,6 +8,9 @@
 
 namespace morvane {
 
+// Above it the phantom guardians give no blessing, though asking still completes their step of the quest.
+inline constexpr int kHighestBlessedLevel = 40;
+
 struct QuestReward {
   int32_t Xp = 0;
   uint64_t Coins = 0;

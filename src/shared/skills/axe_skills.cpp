@@ -177,7 +177,8 @@ class Whirlwind final : public DamageSkillModel {
 
   void Perform(const Cast& cast) const override {
     const float duration = GetDuration(cast.level);
-    cast.caster.RpcPlaySkillAnimationWithFollowTargetAndDuration(cast.caster.GetNetId(), "WhirlwindAnimation", duration);
+    cast.caster.RpcPlaySkillAnimationWithFollowTargetAndDuration(cast.caster.GetNetId(), "WhirlwindAnimation",
+                                                                 duration);
     ServerWhirlwind(cast, duration);
   }
 

@@ -184,7 +184,8 @@ class Revive final : public ReviveSkillModel {
     Player& fallen = *AsPlayer(cast.target.Get());
     cast.FaceTarget();
     cast.PlayOn("ReviveAnimation", fallen);
-    fallen.ServerRevive(RoundToInt(std::min(100, CalculateProcentHealValue(cast.level)) / 100.0f * fallen.MaxHp()), kDelay);
+    fallen.ServerRevive(RoundToInt(std::min(100, CalculateProcentHealValue(cast.level)) / 100.0f * fallen.MaxHp()),
+                        kDelay);
   }
 };
 

@@ -105,9 +105,9 @@ class Stage {
     for (Player* member : {&_caster, &_friend}) member->_party = Party(1, "Hero", "Friend");
     // Whatever has a chance happens.
     _game.server.GetWorld().GetRandom().Fix(0);
-    Display::Of(_game.GetWorld()).GetAudio().Played.Connect(_game.client.Owner(), [this](const std::string& clip, float) {
-      sounds.insert(clip);
-    });
+    Display::Of(_game.GetWorld())
+        .GetAudio()
+        .Played.Connect(_game.client.Owner(), [this](const std::string& clip, float) { sounds.insert(clip); });
   }
 
   void Play(Skill skill) {

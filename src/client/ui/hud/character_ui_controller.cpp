@@ -105,7 +105,8 @@ void CharacterUIController::Listen(ClientPlayer& client) {
   Player& player = client.GetPlayer();
   player.TargetRpcShowDevilArenaEndPanel.Serve(*this, &CharacterUIController::ShowDevilArenaEndPanel);
   player.TargetRpcShowChaosCastleDungeonEndPanel.Serve(*this, &CharacterUIController::ShowChaosCastleDungeonEndPanel);
-  player.TargetRpcChaosCastleRewardChestItemsCallback.Serve(*this, &CharacterUIController::ChaosCastleRewardChestItemsCallback);
+  player.TargetRpcChaosCastleRewardChestItemsCallback.Serve(
+      *this, &CharacterUIController::ChaosCastleRewardChestItemsCallback);
 
   NetworkClient& network = GetWorld().Client();
   network.RegisterHandler<GameCommunicateMessage>(

@@ -21,7 +21,8 @@ void Open(World& world) {
 template <uint8_t kStep, class Visit, class Usual>
 void OpenVisitOr(World& world) {
   const Player& player = *Player::LocalPlayer(world);
-  player.MainQuestProgress() == kStep&& player.MainQuestIsAccepted() ? Open<Visit>(world) : Open<Usual>(world);
+  const bool isSent = player.MainQuestIsAccepted() && player.MainQuestProgress() == kStep;
+  isSent ? Open<Visit>(world) : Open<Usual>(world);
 }
 
 }  // namespace morvane

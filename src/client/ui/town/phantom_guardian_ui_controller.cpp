@@ -1,15 +1,11 @@
 #include "client/ui/town/phantom_guardian_ui_controller.h"
 
 #include "client/world/town_figure.h"
+#include "shared/items/quest_data.h"
 #include "shared/model/character_main_quest.h"
 #include "shared/player/player.h"
 
 namespace morvane {
-namespace {
-
-constexpr int kHighestBlessedLevel = 40;
-
-}  // namespace
 
 PhantomGuardianUIController::PhantomGuardianUIController()
     : TownWindow("town/phantom_guardian", BlockSource::PhantomGuardian) {
