@@ -16,6 +16,7 @@ Frame {
             objectName: "servers"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            gutter: 0
             spacing: 7
 
             ListRow {

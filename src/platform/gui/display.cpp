@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 
 #include "platform/core/content.h"
@@ -25,7 +26,9 @@ Display::Display(World& world)
   _stage = std::make_unique<Stage>(*this, std::filesystem::absolute(world.GetContent().Root() / "ui"));
   _stage->setTitle(ToQt(_options.title));
   _stage->setMinimumSize(kSmallestWindow);
-  _stage->resize(_options.width, _options.height);
+  const QSize wanted(_options.width, _options.height);
+  // A small or highly scaled screen has less room than that.
+  _stage->resize(_options.onScreen ? wanted.boundedTo(_stage->screen()->availableSize()) : wanted);
   _stage->Fit();
 }
 

@@ -126,6 +126,22 @@ TEST_F(Widgets, AFieldTakesTheKeysAndSaysHowItsEditEnded) {
   EXPECT_EQ(input.GetAxisRaw("Vertical"), 1);
   screen.Step();
   EXPECT_FALSE(input.GetKeyDown('W'));
+
+  screen.Hold(Key{'D'});
+  gallery.login.Focus();
+  screen.Step(2);
+  EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0) << "a key held since before the typing began";
+}
+
+TEST_F(Widgets, AHiddenButtonNoLongerAnswersTheKeys) {
+  const Button button = Display::Of(world).Load("Morvane/Button");
+  button.AddListener([&] {
+    heard.push_back("bought");
+    button.Hide();
+  });
+  button.Set("focus", true);
+  for (const Key key : {Key::Enter, Key::Enter, Key::Space}) screen.Press(key);
+  EXPECT_THAT(heard, ElementsAre("bought"));
 }
 
 TEST_F(Widgets, RowsAreReachedByScrollingAndMayBeReplacedByTheirOwnAction) {
@@ -185,6 +201,18 @@ TEST_F(Widgets, OtherFingersWorkButtonsAndTheWorldWhileOneHoldsTheJoystick) {
   EXPECT_EQ(stick.Axes(), (Vec2{1, 0}));
   robot.Lift(0);
   EXPECT_EQ(stick.Axes(), (Vec2{0, 0}));
+}
+
+TEST(DisplayDeathTest, AScreenThatCannotBeReachedIsOneLineAndAFailure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto open = [] {
+    setenv("QT_QPA_PLATFORM", "xcb", true);
+    setenv("DISPLAY", "unix:65000", true);
+    TestWorld world(Role::Client);
+    world.Shared<DisplayOptions>().onScreen = true;
+    Display::Of(world);
+  };
+  EXPECT_EXIT(open(), testing::ExitedWithCode(EXIT_FAILURE), "^morvane: There is no display[^\n]*\n$");
 }
 
 TEST(DeviceSettingsTest, OutliveTheProgramAndFallBackWhenMalformed) {

@@ -6,6 +6,8 @@
 #include <QOpenGLFunctions>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/gui/qt/glyph_item.h"
 #include "platform/gui/qt/minimap_item.h"
@@ -26,6 +28,19 @@ bool HasGraphicsCard() {
   return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
 }
 
+// Qt meets a display that it cannot reach with several lines and an abort, and cannot be made to return instead.
+void OnStartMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  static QString cause;
+  if (type == QtDebugMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+  } else if (cause.isEmpty()) {
+    cause = text.section('\n', 0, 0);
+  }
+  if (type != QtFatalMsg) return;
+  std::fprintf(stderr, "morvane: There is no display to open a window on (%s)\n", qPrintable(cause));
+  std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 void EnsureApplication(bool offscreen) {
@@ -39,7 +54,9 @@ void EnsureApplication(bool offscreen) {
   static char name[] = "morvane";
   static char* arguments[] = {name, nullptr};
   static int count = 1;
+  const QtMessageHandler usual = qInstallMessageHandler(OnStartMessage);
   new QGuiApplication(count, arguments);
+  qInstallMessageHandler(usual);
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
   const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND");

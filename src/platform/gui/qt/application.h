@@ -3,7 +3,8 @@
 
 namespace morvane {
 
-// With `offscreen` it needs no screen at all. Later calls do nothing.
+// With `offscreen` it needs no screen at all. Otherwise a screen that cannot be reached ends the process.
+// Later calls do nothing.
 void EnsureApplication(bool offscreen);
 
 }  // namespace morvane

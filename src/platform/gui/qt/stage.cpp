@@ -44,6 +44,9 @@ Stage::Stage(Display& owner, std::filesystem::path layoutFolder)
   _engine->setProperty("stage", QVariant::fromValue(this));
   _engine->addImportPath(ToQt(_layoutFolder.string()));
   _engine->rootContext()->setContextProperty("screenScale", this);
+  connect(this, &QQuickWindow::activeFocusItemChanged, this, [this] {
+    if (IsTyping()) display.GetInput().ReleaseAll();
+  });
   _engine->setOutputWarningsToStandardError(false);
   connect(_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
     for (const QQmlError& error : errors) Log::Warning("{}", _warnings.emplace_back(error.toString().toStdString()));
@@ -52,6 +55,7 @@ Stage::Stage(Display& owner, std::filesystem::path layoutFolder)
 
 // The items hold textures and need their engine, so they go first.
 Stage::~Stage() {
+  disconnect(this, &QQuickWindow::activeFocusItemChanged, this, nullptr);
   for (Listeners* listeners : _layouts->findChildren<Listeners*>()) listeners->blockSignals(true);
   delete _layouts;
   delete _world;
@@ -114,13 +118,17 @@ bool Stage::event(QEvent* event) {
   return QQuickWindow::event(event);
 }
 
+bool Stage::IsTyping() const { return activeFocusItem() && activeFocusItem()->inherits("QQuickTextInput"); }
+
 void Stage::OnKey(const QKeyEvent& event) {
+  // Qt leaves the focus with a control that has been hidden, which would go on answering Enter and the arrows.
+  if (activeFocusItem() && !activeFocusItem()->isVisible()) _world->forceActiveFocus();
+
   const char key = GameKeyOf(event.key());
   if (key == 0 || event.isAutoRepeat()) return;
-  const bool typing = activeFocusItem() && activeFocusItem()->inherits("QQuickTextInput");
   if (event.type() == QEvent::KeyRelease) {
     display.GetInput().Release(Key{key});
-  } else if (!typing) {
+  } else if (!IsTyping()) {
     display.GetInput().Press(Key{key});
   }
 }

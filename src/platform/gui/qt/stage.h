@@ -51,6 +51,7 @@ class Stage : public QQuickWindow {
 
  private:
   bool event(QEvent* event) override;
+  bool IsTyping() const;
   void OnKey(const QKeyEvent& event);
 
   std::filesystem::path _layoutFolder;
