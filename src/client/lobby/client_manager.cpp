@@ -1,23 +1,20 @@
 #include "client/lobby/client_manager.h"
 
+#include "client/preferences.h"
 #include "platform/gui/display.h"
 #include "platform/net/network_client.h"
 #include "shared/model/constants.h"
 #include "shared/network/character_messages.h"
 
 namespace morvane {
-namespace {
-
-constexpr float kUsualMainVolume = 0.5f;
-
-}  // namespace
 
 // Only the player's role enables it; in the other roles it goes with the start-up scene.
 void ClientManager::OnEnable() {
   KeepAcrossScenes();
   Display& display = Display::Of(GetWorld());
-  display.GetAudio().SetPaused(display.Settings().GetInt(BaseConstants::Sound, 1) == 0);
-  display.GetAudio().SetMainVolume(display.Settings().GetFloat(BaseConstants::MainVolume, kUsualMainVolume));
+  const Preferences chosen(display.Settings());
+  display.GetAudio().SetPaused(!chosen.IsOn(BaseConstants::Sound, true));
+  display.GetAudio().SetMainVolume(chosen.MainVolume());
   GetWorld().SceneLoaded.Connect(*this, &ClientManager::OnSceneLoaded);
   GetWorld().Client().Stopped.Connect(*this, &ClientManager::OnStopClient);
 }

@@ -4,6 +4,7 @@
 #include "client/lobby/character_panel_manager.h"
 #include "client/lobby/client_manager.h"
 #include "client/lobby/server_pick_panel_manager.h"
+#include "client/preferences.h"
 #include "platform/core/content.h"
 #include "shared/model/constants.h"
 #include "shared/network/character_messages.h"
@@ -12,7 +13,6 @@ namespace morvane {
 namespace {
 
 constexpr double kResponseSeconds = 5;
-constexpr float kUsualMusicVolume = 0.3f;
 
 }  // namespace
 
@@ -24,9 +24,9 @@ void ComposeLobby(World& world) {
 LobbyManager::LobbyManager() : Window("lobby/lobby") { Show(); }
 
 void LobbyManager::Awake() {
-  const DeviceSettings& settings = GetDisplay().Settings();
-  GetDisplay().GetAudio().SetMusicVolume(settings.GetFloat(BaseConstants::MusicVolume, kUsualMusicVolume));
-  if (settings.GetInt(BaseConstants::BackgroundMusic) != 0) GetDisplay().GetAudio().PlayMusic("LobbyMusic");
+  const Preferences chosen(GetDisplay().Settings());
+  GetDisplay().GetAudio().SetMusicVolume(chosen.MusicVolume());
+  if (chosen.IsOn(BaseConstants::BackgroundMusic, false)) GetDisplay().GetAudio().PlayMusic("LobbyMusic");
   Label(Find("version")).SetText(fmt::format("v.{}", ProgramVersion()));
 
   _serverPick = Add<ServerPickPanelManager>(*this, Find("serverPanel"));

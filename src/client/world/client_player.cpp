@@ -55,9 +55,7 @@ void ClientPlayer::StartLocalPlayer() {
   const DeviceSettings& settings = Display::Of(GetWorld()).Settings();
   _defaultPotionType = settings.GetInt(BaseConstants::DefaultPotion, UsableItemType::Ids::MaxPotion);
   _defaultEtherType = settings.GetInt(BaseConstants::DefaultEther, UsableItemType::Ids::MaxEther);
-  SetActiveJoystick(settings.GetInt(BaseConstants::PointAndClickMovement) == 1
-                        ? JoystickType::None
-                        : JoystickType{settings.GetInt(BaseConstants::JoystickType)});
+  SetActiveJoystick(Preferences(settings).Movement());
   _player.CmdGetRegionName();
   LoadingPanelWanted.Emit(false);
   if (TownScene* town = TownScene::Of(GetWorld())) town->CloseLoadingPanel();

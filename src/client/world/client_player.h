@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "client/preferences.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/signal.h"
 #include "shared/model/interactions_block.h"
@@ -16,9 +17,6 @@ class Loot;
 class Player;
 class PlayerTargeting;
 struct GameItem;
-
-// None is touch movement by pointing; Dynamic is not offered.
-enum class JoystickType { Fixed, Floating, Dynamic, None };
 
 // Only the local player has one: `player.Get<ClientPlayer>()`.
 class ClientPlayer : public Component {

@@ -1,5 +1,6 @@
 #include "client/world/town_scene.h"
 
+#include "client/preferences.h"
 #include "shared/model/constants.h"
 #include "shared/model/zaver_scene_map_controller.h"
 
@@ -11,13 +12,11 @@ TownScene* TownScene::Of(World& world) {
 }
 
 void TownScene::Awake() {
-  constexpr float kUsualMusicVolume = 0.3f;
   _loadingPanel = GetDisplay().Load("world/LoadingScreen");
-  const DeviceSettings& settings = GetDisplay().Settings();
-  SetMusicVolume(settings.GetFloat(BaseConstants::MusicVolume, kUsualMusicVolume));
+  SetMusicVolume(Preferences(GetDisplay().Settings()).MusicVolume());
 }
 
-void TownScene::Start() { SetMusic(GetDisplay().Settings().GetInt(BaseConstants::BackgroundMusic) == 1); }
+void TownScene::Start() { SetMusic(Preferences(GetDisplay().Settings()).IsOn(BaseConstants::BackgroundMusic, false)); }
 
 void TownScene::OnDestroy() {
   CloseLoadingPanel();

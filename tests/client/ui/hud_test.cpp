@@ -1,4 +1,6 @@
 // The display itself: hot keys and the interaction lock, messages, bars, buffs, draughts, options and other players.
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "client/ui/hud/action_slot.h"
@@ -40,13 +42,16 @@ TEST(Hud, TheFirstHotKeyWinsAndItsPageHoldsTheLock) {
   EXPECT_FALSE(game.screen.IsShown("optionsPanel"));
 }
 
-TEST(Hud, TypingFiresNoHotKey) {
+TEST(Hud, TypingNeitherWalksNorFiresAHotKey) {
   TestGame game;
   const World::Scope scope(game.GetWorld());
   const TextField field = Display::Current().Load("Morvane/TextField");
   field.Focus();
-  game.screen.Type("ick");
-  EXPECT_EQ(field.Text(), "ick");
+  const Vec2 start = game.OnServer().Position();
+  game.screen.Type("wick");
+  game.server.Run(0.5);
+  EXPECT_EQ(field.Text(), "wick");
+  EXPECT_EQ(game.OnServer().Position(), start);
   EXPECT_FALSE(game.screen.IsShown("menu"));
 }
 
@@ -195,6 +200,18 @@ TEST(Options, ChoicesTakeEffectAndOutliveTheProgram) {
   EXPECT_TRUE(isOn(later, "floatingJoystickChoice"));
   EXPECT_FALSE(isOn(later, "sound") || isOn(later, "fixedJoystickChoice") || isOn(later, "pointAndClickChoice"));
   EXPECT_GT(Slider(later.screen.Find("mainVolume")).GetValue(), 0.8f);
+}
+
+TEST(Options, ADamagedSettingsFileLeavesTheDefaults) {
+  const TemporaryFolder folder;
+  DisplayOptions display = TouchDisplay();
+  display.settingsFile = folder.Path() / "device";
+  std::ofstream(display.settingsFile) << "JoystickType=9\nMainVolume=nan\nMusicVolume=1e30\nSound=7\n\x01\xff[[";
+
+  TestGame game({}, {}, display);
+  for (const char* on : {"sound", "fixedJoystickChoice"}) EXPECT_TRUE(Toggle(game.screen.Find(on)).IsOn()) << on;
+  EXPECT_EQ(Slider(game.screen.Find("mainVolume")).GetValue(), 0.5f);
+  EXPECT_EQ(Slider(game.screen.Find("musicVolume")).GetValue(), 0.3f);
 }
 
 TEST(TargetPanel, RefusesFromAfarAndFollowsNoOtherSelection) {

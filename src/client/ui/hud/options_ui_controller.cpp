@@ -1,13 +1,11 @@
 #include "client/ui/hud/options_ui_controller.h"
 
+#include "client/preferences.h"
 #include "client/ui/hud/player_access.h"
 #include "client/world/town_scene.h"
 
 namespace morvane {
 namespace {
-
-constexpr float kUsualMainVolume = 0.5f;
-constexpr float kUsualMusicVolume = 0.3f;
 
 constexpr std::pair<JoystickType, std::string_view> kMovementToggles[] = {
     {JoystickType::Fixed, "fixedJoystickChoice"},
@@ -21,7 +19,7 @@ OptionsUIController::OptionsUIController() : Window("hud/options") {
   OnClick("close", &OptionsUIController::CloseAction);
   OnClick("logout", &OptionsUIController::LogoutOnClick);
   BindAudio();
-  BindSwitch("healthBar", BaseConstants::HealthBar, 0, [](bool) {});
+  BindSwitch("healthBar", BaseConstants::HealthBar, false, [](bool) {});
   GetDisplay().IsTouch() ? BindMovement() : Find("joystickPanel").Hide();
 }
 
@@ -39,32 +37,33 @@ void OptionsUIController::LogoutOnClick() {
 
 void OptionsUIController::BindAudio() {
   Audio& audio = GetDisplay().GetAudio();
-  BindSwitch("sound", BaseConstants::Sound, 1, [&audio](bool on) { audio.SetPaused(!on); });
-  BindSwitch("music", BaseConstants::BackgroundMusic, 1, [this](bool on) {
+  const Preferences chosen(GetDisplay().Settings());
+  BindSwitch("sound", BaseConstants::Sound, true, [&audio](bool on) { audio.SetPaused(!on); });
+  BindSwitch("music", BaseConstants::BackgroundMusic, true, [this](bool on) {
     if (TownScene* town = TownScene::Of(GetWorld())) town->SetMusic(on);
   });
-  BindVolume("mainVolume", BaseConstants::MainVolume, kUsualMainVolume,
+  BindVolume("mainVolume", BaseConstants::MainVolume, chosen.MainVolume(),
              [&audio](float volume) { audio.SetMainVolume(volume); });
-  BindVolume("musicVolume", BaseConstants::MusicVolume, kUsualMusicVolume,
+  BindVolume("musicVolume", BaseConstants::MusicVolume, chosen.MusicVolume(),
              [&audio](float volume) { audio.SetMusicVolume(volume); });
 }
 
-void OptionsUIController::BindSwitch(std::string_view name, const char* key, int fallback,
+void OptionsUIController::BindSwitch(std::string_view name, const char* key, bool fallback,
                                      std::function<void(bool)> apply) {
   DeviceSettings& settings = GetDisplay().Settings();
   const Toggle toggle = Find(name);
-  toggle.SetOn(settings.GetInt(key, fallback) == 1);
+  toggle.SetOn(Preferences(settings).IsOn(key, fallback));
   toggle.AddListener([&settings, key, apply = std::move(apply)](bool on) {
     settings.SetInt(key, on ? 1 : 0);
     apply(on);
   });
 }
 
-void OptionsUIController::BindVolume(std::string_view name, const char* key, float fallback,
+void OptionsUIController::BindVolume(std::string_view name, const char* key, float stored,
                                      std::function<void(float)> apply) {
   DeviceSettings& settings = GetDisplay().Settings();
   const Slider slider = Find(name);
-  slider.SetValue(settings.GetFloat(key, fallback));
+  slider.SetValue(stored);
   slider.AddListener([&settings, key, apply = std::move(apply)](float volume) {
     settings.SetFloat(key, volume);
     apply(volume);
@@ -72,10 +71,7 @@ void OptionsUIController::BindVolume(std::string_view name, const char* key, flo
 }
 
 void OptionsUIController::BindMovement() {
-  const DeviceSettings& settings = GetDisplay().Settings();
-  ShowMovement(settings.GetInt(BaseConstants::PointAndClickMovement) == 1
-                   ? JoystickType::None
-                   : JoystickType{settings.GetInt(BaseConstants::JoystickType)});
+  ShowMovement(Preferences(GetDisplay().Settings()).Movement());
   // Switching the chosen one off chooses it again, so the choice is never empty.
   for (const auto& [type, name] : kMovementToggles) {
     Toggle(Find(name)).AddListener([this, type = type](bool) { ChooseMovement(type); });

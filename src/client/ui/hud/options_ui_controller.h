@@ -18,8 +18,8 @@ class OptionsUIController : public Window {
   void BindAudio();
   void BindMovement();
   // Each shows the stored setting, and from then on stores every change and hands it to `apply`.
-  void BindSwitch(std::string_view toggle, const char* key, int fallback, std::function<void(bool)> apply);
-  void BindVolume(std::string_view slider, const char* key, float fallback, std::function<void(float)> apply);
+  void BindSwitch(std::string_view toggle, const char* key, bool fallback, std::function<void(bool)> apply);
+  void BindVolume(std::string_view slider, const char* key, float stored, std::function<void(float)> apply);
   void ShowMovement(JoystickType chosen);
   void ChooseMovement(JoystickType chosen);
 };
