@@ -17,11 +17,17 @@ constexpr Color kOnline{0, 1, 0}, kOffline{1, 0, 0};
 void ServerJoinButton::Setup(Widget row, std::string name, std::function<void()> action) {
   _row = std::move(row);
   _name = std::move(name);
-  Button(_row).AddListener(std::move(action));
+  _action = std::move(action);
+  Button(_row).AddListener([this] { ButtonAction(); });
   ChangeStatusDot(false, 0);
 }
 
-void ServerJoinButton::ChangeStatusDot(bool online, double ms) const {
+void ServerJoinButton::ButtonAction() const {
+  if (_online) _action();
+}
+
+void ServerJoinButton::ChangeStatusDot(bool online, double ms) {
+  _online = online;
   _row.SetEnabled(online);
   _row.Find("dot").SetColor(online ? kOnline : kOffline);
   Label(_row.Find("name")).SetText(online ? fmt::format("{} {}ms", _name, ms) : _name);
@@ -74,7 +80,7 @@ void ServerPickPanelManager::CheckLocalhostServer(Server& server) const {
 }
 
 void ServerPickPanelManager::Join(const Server& server) {
-  if (!server.status.IsOnline || std::exchange(_connectingToServer, true)) return;
+  if (std::exchange(_connectingToServer, true)) return;
   for (Server& probed : _servers) probed.probe = nullptr;
   GetWorld().Client().Connect(server.address, GetWorld().Shared<ClientSettings>().port);
 }

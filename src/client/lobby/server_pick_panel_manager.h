@@ -15,11 +15,14 @@ class LobbyManager;
 class ServerJoinButton {
  public:
   void Setup(Widget row, std::string name, std::function<void()> action);
-  void ChangeStatusDot(bool online, double ms) const;
+  void ChangeStatusDot(bool online, double ms);
+  void ButtonAction() const;
 
  private:
   Widget _row;
   std::string _name;
+  std::function<void()> _action;
+  bool _online = false;
 };
 
 class ServerPickPanelManager : public Window {

@@ -122,20 +122,21 @@ void ClientPlayer::BeginWarp() {
 
 void ClientPlayer::LoadingScreenOn() {
   LoadingPanelWanted.Emit(true);
-  _warpEnd.Stop();
-  _warpEnd = After(kWarpPatienceSeconds, [this] { EndWarp(); });
+  FadeLoadingScreen(kWarpPatienceSeconds);
 }
 
 void ClientPlayer::Arrive(Vec2 position) {
   _warpPosition = position;
-  _warpEnd.Stop();
-  _warpEnd = After(kLoadingFadeSeconds, [this] { EndWarp(); });
+  FadeLoadingScreen(kLoadingFadeSeconds);
 }
 
-void ClientPlayer::EndWarp() {
-  LoadingPanelWanted.Emit(false);
-  BlockInteractions(BlockSource::Warping, false);
-  _isWarping = false;
+void ClientPlayer::FadeLoadingScreen(double delay) {
+  _warpEnd.Stop();
+  _warpEnd = After(delay, [this] {
+    LoadingPanelWanted.Emit(false);
+    BlockInteractions(BlockSource::Warping, false);
+    _isWarping = false;
+  });
 }
 
 void ClientPlayer::ClientSwitchSet() {

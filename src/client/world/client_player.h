@@ -72,7 +72,8 @@ class ClientPlayer : public Component {
   Routine CountDownToLogout();
   void BeginWarp();
   void Arrive(Vec2 position);
-  void EndWarp();
+  // Ends the warp after the delay, in place of any end that was due.
+  void FadeLoadingScreen(double delay);
 
   Player& _player;
   InteractionsBlock _interactionsBlock;

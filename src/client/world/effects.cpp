@@ -18,17 +18,16 @@ void Effect::Configure(const Properties& values) {
   _scale = values.Get("scale", _scale);
   _ground = values.Get("ground", _ground);
   if (values.Has("duration")) {
-    duration = values.Get<float>("duration");
+    SetDuration(values.Get<float>("duration"));
   } else if (!_sprite || !_sprite->loop) {
-    duration = _sprite ? _sprite->Duration() : 0;
+    SetDuration(_sprite ? static_cast<float>(_sprite->Duration()) : 0);
   }
 }
 
 void Effect::Awake() { PlaySoundOf(*this, "sound"); }
 
 void Effect::Update() {
-  if (duration && _elapsed > *duration) Destroy();
-  _elapsed += GetWorld().DeltaTime();
+  if (_lifetime && _lifetime->HasRunOut(GetWorld().DeltaTime())) Destroy();
 }
 
 void Effect::Draw(Canvas& canvas) {

@@ -12,11 +12,24 @@ class GameEntity;
 // The template of the effect with this name; none when there is no such effect.
 std::optional<std::string> GetAnimationPrefab(World& world, std::string_view animationName);
 
+// The time that an effect is given to last.
+class CustomAnimationDuration {
+ public:
+  explicit CustomAnimationDuration(float duration) : _duration(duration) {}
+
+  // Counts a frame. True from the first one that begins after the time is up.
+  bool HasRunOut(float frameSeconds) { return std::exchange(_elapsed, _elapsed + frameSeconds) > _duration; }
+
+ private:
+  float _duration;
+  float _elapsed = 0;
+};
+
 // Stays where it is put and ends with its sprite, unless that loops.
 class Effect : public Drawn<SceneObject> {
  public:
-  // When set, it ends after so many seconds instead.
-  std::optional<float> duration;
+  // Has it end after so many seconds instead.
+  void SetDuration(float seconds) { _lifetime.emplace(seconds); }
 
  protected:
   void Configure(const Properties& values) override;
@@ -31,7 +44,7 @@ class Effect : public Drawn<SceneObject> {
   const Sprite* _sprite = nullptr;
   float _scale = 1;
   bool _ground = false;
-  float _elapsed = 0;
+  std::optional<CustomAnimationDuration> _lifetime;
 };
 
 // Follows an entity, and ends with it at the latest. One that is given none stays put.

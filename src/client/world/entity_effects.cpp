@@ -24,7 +24,7 @@ void EntityEffects::Awake() {
   });
   _entity.RpcSpawnProjectileWithStartPosition.Serve(
       *this, [this](NetId target, const string& name, Vec2 start, float delay, float speed) {
-        ClientSpawnProjectile(name, target, delay, speed, start);
+        ClientSpawnProjectileWithStartPosition(name, start, target, delay, speed);
       });
   _entity.RpcSpawnProjectileWithTargetPosition.Serve(*this,
                                                      [this](const string& name, Vec2 end, float delay, float speed) {
@@ -37,7 +37,7 @@ void EntityEffects::ServeAnimations() {
       *this, [this](Vec3 position, float angle, const string& name) { PlayAnimation(name, position, angle); });
   _entity.RpcPlaySkillAnimationWithDelay.Serve(*this,
                                                [this](Vec3 position, float angle, const string& name, float delay) {
-                                                 After(delay, [=, this] { PlayAnimation(name, position, angle); });
+                                                 WaitAndPlayAnimation(position, angle, name, delay);
                                                });
   _entity.RpcPlaySpinningSlashAnimation.Serve(
       *this, [this](Vec2 position) { PlayAnimation("SpinningSlashAnimation", position); });
@@ -52,7 +52,7 @@ void EntityEffects::ServeAnimations() {
       });
   _entity.RpcPlaySkillAnimationWithFollowTargetWithTimer.Serve(
       *this, [this](NetId target, float angle, const string& name, float timer) {
-        if (Effect* effect = PlayFollowing(name, target, angle)) effect->duration = timer;
+        if (Effect* effect = PlayFollowing(name, target, angle)) effect->SetDuration(timer);
       });
 }
 
@@ -82,6 +82,14 @@ Effect* EntityEffects::PlayAnimation(const string& animationName, Vec2 position,
   return &effect;
 }
 
+void EntityEffects::WaitAndPlayAnimation(Vec2 position, float angle, const string& animationName, float delay,
+                                         std::optional<float> duration) {
+  After(delay, [=, this] {
+    Effect* effect = PlayAnimation(animationName, position, angle);
+    if (effect && duration) effect->SetDuration(*duration);
+  });
+}
+
 Effect* EntityEffects::PlayFollowing(const string& animationName, NetId target, float angle, Vec2 shift) {
   auto* entity = FindSpawned<GameEntity>(GetWorld(), target);
   Effect* effect = entity ? PlayAnimation(animationName, entity->TargetPoint() + shift, angle) : nullptr;
@@ -89,20 +97,25 @@ Effect* EntityEffects::PlayFollowing(const string& animationName, NetId target, 
   return effect;
 }
 
-void EntityEffects::ClientSpawnProjectile(const string& animationName, NetId target, float delay, float speed,
-                                          std::optional<Vec2> start) {
+void EntityEffects::ClientSpawnProjectile(const string& animationName, NetId target, float delay, float speed) {
+  ClientSpawnProjectileWithStartPosition(animationName, std::nullopt, target, delay, speed);
+}
+
+void EntityEffects::ClientSpawnProjectileWithStartPosition(const string& animationName, std::optional<Vec2> start,
+                                                           NetId target, float delay, float speed) {
   const Handle<GameEntity> entity = FindSpawned<GameEntity>(GetWorld(), target);
   After(delay, [=, this] {
-    if (entity)
-      Launch(animationName, start.value_or(_entity.TargetPoint()), entity.Get(), entity->TargetPoint(), speed);
+    if (!entity) return;
+    SpawnProjectile(animationName, start.value_or(_entity.TargetPoint()), entity.Get(), entity->TargetPoint(), speed);
   });
 }
 
 void EntityEffects::ClientSpawnProjectile(const string& animationName, Vec2 target, float delay, float speed) {
-  After(delay, [=, this] { Launch(animationName, _entity.TargetPoint(), nullptr, target, speed); });
+  After(delay, [=, this] { SpawnProjectile(animationName, _entity.TargetPoint(), nullptr, target, speed); });
 }
 
-void EntityEffects::Launch(const string& animationName, Vec2 start, GameEntity* target, Vec2 end, float speed) {
+void EntityEffects::SpawnProjectile(const string& animationName, Vec2 start, GameEntity* target, Vec2 end,
+                                    float speed) {
   const auto prefab = GetAnimationPrefab(GetWorld(), animationName);
   if (!prefab) return;
   GetWorld().Instantiate<ProjectileScript>(*prefab, start, [&](ProjectileScript& projectile) {

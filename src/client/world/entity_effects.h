@@ -24,16 +24,20 @@ class EntityEffects : public Component {
 
   Effect* PlayAnimation(const std::string& animationName, Vec2 position, float angle = 0);
   Effect* PlayFollowing(const std::string& animationName, NetId target, float angle = 0, Vec2 shift = {0, 0});
-  // From this entity unless a start is given. A speed of 0 is the usual one.
-  void ClientSpawnProjectile(const std::string& animationName, NetId target, float delay, float speed,
-                             std::optional<Vec2> start = {});
+  void WaitAndPlayAnimation(Vec2 position, float angle, const std::string& animationName, float delay,
+                            std::optional<float> duration = {});
+  // From this entity. A speed of 0 is the usual one.
+  void ClientSpawnProjectile(const std::string& animationName, NetId target, float delay, float speed);
   void ClientSpawnProjectile(const std::string& animationName, Vec2 target, float delay, float speed);
 
  private:
   void Awake() override;
   void Update() override;
   void ServeAnimations();
-  void Launch(const std::string& animationName, Vec2 start, GameEntity* target, Vec2 end, float speed);
+  // Without a start, from wherever this entity is by then.
+  void ClientSpawnProjectileWithStartPosition(const std::string& animationName, std::optional<Vec2> start, NetId target,
+                                              float delay, float speed);
+  void SpawnProjectile(const std::string& animationName, Vec2 start, GameEntity* target, Vec2 end, float speed);
 
   GameEntity& _entity;
   std::deque<MessagePopupModel> _messagePopupModels;

@@ -23,6 +23,16 @@ constexpr Color kAttackerColor = Color::FromBytes(255, 203, 204);
 // By guild rank.
 constexpr Color kRankTints[] = {{1, 1, 1}, {1, 0, 0}, {1, 0, 1}, Color::FromBytes(0, 218, 255), CustomColor::Gold};
 
+struct GuildIconInfo {
+  std::string sprite;
+  Color tint;
+};
+
+GuildIconInfo GetGuildIconInfo(const Player& player) {
+  const GameGuildRank rank = player.Guild().GetRank(player.Nickname()).value_or(GameGuildRank::Member);
+  return {"GuildIcons/" + std::string(NameOf(rank)), kRankTints[static_cast<size_t>(rank) % std::size(kRankTints)]};
+}
+
 struct AttackLook {
   const char* effect = nullptr;
   bool flies = false;
@@ -54,14 +64,12 @@ void PlayerController::Awake() {
     After(delay, [=, &audio] { audio.Play(name, volume); });
   });
   _player.RpcPlaySkillAnimationWithDurationAndDelay.Serve(
-      *this, [this, &effects](Vec3 position, float angle, const string& name, float duration, float delay) {
-        After(delay, [=, &effects] {
-          if (Effect* effect = effects.PlayAnimation(name, position, angle)) effect->duration = duration;
-        });
+      *this, [&effects](Vec3 position, float angle, const string& name, float duration, float delay) {
+        effects.WaitAndPlayAnimation(position, angle, name, delay, duration);
       });
   _player.RpcPlaySkillAnimationWithFollowTargetAndDuration.Serve(
       *this, [&effects](NetId target, const string& name, float duration) {
-        if (Effect* effect = effects.PlayFollowing(name, target)) effect->duration = duration;
+        if (Effect* effect = effects.PlayFollowing(name, target)) effect->SetDuration(duration);
       });
 }
 
@@ -127,10 +135,9 @@ void PlayerController::DrawPlate() {
   plate.AddLevel(_player.Level());
   plate.AddLine(_player.Nickname(), NameColor(), 17, _player.IsPvpOn() ? FindSprite("Images/PvpMark") : nullptr);
   if (_player.InGuild()) {
-    const GameGuildRank rank = _player.Guild().GetRank(_player.Nickname()).value_or(GameGuildRank::Member);
-    plate.AddLine(_player.Guild().name.value_or(""), Color::FromBytes(241, 232, 213), 14,
-                  FindSprite("GuildIcons/" + std::string(NameOf(rank))),
-                  kRankTints[static_cast<size_t>(rank) % std::size(kRankTints)]);
+    const GuildIconInfo icon = GetGuildIconInfo(_player);
+    plate.AddLine(_player.Guild().name.value_or(""), Color::FromBytes(241, 232, 213), 14, FindSprite(icon.sprite),
+                  icon.tint);
   }
   plate.AddIcons("BuffIcons/", _player.buffs);
   plate.AddCastingBar(_player);

@@ -69,11 +69,13 @@ void PlayerInput::CheckClickOnScreen(Vec2 point, const ClickTarget* hit) {
     targeting.RemoveSelectedTarget();
     if (!hit && (!_display.IsTouch() || _mobilePointAndClickOn)) {
       _player.CmdMouseMove(point);
-      GetWorld().Instantiate("MovePoint", point);
+      SpawnMovePoint(point);
     }
   }
   _player.TargetSelectedCallBack.Emit();
 }
+
+void PlayerInput::SpawnMovePoint(Vec2 origin) const { GetWorld().Instantiate("MovePoint", origin); }
 
 void PlayerInput::HandleKeyboardClick() {
   if (_display.GetInput().GetKeyDown('F')) _client.Targeting().Attack();

@@ -25,6 +25,7 @@ class PlayerInput : public Component {
   Vec2 WantedDirection() const;
   void HandleMovement();
   void CheckClickOnScreen(Vec2 point, const ClickTarget* hit);
+  void SpawnMovePoint(Vec2 origin) const;
   void HandleKeyboardClick();
 
   Player& _player;

@@ -78,14 +78,15 @@ TEST(PaperDollRules, OrderAndMirrorTheLayers) {
   } cases[] = {{{0, -1}, 1, 1, 1},   {{0, 1}, -1, -1, -1},  {{1, 0}, 1, -1, -1}, {{-1, 0}, -1, 1, 1},
                {{d, d}, -1, -1, -1}, {{-d, d}, -1, -1, -1}, {{d, -d}, 1, 1, 1},  {{-d, -d}, 1, 1, 1}};
   for (const auto& [look, weapon, bow, offhand] : cases) {
-    EXPECT_EQ(std::tuple(WeaponOrder(look, false), WeaponOrder(look, true), OffhandOrder(look)),
+    EXPECT_EQ(std::tuple(WeaponSubAnimation::GetOrder(look, false), WeaponSubAnimation::GetOrder(look, true),
+                         OffhandSubAnimation::GetOrder(look)),
               std::tuple(weapon, bow, offhand))
         << look.x << ", " << look.y;
   }
   using enum Direction;
   for (const auto& [number, direction, mirrored] : std::vector<std::tuple<int, Direction, int>>{
            {8, right, 3}, {3, left, 8}, {4, left, 7}, {9, top, 11}, {10, top, 10}, {2, bottom, 0}, {9, bottom, 9}}) {
-    EXPECT_EQ(GetSpriteNumber(number, direction), mirrored);
+    EXPECT_EQ(OffhandSubAnimation::GetSpriteNumber(number, direction), mirrored);
   }
   EXPECT_EQ(DepthOrder(1.234f), -123);
 }
