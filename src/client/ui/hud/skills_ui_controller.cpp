@@ -30,9 +30,6 @@ Draught FirstOwned(const Player& player, std::initializer_list<uint8_t> kinds) {
 }  // namespace
 
 SkillsUIController::SkillsUIController(const Widget& bar) : BaseUIController(bar) {
-  for (uint8_t slot = 0; slot < BaseConstants::ActiveSkillSlots; ++slot) {
-    _skills.emplace_back(Find("skill" + std::to_string(slot))).OnClick([this, slot] { UseSkill(slot); });
-  }
   OnClick("potion/button", &SkillsUIController::UsePotionAction);
   OnClick("ether/button", &SkillsUIController::UseEhterAction);
   OnClick("switchSet", &SkillsUIController::SwitchSetAction);
@@ -64,7 +61,8 @@ void SkillsUIController::AutoAttackaction() {
 void SkillsUIController::Update() {
   BaseUIController::Update();
   if (!GetPlayer()) return;
-  UpdateView(*GetPlayer());
+  _skills.UpdateView(*GetPlayer());
+  UpdateButtons(*GetPlayer());
   UpdatePotions(*GetPlayer());
   ReadKeys();
 }
@@ -73,16 +71,12 @@ void SkillsUIController::ReadKeys() {
   const Input& input = GetDisplay().GetInput();
   if (input.GetKeyDown('E')) UsePotionAction();
   if (input.GetKeyDown('R')) UseEhterAction();
-  for (uint8_t slot = 0; slot < _skills.size(); ++slot) {
+  for (uint8_t slot = 0; slot < BaseConstants::ActiveSkillSlots; ++slot) {
     if (input.GetKeyDown(static_cast<char>('1' + slot))) UseSkill(slot);
   }
 }
 
-void SkillsUIController::UpdateView(const Player& player) {
-  for (uint8_t slot = 0; slot < _skills.size(); ++slot) {
-    const uint8_t* skill = player._activeSetOfSkills.Find(slot);
-    _skills[slot].DrawSkill(player, skill ? *skill : 0);
-  }
+void SkillsUIController::UpdateButtons(const Player& player) {
   const std::string cooldown = CooldownText(player.SwitchSetNextTimeUse() - player.NetworkTime());
   _switchSetCooldown.Write(cooldown);
   _switchSetButton.SetEnabled(cooldown.empty());

@@ -1,10 +1,8 @@
 // The action bar: five skills, the potion and the ether, the weapon-set switch and the automatic attack.
 #pragma once
 
-#include <vector>
-
 #include "client/ui/base_ui_controller.h"
-#include "client/ui/hud/action_slot.h"
+#include "client/ui/skills/skills_menu_ui_controller.h"
 
 namespace morvane {
 
@@ -22,10 +20,10 @@ class SkillsUIController : public BaseUIController {
  private:
   void Update() override;
   void ReadKeys();
-  void UpdateView(const Player& player);
+  void UpdateButtons(const Player& player);
   void UpdatePotions(const Player& player);
 
-  std::vector<ActionSlot> _skills;
+  SkillsMenuUIController _skills{Root(), [this](uint8_t slot) { UseSkill(slot); }};
   ActionSlot _potion = Find("potion");
   ActionSlot _ether = Find("ether");
   Button _switchSetButton = Find("switchSet");

@@ -15,6 +15,28 @@ constexpr float kClosingDistance = 3.5f;
 // A second more than the server keeps the owners, so the count never runs out before they do.
 constexpr double kCountdownSeconds = 30;
 
+class SlotLootUIController : public Window {
+ public:
+  SlotLootUIController(const Widget& row, const std::string& text, const LootItem& item, uint32_t lootId)
+      : Window(row), _item(item), _lootId(lootId) {
+    Label(Find("name")).SetText(text, GetRarityColor(item.gameItem.rarity));
+    ItemIconUIController(Find("icon")).SetItem(item.gameItem, item.isCoins);
+    Button(row).AddListener([this] { OnPointerClick(); });
+    OnClick("take", &SlotLootUIController::PickupItem);
+  }
+
+  Signal<const LootItem&> ShowInventoryItemInfoEvent;
+
+ private:
+  void OnPointerClick() { ShowInventoryItemInfoEvent.Emit(_item); }
+  void PickupItem() {
+    if (Player* player = Player::LocalPlayer(GetWorld())) player->CmdPickItem(_lootId, _item.lootItemId);
+  }
+
+  LootItem _item;
+  uint32_t _lootId;
+};
+
 }  // namespace
 
 LootUIController::LootUIController() : Window("hud/loot"), _itemInfo(Add<ItemInfoUIController>(Find("frame"))) {
@@ -32,7 +54,7 @@ void LootUIController::Open(Loot& loot) {
 
 void LootUIController::Close() {
   _loot = nullptr;
-  _content.Clear();
+  ClearBox();
   Hide();
 }
 
@@ -52,7 +74,7 @@ void LootUIController::Update() {
 void LootUIController::ListEntries() {
   const auto& entries = _loot->drop;
   _lootItemsCount = entries.Count();
-  _content.Clear();
+  ClearBox();
 
   int64_t coins = 0;
   for (const LootItem& entry : entries) coins += entry.isCoins ? entry.amount : 0;
@@ -65,13 +87,9 @@ void LootUIController::ListEntries() {
 }
 
 void LootUIController::AddSlotLoot(const std::string& text, const LootItem& item, uint32_t lootId) {
-  const Button row = _content.Add();
-  Label(row.Find("name")).SetText(text, GetRarityColor(item.gameItem.rarity));
-  ItemIconUIController(row.Find("icon")).SetItem(item.gameItem, item.isCoins);
-  row.AddListener([this, gameItem = item.gameItem] { _itemInfo.ShowSimpleInfo(gameItem, "Loot"); });
-  Button(row.Find("take")).AddListener([this, lootId, entryId = item.lootItemId] {
-    if (Player* player = Player::LocalPlayer(GetWorld())) player->CmdPickItem(lootId, entryId);
-  });
+  auto& row = Add<SlotLootUIController>(_content.Add(), text, item, lootId);
+  row.ShowInventoryItemInfoEvent.Connect(
+      *this, [this](const LootItem& entry) { _itemInfo.ShowSimpleInfo(entry.gameItem, "Loot"); });
 }
 
 void LootUIController::DrawOwnership(const Player& player) {

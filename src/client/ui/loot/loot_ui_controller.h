@@ -22,6 +22,7 @@ class LootUIController : public Window {
 
  private:
   void Update() override;
+  void ClearBox() const { _content.Clear(); }
   void ListEntries();
   void AddSlotLoot(const std::string& text, const LootItem& item, uint32_t lootId);
   void DrawOwnership(const Player& player);

@@ -8,11 +8,8 @@ namespace morvane {
 class DestroyItemConfirmUIController : public Window {
  public:
   explicit DestroyItemConfirmUIController(const Widget& panel) : Window(panel) {
-    OnClick("no", [this] { Hide(); });
-    OnClick("yes", [this] {
-      YesEvent.Emit();
-      Hide();
-    });
+    OnClick("yes", &DestroyItemConfirmUIController::Yes_OnClick);
+    OnClick("no", &DestroyItemConfirmUIController::No_OnClick);
   }
 
   Signal<> YesEvent;
@@ -20,6 +17,11 @@ class DestroyItemConfirmUIController : public Window {
   void SetItemName(std::string_view name) const { Label(Find("name")).Write(name); }
 
  private:
+  void Yes_OnClick() {
+    YesEvent.Emit();
+    Hide();
+  }
+  void No_OnClick() { Hide(); }
   void OnDisable() override { YesEvent.DisconnectAll(); }
 };
 

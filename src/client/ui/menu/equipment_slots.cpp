@@ -32,7 +32,7 @@ EquipmentSlots::EquipmentSlots(const Widget& board) : Window(board) {
 
 void EquipmentSlots::Draw(const Player& player) const {
   DrawPortrait(_portrait, player);
-  for (const EquipmentSlot& slot : _slots) {
+  for (const EquipmentSlotUIController& slot : _slots) {
     const GameItem& item = ShownInSlot(player, slot.itemType);
     if (!item.IsEmpty()) slot.itemIcon.SetItem(item);
     slot.itemIcon.SetActive(!item.IsEmpty());
@@ -41,7 +41,7 @@ void EquipmentSlots::Draw(const Player& player) const {
 }
 
 void EquipmentSlots::TintUnusable(const Player& player) const {
-  for (const EquipmentSlot& slot : _slots) {
+  for (const EquipmentSlotUIController& slot : _slots) {
     const GameItem& item = ShownInSlot(player, slot.itemType);
     if (item.IsEmpty() || item.ItemType() == ItemType::Jewelery) continue;
     slot.itemIcon.SetItemImageColor(HasAttributesFor(player, item) ? Color{} : ItemDescription::kMissedColor);

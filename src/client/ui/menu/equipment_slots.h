@@ -25,14 +25,14 @@ class EquipmentSlots : public Window {
   void TintUnusable(const Player& player) const;
 
  private:
-  struct EquipmentSlot {
+  struct EquipmentSlotUIController {
     uint8_t itemType;
     ItemIconUIController itemIcon;
     Image slotImage;
   };
 
   Image _portrait = Find("portrait");
-  std::vector<EquipmentSlot> _slots;
+  std::vector<EquipmentSlotUIController> _slots;
 };
 
 }  // namespace morvane

@@ -17,7 +17,7 @@ using Card = ItemInfoUIController::Card;
 }  // namespace
 
 InventoryMenuUIController::InventoryMenuUIController(const Widget& page)
-    : BaseUIController(page),
+    : MenuPage(page),
       _inventoryItemInfo(Add<ItemInfoUIController>(Card{Find("inventoryItemInfo")})),
       _equipmentItemInfo(Add<ItemInfoUIController>(Card{Find("equipmentItemInfo")})),
       _destroyItemConfirmController(Add<DestroyItemConfirmUIController>(Find("destroyConfirm"))) {

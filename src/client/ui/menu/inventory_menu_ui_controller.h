@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "client/ui/base_ui_controller.h"
+#include "client/ui/menu/menu_page.h"
 
 namespace morvane {
 
@@ -11,7 +11,7 @@ class DestroyItemConfirmUIController;
 class ItemInfoUIController;
 enum class EquipmentSide : uint8_t;
 
-class InventoryMenuUIController : public BaseUIController {
+class InventoryMenuUIController : public MenuPage {
  public:
   explicit InventoryMenuUIController(const Widget& page);
 

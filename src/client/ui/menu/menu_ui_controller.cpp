@@ -19,11 +19,15 @@ MenuUIController::MenuUIController()
 
 void MenuUIController::Open(MenuType menuType) {
   BlockLocalPlayer(GetWorld(), BlockSource::Menu, true);
-  HideMenu();
   const Page& page = _pages.at(static_cast<size_t>(menuType));
-  _title.Write(page.title);
+  PrepareMenu(page.title);
   page.window->Show();
   Show();
+}
+
+void MenuUIController::PrepareMenu(std::string_view title) {
+  HideMenu();
+  _title.Write(title);
 }
 
 void MenuUIController::CloseMenu() {
@@ -32,7 +36,7 @@ void MenuUIController::CloseMenu() {
 }
 
 void MenuUIController::HideMenu() {
-  for (const Page& page : _pages) page.window->Hide();
+  for (const Page& page : _pages) page.window->Deactive();
   Hide();
 }
 

@@ -3,13 +3,12 @@
 
 #include <array>
 
-#include "platform/gui/window.h"
+#include "client/ui/menu/menu_page.h"
 
 namespace morvane {
 
 enum class MenuType { Stats, Inventory, Professions, Skills };
 
-// Whatever is open over a page closes when the page is hidden.
 class MenuUIController : public Window {
  public:
   MenuUIController();
@@ -22,8 +21,10 @@ class MenuUIController : public Window {
  private:
   struct Page {
     std::string_view title;
-    Handle<Window> window;
+    Handle<MenuPage> window;
   };
+
+  void PrepareMenu(std::string_view title);
 
   Label _title = Find("title");
   // By MenuType.

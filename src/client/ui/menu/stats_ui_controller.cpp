@@ -67,7 +67,7 @@ constexpr ValueLine kValueLines[] = {
 
 }  // namespace
 
-StatsUIController::StatsUIController(const Widget& page) : BaseUIController(page) {
+StatsUIController::StatsUIController(const Widget& page) : MenuPage(page) {
   for (const auto& [stat, description] : kDescriptions) AddAttribute(stat, description);
   for (const ValueLine& line : kValueLines) _values.emplace_back(Find(line.label));
   OnClick("statInfo/close", [this] { _statInfoPanel.Hide(); });

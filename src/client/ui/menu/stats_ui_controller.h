@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "client/ui/base_ui_controller.h"
+#include "client/ui/menu/menu_page.h"
 #include "shared/model/player_enums.h"
 
 namespace morvane {
 
-class StatsUIController : public BaseUIController {
+class StatsUIController : public MenuPage {
  public:
   explicit StatsUIController(const Widget& page);
 

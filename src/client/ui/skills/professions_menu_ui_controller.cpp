@@ -13,32 +13,40 @@ namespace {
 const WeaponType kProfessions[] = {WeaponType::Sword, WeaponType::Axe, WeaponType::Spear,
                                    WeaponType::Mace,  WeaponType::Bow, WeaponType::Staff};
 
+class ProfessionsButtonUIController : public BaseUIController {
+ public:
+  ProfessionsButtonUIController(const Widget& button, WeaponType professionType, SkillTreeUIController& treePanel)
+      : BaseUIController(button), _professionType(professionType), _treePanel(treePanel) {
+    Button(button).AddListener([this] { OpenJobTreePanel(); });
+  }
+
+ private:
+  void SetupPlayer(Player& player) override {
+    player.Professions().Callback.Connect(*this, [this, &player] { UpdateUi(player); });
+    UpdateUi(player);
+  }
+
+  void UpdateUi(const Player& player) const {
+    const GameProfession profession = ProfessionOf(player, _professionType.Id);
+    Label(Find("points")).Write(std::to_string(profession.points));
+    Label(Find("level")).Write(fmt::format("Level {}", profession.level));
+    Bar(Find("experience"))
+        .SetFill(static_cast<double>(profession.ActualExperience()) / profession.ActualRequiredExperience());
+  }
+
+  void OpenJobTreePanel() const { _treePanel.Open(_professionType); }
+
+  WeaponType _professionType;
+  SkillTreeUIController& _treePanel;
+};
+
 }  // namespace
 
-ProfessionsMenuUIController::ProfessionsMenuUIController(const Widget& page) : BaseUIController(page) {
-  auto& tree = Add<SkillTreeUIController>(Find("skillTree"));
-  auto& skillInfo = Add<ProfessionSkillInfoUIController>(Find("levelUpPanel"));
+ProfessionsMenuUIController::ProfessionsMenuUIController(const Widget& page) : MenuPage(page) {
+  auto& tree =
+      Add<SkillTreeUIController>(Find("skillTree"), Add<ProfessionSkillInfoUIController>(Find("levelUpPanel")));
   for (const WeaponType type : kProfessions) {
-    Button(_buttons.Find(type.Name)).AddListener([&tree, type] { tree.Open(type); });
-  }
-  tree.SkillChosen.Connect(skillInfo, [this, &skillInfo](uint8_t skill, WeaponType type) {
-    if (Player* player = GetPlayer()) skillInfo.ShowInfo(SkillLevelOf(*player, skill), skill, *player, type.Id);
-  });
-}
-
-void ProfessionsMenuUIController::SetupPlayer(Player& player) {
-  player.Professions().Callback.Connect(*this, [this, &player] { UpdateUi(player); });
-  UpdateUi(player);
-}
-
-void ProfessionsMenuUIController::UpdateUi(const Player& player) const {
-  for (const WeaponType type : kProfessions) {
-    const GameProfession profession = ProfessionOf(player, type.Id);
-    const Widget button = _buttons.Find(type.Name);
-    Label(button.Find("points")).Write(std::to_string(profession.points));
-    Label(button.Find("level")).Write(fmt::format("Level {}", profession.level));
-    Bar(button.Find("experience"))
-        .SetFill(static_cast<double>(profession.ActualExperience()) / profession.ActualRequiredExperience());
+    Add<ProfessionsButtonUIController>(Find("professions").Find(type.Name), type, tree);
   }
 }
 

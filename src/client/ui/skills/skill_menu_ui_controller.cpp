@@ -7,19 +7,21 @@
 namespace morvane {
 
 SkillMenuUIController::SkillMenuUIController(const Widget& page)
-    : BaseUIController(page),
+    : MenuPage(page),
       _skillInfoPanel(Add<SkillInfoUIController>(Find("skillInfo"), Add<AssignUIController>(Find("assignPanel")))),
       _unassignPanel(Add<SkillUnassignUIController>(Find("unassignPanel"))) {
   AddSet(EquipmentSet::One, "setOne");
   AddSet(EquipmentSet::Two, "setTwo");
+  OpenInfoOn(_allSkills.ShowSkillInfoEvent, EquipmentSet::One);
 }
 
 void SkillMenuUIController::AddSet(EquipmentSet set, std::string_view name) {
-  const auto askToRemove = [this, set](uint8_t slot) {
-    if (GetPlayer()) _unassignPanel.Open(slot, *GetPlayer(), set);
-  };
   const Widget widget = Find(name);
-  _sets.push_back({set, widget, SkillBar(widget, askToRemove)});
+  _sets.push_back({set, widget, {widget, [this, set](uint8_t slot) { ShowUnassignPanelAction(slot, set); }}});
+}
+
+void SkillMenuUIController::ShowUnassignPanelAction(uint8_t skillSlot, EquipmentSet set) {
+  if (GetPlayer()) _unassignPanel.Open(skillSlot, *GetPlayer(), set);
 }
 
 void SkillMenuUIController::SetupPlayer(Player& player) {
@@ -32,14 +34,16 @@ void SkillMenuUIController::Update() {
   BaseUIController::Update();
   const Player* player = GetPlayer();
   if (!player) return;
-  if (std::exchange(_listsOutdated, false)) {
-    for (const SetView& view : _sets) ListSkillsOfSet(*player, view);
-    ListAllSkills(*player);
-  }
-  for (const SetView& view : _sets) view.bar.Draw(*player, view.set);
+  if (std::exchange(_listsOutdated, false)) UpdateUI(*player);
+  for (const SetView& view : _sets) view.bar.UpdateSetSkills(*player, view.set);
 }
 
-void SkillMenuUIController::ListSkillsOfSet(const Player& player, const SetView& view) {
+void SkillMenuUIController::UpdateUI(const Player& player) {
+  for (const SetView& view : _sets) UpdateView(player, view);
+  _allSkills.UpdateView(player);
+}
+
+void SkillMenuUIController::UpdateView(const Player& player, const SetView& view) {
   const WeaponType weaponType = player.GetEquipmentSetWeapon(view.set).WeaponType();
   Label(view.widget.Find("weaponName")).Write(weaponType.Name);
   Image(view.widget.Find("classPicture")).SetSprite(ClassPicture(weaponType));
@@ -51,24 +55,12 @@ void SkillMenuUIController::ListSkillsOfSet(const Player& player, const SetView&
     if (!model || model->IsPassive() || skill.level == 0 || skill.weaponType != weaponType.Id) continue;
     const Button entry = list.Add();
     DrawSkillEntry(entry, *model);
-    ShowInfoOnClick(entry, id, view.set);
+    OpenInfoOn(Add<SkillSlotUIController>(entry, id).ShowSkillInfoEvent, view.set);
   }
 }
 
-void SkillMenuUIController::ListAllSkills(const Player& player) {
-  const List list = Find("allSkills");
-  list.Clear();
-  for (const auto& [id, skill] : player._skills) {
-    const SkillModel* model = SkillsData::Instance().Find(id);
-    if (!model || skill.level == 0) continue;
-    const Button entry = list.Add();
-    entry.SetSprite(SkillIconPath(*model));
-    ShowInfoOnClick(entry, id, EquipmentSet::One);
-  }
-}
-
-void SkillMenuUIController::ShowInfoOnClick(const Button& entry, uint8_t skill, EquipmentSet set) {
-  entry.AddListener([this, skill, set] {
+void SkillMenuUIController::OpenInfoOn(Signal<uint8_t>& chosen, EquipmentSet set) {
+  chosen.Connect(*this, [this, set](uint8_t skill) {
     if (GetPlayer()) _skillInfoPanel.Open(*GetPlayer(), skill, set);
   });
 }

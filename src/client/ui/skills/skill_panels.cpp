@@ -9,16 +9,6 @@
 
 namespace morvane {
 
-SkillBar::SkillBar(const Widget& widget, const std::function<void(uint8_t)>& clicked) {
-  for (uint8_t slot = 0; slot < BaseConstants::ActiveSkillSlots; ++slot) {
-    _slots.emplace_back(widget.Find("skill" + std::to_string(slot))).OnClick([clicked, slot] { clicked(slot); });
-  }
-}
-
-void SkillBar::Draw(const Player& player, EquipmentSet set) const {
-  for (uint8_t slot = 0; slot < _slots.size(); ++slot) _slots[slot].DrawSkill(player, SkillInSlot(player, set, slot));
-}
-
 SkillPanel::SkillPanel(const Widget& overlay) : Window(overlay) {
   OnClick("close", [this] { Hide(); });
   overlay.On("dismissed", [this] { Hide(); });
@@ -36,7 +26,7 @@ void AssignUIController::Open(Player& player, uint8_t skillDataType, EquipmentSe
 }
 
 void AssignUIController::Update() {
-  if (_player) _bar.Draw(*_player, _set);
+  if (_player) _bar.UpdateSetSkills(*_player, _set);
 }
 
 void AssignUIController::Assign(uint8_t slot) {
@@ -47,11 +37,13 @@ void AssignUIController::Assign(uint8_t slot) {
 }
 
 SkillInfoUIController::SkillInfoUIController(const Widget& overlay, AssignUIController& assignPanel)
-    : SkillPanel(overlay) {
-  _assignButton.AddListener([this, panel = Handle(assignPanel)] {
-    if (_player) panel->Open(*_player, _skillDataType, _set);
-  });
+    : SkillPanel(overlay), _assignPanel(assignPanel) {
+  OnClick("assign", &SkillInfoUIController::ShowAssignPanel);
   assignPanel.Assigned.Connect(*this, [this] { Hide(); });
+}
+
+void SkillInfoUIController::ShowAssignPanel() {
+  if (_player) _assignPanel->Open(*_player, _skillDataType, _set);
 }
 
 void SkillInfoUIController::Open(Player& player, uint8_t skillDataType, EquipmentSet equipmentSet) {

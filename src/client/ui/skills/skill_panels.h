@@ -1,24 +1,11 @@
 // The three panels that open over the skills page: a skill's information, the choice of a slot, and its emptying.
 #pragma once
 
-#include <vector>
-
-#include "client/ui/hud/action_slot.h"
+#include "client/ui/skills/skills_menu_ui_controller.h"
 #include "platform/gui/window.h"
 #include "shared/model/player_enums.h"
 
 namespace morvane {
-
-// The five ActionSlots within a widget, showing one weapon set's bar.
-class SkillBar {
- public:
-  SkillBar(const Widget& widget, const std::function<void(uint8_t slot)>& clicked);
-
-  void Draw(const Player& player, EquipmentSet set) const;
-
- private:
-  std::vector<ActionSlot> _slots;
-};
 
 // A PageOverlay about one weapon set of the player. It closes by a click beside it, and with its page.
 class SkillPanel : public Window {
@@ -47,7 +34,7 @@ class AssignUIController : public SkillPanel {
  private:
   void Update() override;
 
-  SkillBar _bar{Root(), [this](uint8_t slot) { Assign(slot); }};
+  SkillsMenuUIController _bar{Root(), [this](uint8_t slot) { Assign(slot); }};
   uint8_t _skillDataType = 0;
 };
 
@@ -58,6 +45,9 @@ class SkillInfoUIController : public SkillPanel {
   void Open(Player& player, uint8_t skillDataType, EquipmentSet equipmentSet);
 
  private:
+  void ShowAssignPanel();
+
+  Handle<AssignUIController> _assignPanel;
   Label _averageDamage = Find("averageDamage");
   Label _requirementText = Find("requirement");
   Button _assignButton = Find("assign");

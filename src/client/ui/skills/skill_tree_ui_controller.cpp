@@ -2,21 +2,41 @@
 
 #include <fmt/format.h>
 
+#include "client/ui/skills/profession_skill_info_ui_controller.h"
 #include "client/ui/skills/skill_display.h"
 #include "shared/player/player.h"
 #include "shared/skills/skills_data.h"
 
 namespace morvane {
 
-SkillTreeUIController::SkillTreeUIController(const Widget& tree) : BaseUIController(tree) {
-  OnClick("back", [this] { Hide(); });
+namespace {
+
+void SetLevel(const Player& player, uint8_t skill, const Label& text) {
+  const int level = SkillLevelOf(player, skill);
+  text.Write(level > 0 ? std::to_string(level) : "");
 }
 
-void SkillTreeUIController::Open(WeaponType weaponType) {
-  _weaponType = weaponType;
-  Label(Find("className")).Write(weaponType.Name);
-  Image(Find("classPicture")).SetSprite(ClassPicture(weaponType));
+}  // namespace
 
+ProfessionDetailsUIController::ProfessionDetailsUIController(const Widget& window) : BaseUIController(window) {
+  OnClick("back", &ProfessionDetailsUIController::Close);
+}
+
+void ProfessionDetailsUIController::View(WeaponType jobType) {
+  _viewJobType = jobType;
+  Label(Find("className")).Write(jobType.Name);
+  Image(Find("classPicture")).SetSprite(ClassPicture(jobType));
+}
+
+void ProfessionDetailsUIController::UpdateUi(const Player& player) const {
+  _remainingPoints.Write(std::to_string(ProfessionOf(player, _viewJobType.Id).points));
+}
+
+SkillTreeUIController::SkillTreeUIController(const Widget& tree, ProfessionSkillInfoUIController& skillInfo)
+    : ProfessionDetailsUIController(tree), _skillInfo(skillInfo) {}
+
+void SkillTreeUIController::Open(WeaponType weaponType) {
+  View(weaponType);
   const CharacterSkillType::List types = CharacterSkillType::GetActiveByWeaponType(weaponType.Id).value();
   std::map<int, std::vector<const SkillModel*>> byLevel;
   for (const CharacterSkillType type : types) {
@@ -45,20 +65,22 @@ void SkillTreeUIController::AddSkill(const List& tier, const SkillModel& skill) 
   const Button node = tier.Add();
   node.Set("objectName", std::string(type.Name));
   DrawSkillEntry(node, skill);
-  node.AddListener([this, type] { SkillChosen.Emit(type.Id, _weaponType); });
+  node.AddListener([this, type] { ShowSkillInfo(type.Id); });
   _levelTexts[type.Id] = node.Find("level");
 }
 
 void SkillTreeUIController::Update() {
   BaseUIController::Update();
-  if (!GetPlayer()) return;
-  const GameProfession profession = ProfessionOf(*GetPlayer(), _weaponType.Id);
-  _remainingPoints.Write(std::to_string(profession.points));
-  for (const auto& [level, tier] : _tiers) tier.Set("reached", profession.level >= level);
-  for (const auto& [skill, text] : _levelTexts) {
-    const int level = SkillLevelOf(*GetPlayer(), skill);
-    text.Write(level > 0 ? std::to_string(level) : "");
-  }
+  const Player* player = GetPlayer();
+  if (!player) return;
+  UpdateUi(*player);
+  const int reached = ProfessionOf(*player, _viewJobType.Id).level;
+  for (const auto& [level, tier] : _tiers) tier.Set("reached", reached >= level);
+  for (const auto& [skill, text] : _levelTexts) SetLevel(*player, skill, text);
+}
+
+void SkillTreeUIController::ShowSkillInfo(uint8_t skill) const {
+  if (Player* player = GetPlayer()) _skillInfo.ShowInfo(SkillLevelOf(*player, skill), skill, *player, _viewJobType.Id);
 }
 
 }  // namespace morvane

@@ -8,25 +8,41 @@
 
 namespace morvane {
 
+class ProfessionSkillInfoUIController;
 class SkillModel;
 
-class SkillTreeUIController : public BaseUIController {
+// The head of a tree: which profession is shown, its unspent points, and the way back.
+class ProfessionDetailsUIController : public BaseUIController {
  public:
-  explicit SkillTreeUIController(const Widget& tree);
+  void Close() { Hide(); }
 
-  // The skill that was clicked, and the class of the tree.
-  Signal<uint8_t, WeaponType> SkillChosen;
+ protected:
+  explicit ProfessionDetailsUIController(const Widget& window);
+
+  void View(WeaponType jobType);
+  void UpdateUi(const Player& player) const;
+
+  WeaponType _viewJobType;
+
+ private:
+  void OnDisable() override { Close(); }
+
+  Label _remainingPoints = Find("remainingPoints");
+};
+
+class SkillTreeUIController : public ProfessionDetailsUIController {
+ public:
+  SkillTreeUIController(const Widget& tree, ProfessionSkillInfoUIController& skillInfo);
 
   void Open(WeaponType weaponType);
 
  private:
   void Update() override;
-  void OnDisable() override { Hide(); }
   void AddSkill(const List& tier, const SkillModel& skill);
+  void ShowSkillInfo(uint8_t skill) const;
 
+  ProfessionSkillInfoUIController& _skillInfo;
   List _tierList = Find("tiers");
-  Label _remainingPoints = Find("remainingPoints");
-  WeaponType _weaponType;
   // By the profession level that they need, and by skill.
   std::map<int, Widget> _tiers;
   std::map<uint8_t, Label> _levelTexts;
