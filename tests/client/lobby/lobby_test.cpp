@@ -118,6 +118,41 @@ TEST_F(Lobby, OnlyAServerThatAnswersCanBeChosenAndAFailedAttemptLeadsBackToTheLi
   EXPECT_FALSE(screen.IsShown("response"));
 }
 
+// A server that answers probes and leaves every real connection hanging.
+struct StallingTransport : MemoryTransport {
+  struct Stuck : Link {
+    explicit Stuck(LinkState stuckIn) : state(stuckIn) {}
+    LinkState State() const override { return state; }
+    void Send(std::span<const uint8_t>) override {}
+    void Receive(Bytes&) override {}
+    size_t Backlog() const override { return 0; }
+    std::string PeerAddress() const override { return {}; }
+
+    LinkState state;
+  };
+
+  std::unique_ptr<Link> Connect(const std::string&, uint16_t) override {
+    return std::make_unique<Stuck>(LinkState::Connecting);
+  }
+  std::unique_ptr<Link> Probe(const std::string&, uint16_t) override {
+    return std::make_unique<Stuck>(LinkState::Open);
+  }
+};
+
+TEST_F(Lobby, AnAttemptThatHangsIsGivenUpAfterThirtyChecksAndAnotherCanBeMade) {
+  client.Client().Configure(std::make_shared<StallingTransport>());
+  Connect();
+  server.Run(29.5);
+  EXPECT_TRUE(screen.IsShown("loading"));
+  server.Run(2);
+  EXPECT_EQ(screen.Text("response"), "Connection failed: timeout");
+  EXPECT_FALSE(client.Client().IsActive());
+
+  client.Client().Configure(server.transport);
+  Connect();
+  EXPECT_TRUE(screen.IsShown("loginPanel"));
+}
+
 TEST_F(Lobby, RegistrationWaitsForAcceptableFields) {
   Connect();
   screen.Click("register");
