@@ -25,10 +25,12 @@ bool RunClient(const Launch& launch) {
   world->Client().Configure(
       MakeTcpTransport({.connectSecurely = settings.tls, .authorityFile = settings.authorityFile}));
 
+  // First, so that a screen that cannot be reached is all that is reported.
+  Display& display = Display::Of(*world);
   ComposeClient(*world);
   RegisterOnScreenDevelopmentTypes(world->Types());
   StartUp(*world, launch.flags);
-  Display::Of(*world).Run(WasQuitSignalled);
+  display.Run(WasQuitSignalled);
   world->Shutdown();
   return !world->HasFailed();
 }
