@@ -53,7 +53,10 @@ void PlayerFriends::CmdDeleteFriend(const std::string& name) {
 }
 
 void PlayerFriends::AddFriendRequest(const std::string& name, NetId netId) {
-  if (!_player._friendsList.Contains(name)) _player._friendRequests.Add(netId);
+  // Everyone in sight is sent the list, so one sender must not be able to lengthen it without end.
+  constexpr int kMostRepeats = 3;
+  if (_player._friendsList.Contains(name)) return;
+  if (std::ranges::count(_player._friendRequests.Items(), netId) < kMostRepeats) _player._friendRequests.Add(netId);
 }
 
 void PlayerFriends::AddFriend(const Player& newFriend) {

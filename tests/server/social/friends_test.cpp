@@ -25,7 +25,8 @@ class FriendsTest : public testing::Test {
 TEST_F(FriendsTest, OnlyARequestThatWasMadeCanBeAccepted) {
   const NetId annId = ann.Local().GetNetId(), bobId = bob.Local().GetNetId();
   ann.Local().CmdFriendRequestAccepted(bobId);
-  for (const NetId asked : {annId, NetId{9999}, bobId, bobId, bobId}) ann.Local().CmdSendFriendRequest(asked);
+  for (const NetId asked : {annId, NetId{9999}}) ann.Local().CmdSendFriendRequest(asked);
+  for (int repeat = 0; repeat < 10; ++repeat) ann.Local().CmdSendFriendRequest(bobId);
   server.Settle();
   EXPECT_TRUE(ann.Local().FriendRequests().empty());
   EXPECT_TRUE(ann.Local().FriendsList().empty());
