@@ -12,6 +12,8 @@ Flickable {
     // Stays at the end as content is added, unless the reader has scrolled away from it.
     property bool followEnd: false
     property bool following: true
+    // The reader has let go of the bar, or the content has come to rest.
+    signal scrolled
 
     function follow() {
         if (followEnd && following) contentY = Math.max(0, contentHeight - height)
@@ -28,6 +30,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     onContentHeightChanged: follow()
     onHeightChanged: follow()
+    onMovementEnded: scrolled()
     onContentYChanged: if (moving || bar.pressed) following = contentY >= contentHeight - height - 2
 
     T.ScrollBar.vertical: T.ScrollBar {
@@ -36,6 +39,7 @@ Flickable {
         width: 8
         minimumSize: 0.1
         hoverEnabled: true
+        onPressedChanged: if (!pressed) view.scrolled()
         background: Plate { radius: 4; color: "#800d0a12" }
         contentItem: Plate {
             radius: 4

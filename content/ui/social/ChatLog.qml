@@ -6,10 +6,21 @@ import Morvane
 List {
     id: log
     property int size: 14
+    // Asks for earlier rows above the first.
+    signal topReached
+
+    function showEarlier() {
+        if (following || !atYBeginning) return
+        const before = contentHeight
+        topReached()
+        rows.forceLayout()
+        contentY += contentHeight - before
+    }
 
     objectName: "messages"
     followEnd: true
     spacing: 3
+    onScrolled: showEarlier()
 
     Item {
         implicitHeight: message.implicitHeight

@@ -68,6 +68,15 @@ Widget List::Add() const {
   return WidgetOf(row.value<QQuickItem*>());
 }
 
+Widget List::AddFirst() const {
+  const Widget row = Add();
+  if (QQuickItem* item = ItemOf(row)) {
+    const QQuickItem* first = item->parentItem()->childItems().front();
+    if (item != first) item->stackBefore(first);
+  }
+  return row;
+}
+
 void List::Clear() const {
   for (const Widget& row : Rows()) row.Destroy();
 }

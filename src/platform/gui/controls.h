@@ -132,6 +132,7 @@ class List : public Control {
 
   // A new row from the list's template, at the end. `Destroy` on a row removes it alone.
   Widget Add() const;
+  Widget AddFirst() const;
   void Clear() const;
   std::vector<Widget> Rows() const;
   std::size_t Count() const { return Rows().size(); }

@@ -14,7 +14,7 @@ class World;
 
 Color GetMessageColor(ChatMessageType type);
 
-// A plain handle rather than a window, as a long session has thousands of rows.
+// A plain handle rather than a window, as rows come and go by the dozen.
 class ChatMessageController {
  public:
   using SenderClickAction = std::function<void(const std::string& sender)>;

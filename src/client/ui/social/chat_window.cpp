@@ -12,11 +12,15 @@ constexpr std::pair<std::string_view, ChatMessageType> kTabs[] = {{"allTab", Cha
                                                                   {"partyTab", ChatMessageType::Party},
                                                                   {"guildTab", ChatMessageType::Guild},
                                                                   {"whisperTab", ChatMessageType::Private}};
+constexpr size_t kRowsAtATime = 60;
+
+ListWithCallback<ChatMessage>& HistoryOf(Player& player) { return player.Get<ChatHistory>().ChatMessages; }
 
 }  // namespace
 
 ChatWindow::ChatWindow(std::string_view layout, const Widget& parent) : BaseUIController(layout, parent) {
   _input.SetCharacterLimit(BaseConstants::ChatInputFieldLimit);
+  _chatMessageContent.On("topReached", [this] { ShowEarlierLines(); });
 }
 
 void ChatWindow::BindTabs() {
@@ -26,21 +30,36 @@ void ChatWindow::BindTabs() {
 }
 
 void ChatWindow::SetupPlayer(Player& player) {
-  ListWithCallback<ChatMessage>& history = player.Get<ChatHistory>().ChatMessages;
-  history.Callback.Connect(*this, &ChatWindow::ChatMessages_Callback);
-  for (const ChatMessage& message : history) AddMessage(message);
+  HistoryOf(player).Callback.Connect(*this, &ChatWindow::ChatMessages_Callback);
+  ShowEarlierLines();
+  for (const ChatMessage& message : HistoryOf(player)) AddMessage(message);
 }
 
 void ChatWindow::ChatMessages_Callback(const ChatMessage& message) {
-  if (IsShown() && IsMessageTypeInFilter(message.messageType)) AddMessage(message);
+  if (!IsShown() || !IsMessageTypeInFilter(message.messageType)) return;
+  _rows.push_back(MakeRow(_chatMessageContent.Add(), HistoryOf(*GetPlayer()).size() - 1));
+  if (_chatMessageContent.Get<bool>("following")) {
+    for (; _rows.size() > kRowsAtATime; _rows.pop_front()) _rows.front().widget.Destroy();
+  }
+  AddMessage(message);
 }
 
-void ChatWindow::AddRow(const ChatMessage& message) {
-  NewRow().SetMessageText(message.sender, message.message, message.messageType);
+void ChatWindow::ShowEarlierLines() {
+  if (!GetPlayer()) return;
+  const auto& history = HistoryOf(*GetPlayer());
+  const size_t wanted = _rows.size() + kRowsAtATime;
+  for (size_t line = _rows.empty() ? history.size() : _rows.front().line; line-- > 0 && _rows.size() < wanted;) {
+    if (IsMessageTypeInFilter(history[line].messageType)) _rows.push_front(MakeRow(_chatMessageContent.AddFirst(), line));
+  }
 }
 
-ChatMessageController ChatWindow::NewRow() {
-  return {_chatMessageContent.Add(), [this](const std::string& sender) { ReplyTo(sender); }};
+ChatWindow::Row ChatWindow::MakeRow(const Widget& widget, size_t line) {
+  FillRow({widget, [this](const std::string& sender) { ReplyTo(sender); }}, HistoryOf(*GetPlayer())[line]);
+  return {widget, line};
+}
+
+void ChatWindow::FillRow(const ChatMessageController& row, const ChatMessage& message) const {
+  row.SetMessageText(message.sender, message.message, message.messageType);
 }
 
 void ChatWindow::SelectedChatAction(ChatMessageType type) {
@@ -50,12 +69,10 @@ void ChatWindow::SelectedChatAction(ChatMessageType type) {
 void ChatWindow::ReloadChat(ChatMessageType type) {
   _activeChatType = type;
   for (const auto& [tab, tabType] : kTabs) Button(Find(tab)).SetSelected(tabType == type);
+  _rows.clear();
   _chatMessageContent.Clear();
   _chatMessageContent.Rewind();
-  if (!GetPlayer()) return;
-  for (const ChatMessage& message : GetPlayer()->Get<ChatHistory>().ChatMessages) {
-    if (IsMessageTypeInFilter(message.messageType)) AddRow(message);
-  }
+  ShowEarlierLines();
 }
 
 bool ChatWindow::IsMessageTypeInFilter(ChatMessageType type) const {

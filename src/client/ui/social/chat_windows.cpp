@@ -21,10 +21,7 @@ void HudChat::SetChatOpen(bool open) {
   _overlay.SetActive(!open);
 }
 
-void HudChat::AddMessage(const ChatMessage& message) {
-  AddRow(message);
-  _overlay.Add(message);
-}
+void HudChat::AddMessage(const ChatMessage& message) { _overlay.Add(message); }
 
 PcChatUIController::PcChatUIController(const Widget& area) : HudChat("social/desktop_chat", area) {
   BindTabs();
@@ -99,6 +96,6 @@ void ChatMenuUIController::Open() {
   Show();
 }
 
-void ChatMenuUIController::AddRow(const ChatMessage& message) { NewRow().SetMenuMessageText(message, GetWorld()); }
+void ChatMenuUIController::FillRow(const ChatMessageController& row, const ChatMessage& message) const { row.SetMenuMessageText(message, GetWorld()); }
 
 }  // namespace morvane

@@ -56,7 +56,7 @@ class ChatMenuUIController : public ChatWindow {
   void CloseAction() { Hide(); }
 
  private:
-  void AddRow(const ChatMessage& message) override;
+  void FillRow(const ChatMessageController& row, const ChatMessage& message) const override;
 };
 
 }  // namespace morvane

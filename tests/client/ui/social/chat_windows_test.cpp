@@ -65,6 +65,30 @@ TEST_F(ChatWindows, TheBoxFiltersByTabAndColoursByChannel) {
   }
 }
 
+TEST_F(ChatWindows, ALongHistoryGetsItsRowsAsTheReaderScrollsBack) {
+  for (int line = 0; line < 2000; ++line) {
+    const auto channel = line % 20 == 0 ? ChatMessageType::Party : ChatMessageType::Local;
+    game.Local().Get<ChatHistory>().AddChatMessasge({0, std::to_string(line), "Bob", channel});
+  }
+  const List log = screen.Find("chat/messages");
+  const auto oldest = [&] { return std::stoi(screen.Text("chat/messages/0/message")); };
+  EXPECT_EQ(oldest(), 1940);
+  screen.Click("chat/partyTab");
+  EXPECT_EQ(oldest(), 800);
+
+  // Drags the scroll bar from the bottom to the top.
+  Robot& robot = screen.GetRobot();
+  const Vec2 top = robot.Reach(log, {0.99f, 0});
+  robot.PressPointer(robot.Reach(log, {0.99f, 0.97f}));
+  robot.MovePointer(top);
+  robot.ReleasePointer(top);
+  screen.Step(2);
+  EXPECT_EQ(oldest(), 0);
+  EXPECT_GT(log.Get<double>("contentY"), 0) << "the reader keeps their place";
+  BobSays({"/p still there?"});
+  EXPECT_EQ(log.Count(), 101u);
+}
+
 TEST_F(ChatWindows, ALineGoesToTheOpenTabButAWhisperStaysAWhisper) {
   Say("chat/input", "/p by prefix");
   EXPECT_EQ(LastLine(), Line(ChatMessageType::Party, "by prefix"));
@@ -153,6 +177,10 @@ TEST_F(PhoneChat, SendsQuickMessagesAndWhateverWasTypedWhenEditingEnds) {
   game.Look("social_touch_chat");
   game.Click("openChatWindow");
   EXPECT_THAT(screen.Texts("chat/overlay"), Contains("Ann: coming"));
+
+  game.Click("openCommands");
+  game.Click("openChat");
+  game.Look("social_touch_chat_page");
 }
 
 }  // namespace
