@@ -9,10 +9,12 @@ namespace {
 using testing::ElementsAre;
 using Texts = std::vector<std::string>;
 
-// Ann has the screen; everybody stands by the guild master.
-class GuildWindows : public testing::Test {
+// Runs once on a desktop and once on a small phone. Ann has the screen; everybody stands by the guild master.
+class GuildWindows : public testing::TestWithParam<bool> {
  protected:
   GuildWindows() { server.Skip(5); }
+
+  void Look(const std::string& name) { ann.Look((GetParam() ? "social_touch_" : "social_") + name); }
 
   void OpenGuild() {
     ann.Click("openCommands");
@@ -37,21 +39,21 @@ class GuildWindows : public testing::Test {
 
   TestServer server{{.shippedWorld = true}};
   const Vec2 hall = server.PositionOf(NpcType::GuildMaster);
-  GameClient ann{server, {.name = "Ann", .level = 42, .position = hall + Vec2(0, -2)}};
+  GameClient ann{server, {.name = "Ann", .level = 42, .position = hall + Vec2(0, -2)}, GetParam() ? TouchDisplay() : DisplayOptions{}};
   Screen& screen = ann.screen;
   TestClient& bob = server.Join({.name = "Bob", .level = 18, .position = hall + Vec2(2, -2)});
   TestClient& cid = server.Join({.name = "Cid", .level = 31, .position = hall + Vec2(-2, -2)});
 };
 
-TEST_F(GuildWindows, TheGuildMasterFoundsAGuildOfAValidName) {
+TEST_P(GuildWindows, TheGuildMasterFoundsAGuildOfAValidName) {
   ClickGuildMaster();
   EXPECT_EQ(ann.Own().Interactions().BlockSource, BlockSource::GuildCreate);
-  ann.Look("social_guild_master");
+  Look("guild_master");
   screen.Click("guildMaster/create");
   screen.Fill("guildMaster/guildName", "Night Owls");
   ann.Click("guildMaster/next");
   EXPECT_EQ(screen.Text("guildMaster/error"), "Invalid guild name");
-  ann.Look("social_guild_name");
+  Look("guild_name");
   screen.Fill("guildMaster/guildName", "Night_Owls");
   ann.Click("guildMaster/next");
   EXPECT_EQ(ann.Local().Guild().name, "Night_Owls");
@@ -59,13 +61,13 @@ TEST_F(GuildWindows, TheGuildMasterFoundsAGuildOfAValidName) {
 
   ClickGuildMaster();
   EXPECT_TRUE(screen.IsShown("guildMaster/memberPage"));
-  ann.Look("social_guild_member");
+  Look("guild_member");
 }
 
-TEST_F(GuildWindows, EachRankIsOfferedItsOwnButtonsAndAMemberCanLeave) {
+TEST_P(GuildWindows, EachRankIsOfferedItsOwnButtonsAndAMemberCanLeave) {
   EXPECT_EQ(Offered(), Texts{});
   OpenGuild();
-  ann.Look("social_guild_none");
+  Look("guild_none");
   screen.Click("guild/close");
   FoundGuild(server, bob.Local(), "Owls");
   JoinGuild(server, bob.Local(), ann.Local());
@@ -95,7 +97,7 @@ TEST_F(GuildWindows, EachRankIsOfferedItsOwnButtonsAndAMemberCanLeave) {
   EXPECT_FALSE(ann.Own().IsBlocked());
 }
 
-TEST_F(GuildWindows, TheMasterPostsAppointsKicksAndDisbands) {
+TEST_P(GuildWindows, TheMasterPostsAppointsKicksAndDisbands) {
   FoundGuild(server, ann.Local(), "Night_Owls");
   TestClient& dot = server.Join({.name = "Dot", .level = 7});
   for (TestClient* guest : {&bob, &cid, &dot}) JoinGuild(server, ann.Local(), guest->Local());
@@ -107,10 +109,10 @@ TEST_F(GuildWindows, TheMasterPostsAppointsKicksAndDisbands) {
   screen.Click("guild/noticeTab");
   screen.Click("guild/editNotice");
   screen.Fill("noticeInput", notice);
-  ann.Look("social_guild_edit");
+  Look("guild_edit");
   ann.Click("noticePanel/confirm");
   EXPECT_EQ(bob.Local().Guild().notice, notice);
-  ann.Look("social_guild_notice");
+  Look("guild_notice");
 
   // The selection stays with Cid when the rows move up.
   screen.Click("guild/membersTab");
@@ -120,13 +122,13 @@ TEST_F(GuildWindows, TheMasterPostsAppointsKicksAndDisbands) {
   EXPECT_TRUE(Button(screen.Find("members/1")).IsSelected());
   screen.Click("guild/position");
   screen.Choose("positions", "Vice Master");
-  ann.Look("social_guild_position");
+  Look("guild_position");
   ann.Click("positionPanel/confirm");
   EXPECT_THAT(screen.Rows("members"),
               ElementsAre(ElementsAre("Ann", "42", "Guild Master"), ElementsAre("Cid", "31", "Guild Vice Master"),
                           ElementsAre("Dot", "7", "Member")));
   EXPECT_EQ(screen.Find("members/2/online").GetColor(), (Color{1, 0, 0}));
-  ann.Look("social_guild_members");
+  Look("guild_members");
 
   screen.Click("members/2");
   screen.Click("guild/kick");
@@ -134,7 +136,7 @@ TEST_F(GuildWindows, TheMasterPostsAppointsKicksAndDisbands) {
   screen.Click("guild/infoTab");
   EXPECT_THAT(screen.Texts("infoPage"),
               ElementsAre("Night_Owls", "Guild master: Ann", "Guild vice master: Cid", "Guild members: 2/50"));
-  ann.Look("social_guild_info");
+  Look("guild_info");
 
   screen.Click("guild/disband");
   ann.Click("disbandQuestion/cancel");
@@ -144,6 +146,8 @@ TEST_F(GuildWindows, TheMasterPostsAppointsKicksAndDisbands) {
   EXPECT_FALSE(cid.Local().InGuild());
   EXPECT_FALSE(screen.IsShown("guild"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuildWindows, testing::Bool(), [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
 
 }  // namespace
 }  // namespace morvane

@@ -10,21 +10,23 @@ namespace {
 
 using testing::ElementsAre;
 
-// Ann has the screen.
-class Companions : public testing::Test {
+// Runs once on a desktop and once on a small phone. Ann has the screen.
+class Companions : public testing::TestWithParam<bool> {
  protected:
   Companions() { server.Skip(5); }
 
+  void Look(const std::string& name) { game.Look((GetParam() ? "social_touch_" : "social_") + name); }
+
   float Opacity(std::string_view path) { return static_cast<float>(screen.Find(path).Get<double>("opacity")); }
 
-  TestGame game{{.name = "Ann", .level = 20}};
+  TestGame game{{.name = "Ann", .level = 20}, {}, GetParam() ? TouchDisplay() : DisplayOptions{}};
   TestServer& server = game.server;
   Screen& screen = game.screen;
   TestClient& bob = server.Join({.name = "Bob", .level = 18, .position = {2, -1}});
   TestClient& cid = server.Join({.name = "Cid", .level = 31, .position = {-2, -1}});
 };
 
-TEST_F(Companions, InvitationsStackWaitForATradeToEndAndAreAnswered) {
+TEST_P(Companions, InvitationsStackWaitForATradeToEndAndAreAnswered) {
   bob.OnServer().SetPosition(server.PositionOf(NpcType::GuildMaster));
   FoundGuild(server, bob.Local(), "Owls");
   game.OnServer()._status = Status::TRADING;
@@ -36,7 +38,7 @@ TEST_F(Companions, InvitationsStackWaitForATradeToEndAndAreAnswered) {
   EXPECT_FALSE(screen.IsShown("guildRequest/panel"));
   game.OnServer()._status = Status::IDLE;
   server.Settle();
-  game.Look("social_invitations");
+  Look("invitations");
   EXPECT_EQ(screen.Text("guildRequest/inviter"), "Bob");
 
   for (const std::string popup : {"friendRequest", "partyRequest", "guildRequest"}) {
@@ -57,7 +59,7 @@ TEST_F(Companions, InvitationsStackWaitForATradeToEndAndAreAnswered) {
   EXPECT_FALSE(screen.IsShown("partyPanel"));
 }
 
-TEST_F(Companions, ThePartyShowsWhoIsNearAndUndimsAMemberWhoComesIntoSight) {
+TEST_P(Companions, ThePartyShowsWhoIsNearAndUndimsAMemberWhoComesIntoSight) {
   cid.OnServer().SetPosition({200, 0});
   server.Skip(2);
   JoinParty(server, game.Local(), bob.Local());
@@ -66,7 +68,7 @@ TEST_F(Companions, ThePartyShowsWhoIsNearAndUndimsAMemberWhoComesIntoSight) {
   for (const BuffType buff : {BuffType::Wrath, BuffType::Protect})
     bob.OnServer().AddBuff({.buffType = buff, .start = server.GetWorld().NetworkTime(), .duration = 2});
   server.Settle();
-  game.Look("social_party");
+  Look("party");
   EXPECT_FALSE(screen.IsShown("member3"));
   EXPECT_NEAR(Bar(screen.Find("member1/hpBar")).Fill(), 0.5f, 0.1f);
   EXPECT_TRUE(screen.IsShown("member1/Wrath"));
@@ -81,7 +83,7 @@ TEST_F(Companions, ThePartyShowsWhoIsNearAndUndimsAMemberWhoComesIntoSight) {
   EXPECT_FALSE(screen.IsShown("member1/memberBuffs"));
 }
 
-TEST_F(Companions, TheLeaderSelectsKicksAndDismissesFromTheSlots) {
+TEST_P(Companions, TheLeaderSelectsKicksAndDismissesFromTheSlots) {
   JoinParty(server, game.Local(), bob.Local());
   JoinParty(server, game.Local(), cid.Local());
   game.Click("member2");
@@ -100,7 +102,7 @@ TEST_F(Companions, TheLeaderSelectsKicksAndDismissesFromTheSlots) {
   EXPECT_FALSE(screen.IsShown("partyPanel"));
 }
 
-TEST_F(Companions, TheFriendListFollowsWhoIsOnlineAndAnnouncesOnlyArrivals) {
+TEST_P(Companions, TheFriendListFollowsWhoIsOnlineAndAnnouncesOnlyArrivals) {
   Befriend(server, game.Local(), bob.Local());
   Befriend(server, game.Local(), cid.Local());
   const auto& history = game.Local().Get<ChatHistory>().ChatMessages;
@@ -111,11 +113,11 @@ TEST_F(Companions, TheFriendListFollowsWhoIsOnlineAndAnnouncesOnlyArrivals) {
   cid.Logout();
   server.Settle();
   EXPECT_THAT(screen.Rows("friends"), ElementsAre(ElementsAre("Cid"), ElementsAre("Bob lv.18")));
-  game.Look("social_friends");
+  Look("friends");
 
   game.Click("friends/1");
   EXPECT_EQ(screen.Text("deleteQuestion/question"), "Are you sure you want to delete Bob from friend list?");
-  game.Look("social_friends_delete");
+  Look("friends_delete");
   game.Click("deleteQuestion/confirm");
   server.Rejoin("Cid");
   EXPECT_THAT(screen.Rows("friends"), ElementsAre(ElementsAre("Cid lv.31")));
@@ -124,6 +126,8 @@ TEST_F(Companions, TheFriendListFollowsWhoIsOnlineAndAnnouncesOnlyArrivals) {
   game.Click("friendList/close");
   EXPECT_FALSE(game.Own().IsBlocked());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Companions, testing::Bool(), [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
 
 }  // namespace
 }  // namespace morvane
