@@ -1,0 +1,204 @@
+// The shipped maps agree with the places that the code knows, and everything on them can be walked to.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "platform/core/tile_map.h"
+#include "platform/physics/physics.h"
+#include "shared/model/zaver_scene_map_controller.h"
+#include "shared/model/zone_provider.h"
+#include "shared/monsters/monster.h"
+#include "support/test_server.h"
+
+namespace morvane {
+namespace {
+
+constexpr Vec2 kStart{-3.5f, -0.5f};
+
+std::string Named(Vec2 point) { return fmt::format("({}, {})", point.x, point.y); }
+
+// Numbers the stretches of open ground: two points are on the same one when one can walk between them.
+class Grounds {
+ public:
+  static constexpr int kNone = 0;
+
+  explicit Grounds(const World& world) : _maps(world.Maps()) {}
+
+  int At(Vec2 point) {
+    const int start = CellAt(point);
+    if (start == kWall) return kNone;
+    if (_numbers[start] == kNone) Flood(point);
+    return _numbers[start];
+  }
+  // The regions of the maps that it runs over.
+  const std::set<std::string>& RegionsOf(int ground) { return _regions[ground]; }
+
+ private:
+  static constexpr int kWall = -1;
+
+  // Cells are numbered through all the maps. Leaves `_region` at that of the cell's map.
+  int CellAt(Vec2 point) {
+    int first = 0;
+    for (const auto& map : _maps) {
+      const int column = static_cast<int>(std::floor(point.x)) - map->originX;
+      const int row = map->originY - 1 - static_cast<int>(std::floor(point.y));
+      const int end = first + map->width * map->height;
+      if (column >= 0 && column < map->width && row >= 0 && row < map->height) {
+        if (std::ssize(_numbers) < end) _numbers.resize(end);
+        _region = &map->region;
+        return map->IsWall(column, row) ? kWall : first + row * map->width + column;
+      }
+      first = end;
+    }
+    ADD_FAILURE() << Named(point) << " is on no map";
+    return kWall;
+  }
+
+  void Flood(Vec2 start) {
+    const int ground = ++_count;
+    for (std::vector<Vec2> front{start}; !front.empty();) {
+      const Vec2 point = front.back();
+      front.pop_back();
+      const int cell = CellAt(point);
+      if (cell == kWall || _numbers[cell] != kNone) continue;
+      _numbers[cell] = ground;
+      _regions[ground].insert(*_region);
+      for (const Vec2& step : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) front.push_back(point + step);
+    }
+  }
+
+  std::vector<std::shared_ptr<const TileMap>> _maps;
+  std::vector<int> _numbers;
+  std::map<int, std::set<std::string>> _regions;
+  const std::string* _region = nullptr;
+  int _count = 0;
+};
+
+class Geography : public testing::Test {
+ protected:
+  Geography() {
+    for (size_t known = 0; known < reached.size();) {
+      known = reached.size();
+      for (const ZonePortal& portal : ZoneProvider::Portals()) {
+        if (reached.contains(grounds.At(portal.position))) reached.insert(grounds.At(portal.destination.Position));
+      }
+    }
+    reached.erase(Grounds::kNone);
+  }
+
+  void ExpectReached(Vec2 point, std::string_view what) {
+    EXPECT_TRUE(reached.contains(grounds.At(point))) << what << " at " << Named(point);
+  }
+
+  void ExpectArrival(Vec2 point, CharacterMapRegion region) {
+    ExpectReached(point, "an arrival");
+    EXPECT_THAT(grounds.RegionsOf(grounds.At(point)), testing::ElementsAre(region.Name)) << Named(point);
+    EXPECT_FALSE(world.GetPhysics().IsBlocked(point, bodyRadius)) << Named(point);
+    for (const Properties& portal : Placed("ZonePortalController")) {
+      const Vec2 gap = portal.Get<Vec2>("position") - point, reach = portal.Get<Vec2>("size") / 2.0f + bodyRadius;
+      EXPECT_TRUE(std::abs(gap.x) > reach.x || std::abs(gap.y) > reach.y) << Named(point) << " is in a portal";
+    }
+  }
+
+  // From the maps, since a server makes neither figures nor portals.
+  std::vector<Properties> Placed(std::string_view type) const {
+    std::vector<Properties> placed;
+    for (const auto& map : world.Maps()) {
+      for (const Properties& object : map->objects) {
+        const Properties values = server.content->WithBase(object);
+        if (values.Get<std::string>("type") == type) placed.push_back(values);
+      }
+    }
+    return placed;
+  }
+
+  std::vector<Properties> EventGrounds(std::string_view key) const {
+    const Properties scene = server.content->ReadJson("scenes/ValleyOfZaverScene.json");
+    for (const Properties& object : scene.Get<std::vector<Properties>>("objects")) {
+      if (object.Has(key)) return object.Get<std::vector<Properties>>(key);
+    }
+    return {};
+  }
+
+  TestServer server{{.shippedWorld = true}};
+  World& world = server.GetWorld();
+  const ZaverSceneMapController& town = *ZaverSceneMapController::Singleton();
+  const float bodyRadius = server.content->Template("Player").Get<float>("bodyRadius");
+  Grounds grounds{world};
+  // What a player gets to who sets out from the start and takes every portal.
+  std::set<int> reached{grounds.At(kStart)};
+};
+
+TEST_F(Geography, PortalsAndWaystonesSetDownOnOpenGroundOfTheirRegionAlone) {
+  ExpectArrival(kStart, CharacterMapRegion::ValleyOfZaver);
+  ExpectArrival(town.RespawnPoint(), CharacterMapRegion::ValleyOfZaver);
+  for (const WarpPoint point : EnumValues<WarpPoint>())
+    ExpectArrival(town.WaypointsPositions().at(point) - Vec2{0, 2.5f}, ZoneProvider::GetWarpRegion(point).value());
+
+  const auto triggers = Placed("ZonePortalController");
+  EXPECT_EQ(triggers.size(), ZoneProvider::Portals().size());
+  for (const ZonePortal& portal : ZoneProvider::Portals()) {
+    ExpectReached(portal.position, "a portal");
+    ExpectArrival(portal.destination.Position, portal.destination.Region);
+    const auto trigger = std::ranges::find(triggers, portal.position,
+                                           [](const Properties& values) { return values.Get<Vec2>("position"); });
+    ASSERT_NE(trigger, triggers.end()) << "no trigger at " << Named(portal.position);
+    const Vec2 farthestTouch = portal.position + trigger->Get<Vec2>("size") / 2.0f + bodyRadius;
+    EXPECT_EQ(ZoneProvider::GetZonePosition(farthestTouch).value().Position, portal.destination.Position);
+  }
+}
+
+TEST_F(Geography, FiguresCanBeWalkedToAndStandWhereTheServerExpectsThem) {
+  std::multimap<std::string, Vec2> figures;
+  for (const Properties& figure : Placed("TownFigure")) {
+    const auto [role, position] = *figures.emplace(figure.Get<std::string>("role"), figure.Get<Vec2>("position"));
+    if (!grounds.RegionsOf(grounds.At(position)).contains("ChaosCastle")) ExpectReached(position, role);
+  }
+  const auto expectFigure = [&](const std::string& role, Vec2 place) {
+    const auto [first, last] = figures.equal_range(role);
+    EXPECT_TRUE(std::any_of(first, last, [&](const auto& figure) { return Distance(figure.second, place) <= 1; }))
+        << "no " << role << " at " << Named(place);
+  };
+  for (const NpcType npc : EnumValues<NpcType>()) expectFigure(NameOf(npc), town.NpcPositions().at(npc));
+  for (const auto& [point, place] : town.WaypointsPositions()) expectFigure("Waystone", place);
+  for (const char* role :
+       {"Tutor", "Governor", "AppearanceChanger", "CastleInformer", "HuntingBoard", "OnlinePlayersBoard"})
+    EXPECT_TRUE(figures.contains(role)) << role;
+}
+
+TEST_F(Geography, MonstersAppearOnGroundThatCanBeReachedInTheirHabitat) {
+  for (const Monster* monster : world.FindAll<Monster>()) {
+    const Properties& values = monster->Values();
+    std::vector<Vec2> places = values.Get("startingPositions", std::vector<Vec2>{});
+    places.push_back(monster->Position());
+    for (const Vec2& place : places) {
+      ExpectReached(place, monster->NpcName());
+      if (!values.Has("habitat")) continue;
+      EXPECT_THAT(grounds.RegionsOf(grounds.At(place)), testing::ElementsAre(values.Get<std::string>("habitat")))
+          << monster->NpcName() << " at " << Named(place);
+    }
+  }
+}
+
+TEST_F(Geography, EachEventGroundIsWalledOffAndHoldsAllItsPoints) {
+  std::set<int> taken = reached;
+  const auto ownGround = [&](Vec2 arrival, std::string_view region) {
+    const int ground = grounds.At(arrival);
+    EXPECT_TRUE(taken.insert(ground).second) << Named(arrival);
+    EXPECT_THAT(grounds.RegionsOf(ground), testing::ElementsAre(region)) << Named(arrival);
+    return ground;
+  };
+  for (const Properties& arena : EventGrounds("arenas")) ownGround(arena.Get<Vec2>("arenaSpawn"), "DevilArena");
+  for (const Properties& castle : EventGrounds("dungeons")) {
+    const int ground = ownGround(castle.Get<Vec2>("playersSpawnPoint"), "ChaosCastle");
+    for (const std::string& key : castle.Keys()) {
+      if (key.find("Spawn") == std::string::npos) continue;
+      const auto points = key.ends_with("Spawns") ? castle.Get<std::vector<Vec2>>(key) : std::vector{castle.Get<Vec2>(key)};
+      for (const Vec2& point : points) EXPECT_EQ(grounds.At(point), ground) << key << " " << Named(point);
+    }
+  }
+  EXPECT_EQ(taken.size() - reached.size(), 4u + 6u);
+}
+
+}  // namespace
+}  // namespace morvane
