@@ -59,7 +59,8 @@ def _hollow(land, look, chambers, tunnels, doorways, pools, pillars):
     floor = (trails.grown(2.6) | land.field().ovals(chamber[:4]
                                                     for chamber in chambers.values())).rough(1.5, 5).rough(0.5, 2)
     water = land.field().ovals(pools).rough(0.6, 3) - trails.grown(0.8)
-    floor = floor.boxes(doorways) - (land.field().ovals(pillars).rough(0.6, 2) - trails.grown(1.2) - water.grown(1))
+    rocks = land.field().ovals(pillars).rough(0.6, 2) - trails.grown(1.2) - water.grown(1)
+    floor = floor.smoothed().boxes(doorways) - rocks.smoothed()
     land.paint(f"{look}_floor", land.everywhere())
     land.paint(f"{look}_light", land.patches(5, 0.2))
     land.paint("cave_moss" if look == "cave" else "crystal_frost",

@@ -117,6 +117,14 @@ class Field:
         hills = Field.noise(self.bounds, size, f"{self.bounds}{amount}{size}")
         return Field(self.bounds, [value + amount * hill for value, hill in zip(self.values, hills.values)])
 
+    def smoothed(self):
+        """The shape with its corners rounded, and without specks and slivers."""
+        values = self.values
+        for step in (1, self.bounds.width):
+            before, after = values[:step] + values[:-step], values[step:] + values[-step:]
+            values = [(a + 2 * b + c) / 4 for a, b, c in zip(before, values, after)]
+        return Field(self.bounds, values)
+
     def moved(self, north):
         """The shape moved by a whole number of cells."""
         values, shift = self.values, abs(north) * self.bounds.width

@@ -48,9 +48,8 @@ class Land:
 
     def patches(self, size, rarity):
         """Blotches about `size` across; a `rarity` of 0 covers half the land, and 1 none of it."""
-        return Field.noise(self.bounds, size,
-                           self.chance.random()).grown(-rarity).scaled(size / 2).rough(0.8,
-                                                                                       size * 0.57).rough(0.5, 1.7)
+        hills = Field.noise(self.bounds, size, self.chance.random())
+        return hills.grown(-rarity).scaled(size / 2).rough(0.8, size * 0.57).smoothed()
 
     def paint(self, ground, shape):
         self.grounds.append((ground, shape))

@@ -126,6 +126,7 @@ def _furnish_castle(land):
         land.put("Table", x, y, "Warm")
     for x, y in ((784, 204), (801, 305), (816, 305), (797, 285), (820, 285), (804, 114.5), (802, 215), (815, 215)):
         land.put("Rug", x, y)
+        land.keep_clear(land.field().box(x - 3, y - 2, x + 3, y + 2))
     colonnade(land, "Pillar", (798.5, 818.5), 300.5, 312.5, 4)
     colonnade(land, "Armour", (805.5, 811.5), 192.5, 196.5, 4)
     colonnade(land, "BlueBanner", (805.5, 811.5), 209.5, 217.5, 4)

@@ -45,7 +45,9 @@ def _ground_layers(land):
     bare = [cell for cell in sorted(land.visible) if 0 <= cell < count]
     layers = []
     for name, shape in reversed(land.grounds):
-        tiles, values = ground.ground_tiles(name), _without_saddles(shape.values, width)
+        look, tiles = ground.GROUNDS[name], ground.ground_tiles(name)
+        # Cliffs and straight-edged floors must meet their walls.
+        values = _without_saddles((shape if look.face or not look.bulge else shape.smoothed()).values, width)
         tops, faces, still_bare = {}, {}, []
         for cell in bare:
             east, south = int(cell % width < width - 1), width * (cell + width < count)

@@ -67,16 +67,19 @@ def _beach(land, sea, sand):
                         ("Barrel", -0.5, 3.5), ("Crate", -5.5, 2.5), ("Barrel", -6.5, 0.5), ("Crate", -4.5, 3.5),
                         ("Sacks", 4.5, 2.5), ("Boat", -12, -6.5), ("Palm", -2.5, 3.5), ("Palm", 5.5, 2.5),
                         ("Fern", 6.5, 1.5), ("Orchid", 6.5, -1.5), ("Fern", -1.5, 4.5), ("Palm", 7.5, -0.5),
-                        ("Palm", 0.5, -6.5), ("Fern", 1.5, -6.5), ("Rock", -2.5, -5.5), ("Starfish", -6.5, -1.5),
+                        ("Palm", 0.5, -6.5), ("Fern", 1.5, -6.5), ("Shell", -2.5, -5.5), ("Starfish", -6.5, -1.5),
                         ("Starfish", -1.5, -3.5), ("Signpost", 5.5, -2.5), ("Barrel", -13.5, -3.5),
-                        ("Lighthouse", -6, 24.5), ("Boulder", -9, 23.5), ("Rock", -4, 23.5), ("Boat", -4, -20),
+                        ("Lighthouse", -6, 24.5), ("Boulder", -9, 23.5), ("Rock", -4, 23.5), ("Boat", -9, -21),
                         ("Ribcage", 1, -46), ("Boulder", -6, -35), ("SeaRock", -14, -1)))
     land.keep_clear(land.field().oval(-2, -1, 8, 5))
     dry = sand - sea.grown(1)
-    land.scatter(("Palm", "Palm", "Fern", "Rock"), dry - sand.grown(-3), 0.1, 2.3)
-    land.scatter(("Rock", "Rock", "Palm", "Palm", "Log", "Barrel"), dry, 0.02, 2.5)
+    # Whatever blocks the way also stops an arrow, so a newcomer's first hunting grounds are left open.
+    hunted = land.field().ovals(herd[1:5] for herd in BEACH_HERDS)
+    land.scatter(("Palm", "Palm", "Fern", "Rock"), dry - sand.grown(-3) - hunted, 0.16, 2)
+    land.scatter(("Rock", "Palm", "Palm", "Log", "Barrel"), dry - hunted.grown(1.5), 0.03, 2.5)
+    land.scatter(("Fern",), dry & hunted, 0.012, 2.5)
     land.scatter(("SeaRock",), sea.grown(-1) - sea.grown(-5) - land.field().box(-20, -9, -5, 7), 0.016, 3)
-    land.strew(("Starfish", "Shell", "Shell", "Pebbles", "DryTuft"), sand.grown(-1) - sea.grown(0.6), 0.07)
+    land.strew(("Starfish", "Shell", "Shell", "Pebbles", "DryTuft"), sand.grown(-1) - sea.grown(0.6), 0.1)
     land.strew(("Seaweed", "Seaweed", "Starfish"), sea.grown(1.8) - sea.grown(0.5), 0.2)
     land.strew(("DryTuft",), dry - sand.grown(-2.5), 0.14)
     land.strew(("Wave",), sea.grown(-1.2), 0.07)
@@ -91,7 +94,7 @@ def _farm(land, x, y):
 
 def _allotment(land, left, bottom, crop):
     plot = land.field().box(left, bottom, left + 7, bottom + 3)
-    land.paint("soil", plot.grown(0.3))
+    land.paint("soil", plot.grown(0.6))
     land.keep_clear(plot.grown(1.5))
     for cell in plot.inside():
         land.put(crop, *land.bounds.centre(cell))

@@ -13,7 +13,7 @@ from .pen import around, box, line, number, oval, path, polygon, through
 
 HALF = 32
 BLEED = 1.5  # neighbours overlap by this much, so that no seam opens at any zoom
-CROSSINGS = (1 / 6, 1 / 2, 5 / 6)  # where an outline may cross a tile's side
+CROSSINGS = (0.1, 0.3, 0.5, 0.7, 0.9)  # where an outline may cross a tile's side
 CORNERS = ((-1, -1), (1, -1), (1, 1), (-1, 1))  # clockwise from the top left; side n runs from corner n to the next
 FULL_VARIANTS = 8
 CLIFF_HEIGHT = 76
@@ -187,7 +187,7 @@ GROUNDS = {
     "castle_moss": Ground("#5c7460", cobbles, bulge=6),
     "carpet": Ground(mix(RED.shade, RED.base, 0.25), weave, BRASS.base, 0, 5),
     "dungeon_floor": Ground("#34424a", slabs),
-    "dungeon_rubble": Ground("#303a40", cobbles, bulge=6),
+    "dungeon_rubble": Ground("#38444a", cobbles, bulge=6),
     "slime": Ground("#4c8a38", bubbles, "#26382a", 5, 7),
     "slime_bright": Ground("#6fae38", bubbles, bulge=6),
     "ash": patch(BASALT.base, lumps),
@@ -198,7 +198,7 @@ GROUNDS = {
     "arena_paving": Ground("#9a6648", cobbles, bulge=4),
     "arena_wall": Ground("#3e2a34", slabs, "#a06c5c", 0, 7, Tones("#4a262c", "#7c4038", "#a86450")),
     "chaos_floor": Ground("#3e345a", slabs),
-    "chaos_rubble": Ground("#362e52", cobbles, bulge=6),
+    "chaos_rubble": Ground("#41385c", cobbles, bulge=6),
     "chaos_carpet": Ground(mix(VIOLET.shade, RED.shade, 0.45), weave, BRASS.base, 0, 5),
     "chaos_mist": patch("#2c2050", ripples),
     "chaos_swirl": patch("#3a2a68", ripples),
