@@ -65,9 +65,9 @@ def _beach(land, sea, sand):
     land.figure("Tutor", -1.6, 0.6)
     land.arrange(0, 0, (("Wreck", -9.5, 1.5), ("Tent", 2.5, 3.5), ("Campfire", 1.5, -0.5, "Warm"), ("Log", 3.5, 0.5),
                         ("Barrel", -0.5, 3.5), ("Crate", -5.5, 2.5), ("Barrel", -6.5, 0.5), ("Crate", -4.5, 3.5),
-                        ("Sacks", 4.5, 2.5), ("Boat", -12, -6.5), ("Palm", -2.5, 3.5), ("Palm", 5.5, 2.5),
-                        ("Fern", 6.5, 1.5), ("Orchid", 6.5, -1.5), ("Fern", -1.5, 4.5), ("Palm", 7.5, -0.5),
-                        ("Palm", 0.5, -6.5), ("Fern", 1.5, -6.5), ("Shell", -2.5, -5.5), ("Starfish", -6.5, -1.5),
+                        ("Sacks", 4.5, 2.5), ("Boat", -12, -6.5), ("Palm", 0.5, 4.5), ("Palm", 5.5, 2.5),
+                        ("Fern", 6.5, 1.5), ("Orchid", 6.5, -1.5), ("Fern", -0.5, 4.5), ("Palm", 7.5, -0.5),
+                        ("Palm", 4.5, -5.5), ("Fern", 3.5, -5.5), ("Rock", -6.5, -6.5), ("Starfish", -6.5, -1.5),
                         ("Starfish", -1.5, -3.5), ("Signpost", 5.5, -2.5), ("Barrel", -13.5, -3.5),
                         ("Lighthouse", -6, 24.5), ("Boulder", -9, 23.5), ("Rock", -4, 23.5), ("Boat", -9, -21),
                         ("Ribcage", 1, -46), ("Boulder", -6, -35), ("SeaRock", -14, -1)))
@@ -94,7 +94,7 @@ def _farm(land, x, y):
 
 def _allotment(land, left, bottom, crop):
     plot = land.field().box(left, bottom, left + 7, bottom + 3)
-    land.paint("soil", plot.grown(0.6))
+    land.paint("soil", plot.grown(0.45))
     land.keep_clear(plot.grown(1.5))
     for cell in plot.inside():
         land.put(crop, *land.bounds.centre(cell))
