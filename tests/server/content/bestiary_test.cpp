@@ -1,7 +1,7 @@
 // The rules that the monsters' templates must keep for quests, chases, events and levelling to work.
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "platform/physics/physics.h"
 #include "shared/monsters/monster.h"
@@ -23,8 +23,8 @@ TEST(Bestiary, EveryKindCanBeMadeAndHitAndGivesUpAChase) {
     EXPECT_LT(values.Get<float>("attackRange"), kChaseEnds);
     EXPECT_LE(values.Get<int>("minLevel"), values.Get<int>("maxLevel"));
     EXPECT_LE(values.Get<float>("baseMinAttack"), values.Get<float>("baseMaxAttack"));
-    const bool ofAnEvent = values.Get<bool>("isEventMonster") || values.Get<bool>("isDevilArenaMonster") ||
-                           values.Has("monsterType");
+    const bool ofAnEvent =
+        values.Get<bool>("isEventMonster") || values.Get<bool>("isDevilArenaMonster") || values.Has("monsterType");
     EXPECT_FALSE(ofAnEvent && values.Get<bool>("isRespawnable"));
 
     place.x += 50;

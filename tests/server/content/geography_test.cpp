@@ -1,7 +1,7 @@
 // The shipped maps agree with the places that the code knows, and everything on them can be walked to.
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "platform/core/tile_map.h"
 #include "platform/physics/physics.h"
@@ -193,11 +193,18 @@ TEST_F(Geography, EachEventGroundIsWalledOffAndHoldsAllItsPoints) {
     const int ground = ownGround(castle.Get<Vec2>("playersSpawnPoint"), "ChaosCastle");
     for (const std::string& key : castle.Keys()) {
       if (key.find("Spawn") == std::string::npos) continue;
-      const auto points = key.ends_with("Spawns") ? castle.Get<std::vector<Vec2>>(key) : std::vector{castle.Get<Vec2>(key)};
+      const auto points =
+          key.ends_with("Spawns") ? castle.Get<std::vector<Vec2>>(key) : std::vector{castle.Get<Vec2>(key)};
       for (const Vec2& point : points) EXPECT_EQ(grounds.At(point), ground) << key << " " << Named(point);
     }
   }
   EXPECT_EQ(taken.size() - reached.size(), 4u + 6u);
+}
+
+TEST_F(Geography, ACastleWonInItsLastSecondStillPays) {
+  constexpr int kSecondsOfOvertime = 300;
+  for (const Properties& castle : EventGrounds("dungeons"))
+    EXPECT_GT(castle.Get<int>("bossKillBonusXp"), kSecondsOfOvertime * castle.Get<float>("eventTimeBonusExp"));
 }
 
 }  // namespace

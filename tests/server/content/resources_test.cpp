@@ -1,8 +1,8 @@
 // Whatever the code, the catalogues, the layouts, the templates and the maps name is there to be loaded.
-#include <gmock/gmock.h>
-
 #include <fstream>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "platform/core/sprite_index.h"
 #include "platform/core/tile_map.h"

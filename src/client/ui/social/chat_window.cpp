@@ -49,7 +49,8 @@ void ChatWindow::ShowEarlierLines() {
   const auto& history = HistoryOf(*GetPlayer());
   const size_t wanted = _rows.size() + kRowsAtATime;
   for (size_t line = _rows.empty() ? history.size() : _rows.front().line; line-- > 0 && _rows.size() < wanted;) {
-    if (IsMessageTypeInFilter(history[line].messageType)) _rows.push_front(MakeRow(_chatMessageContent.AddFirst(), line));
+    if (IsMessageTypeInFilter(history[line].messageType))
+      _rows.push_front(MakeRow(_chatMessageContent.AddFirst(), line));
   }
 }
 

@@ -96,6 +96,8 @@ void ChatMenuUIController::Open() {
   Show();
 }
 
-void ChatMenuUIController::FillRow(const ChatMessageController& row, const ChatMessage& message) const { row.SetMenuMessageText(message, GetWorld()); }
+void ChatMenuUIController::FillRow(const ChatMessageController& row, const ChatMessage& message) const {
+  row.SetMenuMessageText(message, GetWorld());
+}
 
 }  // namespace morvane

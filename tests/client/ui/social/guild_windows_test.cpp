@@ -39,7 +39,9 @@ class GuildWindows : public testing::TestWithParam<bool> {
 
   TestServer server{{.shippedWorld = true}};
   const Vec2 hall = server.PositionOf(NpcType::GuildMaster);
-  GameClient ann{server, {.name = "Ann", .level = 42, .position = hall + Vec2(0, -2)}, GetParam() ? TouchDisplay() : DisplayOptions{}};
+  GameClient ann{server,
+                 {.name = "Ann", .level = 42, .position = hall + Vec2(0, -2)},
+                 GetParam() ? TouchDisplay() : DisplayOptions{}};
   Screen& screen = ann.screen;
   TestClient& bob = server.Join({.name = "Bob", .level = 18, .position = hall + Vec2(2, -2)});
   TestClient& cid = server.Join({.name = "Cid", .level = 31, .position = hall + Vec2(-2, -2)});
@@ -147,7 +149,8 @@ TEST_P(GuildWindows, TheMasterPostsAppointsKicksAndDisbands) {
   EXPECT_FALSE(screen.IsShown("guild"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GuildWindows, testing::Bool(), [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
+INSTANTIATE_TEST_SUITE_P(Screens, GuildWindows, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
 
 }  // namespace
 }  // namespace morvane

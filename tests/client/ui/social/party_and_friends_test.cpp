@@ -127,7 +127,8 @@ TEST_P(Companions, TheFriendListFollowsWhoIsOnlineAndAnnouncesOnlyArrivals) {
   EXPECT_FALSE(game.Own().IsBlocked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Companions, testing::Bool(), [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
+INSTANTIATE_TEST_SUITE_P(Screens, Companions, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
 
 }  // namespace
 }  // namespace morvane
