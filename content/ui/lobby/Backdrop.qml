@@ -4,6 +4,7 @@ import Morvane
 
 Item {
     id: backdrop
+    property bool peopled: true
     readonly property real zoom: Math.max(width / 1280, height / 720)
 
     // Stands with its feet at a point of the 1280 by 720 painting.
@@ -11,6 +12,7 @@ Item {
         property point feet
         property real tall
 
+        visible: parent.peopled
         tight: true
         height: tall * parent.zoom
         width: 2 * height
@@ -20,6 +22,7 @@ Item {
 
     Picture {
         readonly property real zoom: backdrop.zoom
+        readonly property bool peopled: backdrop.peopled
 
         anchors.centerIn: parent
         width: Math.ceil(1280 * zoom) + 2

@@ -44,7 +44,8 @@ Frame {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Paragraph { objectName: "description"; anchors { fill: parent; margins: 6 } }
+                Paragraph { id: description; objectName: "description"; anchors { fill: parent; margins: 6 } }
+                Caption { anchors.centerIn: parent; visible: !description.text; text: "Your weapon is your class. Pick one to read how it fights." }
             }
             Button { objectName: "create"; text: "Create"; kind: Button.Primary; implicitWidth: 180; Layout.alignment: Qt.AlignRight }
         }

@@ -9,7 +9,8 @@ Item {
 
     anchors.fill: parent
 
-    Backdrop { anchors.fill: parent }
+    // The wide panels would cut the figures in two.
+    Backdrop { anchors.fill: parent; peopled: !characters?.visible }
 
     Column {
         x: lobby.width / 2 - 250 - width / 2
@@ -27,7 +28,20 @@ Item {
     }
 
     ServerPanel { objectName: "serverPanel"; x: lobby.panelCentre - width / 2 }
-    LoginPanel { objectName: "loginPanel"; x: lobby.panelCentre - width / 2 }
+    LoginPanel { id: login; objectName: "loginPanel"; x: lobby.panelCentre - width / 2 }
+    Item {
+        anchors.fill: login
+        visible: login?.visible ?? false
+
+        Panel {
+            objectName: "registered"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 10 }
+            visible: false
+            padding: 12
+
+            Label { text: "Your account is ready. Log in to play."; size: 17; bold: true; color: Theme.good }
+        }
+    }
     RegisterPanel { objectName: "registerPanel"; x: lobby.panelCentre - width / 2 }
     CharacterPanel { id: characters; objectName: "characterPanel" }
 

@@ -105,7 +105,10 @@ void LobbyManager::LoginResponse(const LoginResponseMessage& response) {
 }
 
 void LobbyManager::AccountCreateResponse(const AccountCreateResponseMessage& response) {
-  response.isSuccess ? OpenLoginPanel() : ShowResponseMessage(response.message.value_or(""));
+  if (!response.isSuccess) return ShowResponseMessage(response.message.value_or(""));
+  OpenLoginPanel();
+  _registeredNotice.SetActive(true);
+  After(kResponseSeconds, [this] { _registeredNotice.SetActive(false); });
 }
 
 void LobbyManager::CharacterSelectResponse(const CharacterSelectResponseMessage& response) {

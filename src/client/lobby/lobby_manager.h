@@ -39,6 +39,7 @@ class LobbyManager : public Window {
 
   ClientAuthenticator _authenticator{GetWorld().Client()};
   Label _response = Find("response");
+  Widget _registeredNotice = Find("registered");
   Widget _loadingPanel = Find("loading");
   RoutineHandle _responseDisplay;
   Handle<ServerPickPanelManager> _serverPick;

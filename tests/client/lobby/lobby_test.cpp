@@ -44,6 +44,7 @@ class Lobby : public testing::Test {
     screen.Click("register");
     Submit("registerPanel",
            {{"login", "ann"}, {"password", "sesame"}, {"rePassword", "sesame"}, {"email", "ann@example.org"}});
+    EXPECT_TRUE(screen.IsShown("registered"));
     Submit("loginPanel", {{"login", " ann "}, {"password", "sesame"}});
   }
 
