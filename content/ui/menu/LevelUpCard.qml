@@ -15,13 +15,13 @@ Frame {
 
         SkillHeader {}
         HBox {
-            SkillLevel { objectName: "currentLevel"; caption: "Current level" }
+            SkillLevel { objectName: "currentLevel"; caption: cancel.visible ? "Once you accept" : "Current level" }
             SkillLevel { objectName: "nextLevel"; caption: "Next level" }
         }
         HBox {
             Action { objectName: "levelUp"; text: "Level up"; glyph: "plus"; kind: Button.Primary }
-            Action { objectName: "cancel"; text: "Cancel" }
-            Action { objectName: "accept" }
+            Action { id: cancel; objectName: "cancel"; text: "Cancel" }
+            Action { objectName: "accept"; kind: cancel.visible ? Button.Primary : Button.Plain }
         }
     }
 }

@@ -44,7 +44,7 @@ Lesson {
         heading: "Fighting"
         sprite: "Images/Menu/Attack"
         text: lesson.touch ? "Tap a monster to select it and again to attack, or press the attack button. Your skills and potions are the buttons beside it."
-                           : "Click a monster to select it, and again to attack. Click loot to pick it up."
+                           : "Click a monster to select it, and again for each blow; Auto, on the action bar, keeps striking for you. Step round any tree or rock between you. Click loot to pick it up."
     }
     Topic { visible: lesson.touch; heading: "Loot"; sprite: "Images/Menu/PickUp"; text: "Tap coins or a chest, or press the pick-up button for the nearest." }
     Topic { visible: lesson.touch; heading: "Weapon sets"; sprite: "Images/Menu/SwitchSet"; text: "The Set button changes to your other weapon, and to its skills. Auto keeps attacking your target for you." }

@@ -42,7 +42,7 @@ Dialogue {
     QuestPage {
         objectName: "firstQuestPage"
         heading: "Pinchers and tentacles"
-        speech: "This was a quiet beach until the crabs took the sand and the octopuses took the waterline. Yesterday they took my lunch.\n\nThin them out for me. You will find both up and down the shore. Pick one out, attack, and gather what it drops. Then come back, and I shall fill your bag for the road."
+        speech: "This was a quiet beach until the crabs took the sand and the octopuses took the waterline. Yesterday they took my lunch.\n\nThin them out for me: you will find both up and down the shore. Gather what they drop and come back, and I shall fill your bag for the road.\n\nBefore you go, learn a skill on your Professions page and give it a slot on your Skills page."
         first { text: "Crabs"; sprite: "Sprites/Monsters/Crab/idle"; counted: true }
         second { text: "Octopus"; sprite: "Sprites/Monsters/Octopus/idle"; counted: true }
     }
