@@ -27,7 +27,8 @@ Dialogue {
         objectName: "enchantItemPage"
         heading: "A first enchantment"
         speech: "An Orb of Divine never fails, up to the sixth level. An Orb of Blessing goes further, but may take a level "
-              + "instead of giving one. Enchant something of yours with an Orb of Divine, then speak to me again."
+              + "instead of giving one. Enchant something of yours with an Orb of Divine, then speak to me again.\n\n"
+              + "Take it off first, for I work only on what is in your bag. And mind: a finer piece asks more of its wearer."
     }
     HBox {
         id: workbench
