@@ -13,7 +13,7 @@ Dialogue {
     QuestPage {
         objectName: "GoToTownToGovernor"
         heading: "Welcome to the outpost"
-        speech: "So you are the one who cleared the beach! Our merchants are to the west of the square, the enchanter and the guardians to the east. And I am here, with more troubles than soldiers.\n\nI do insist on good order: I can only enrol you once the Tutor has sent you to me."
+        speech: "So you are the one who cleared the beach! Our merchants are to the west of the square, the enchanter and the guardians to the east. And I am here, with more troubles than soldiers.\n\nIf the Tutor sent you, sign here. If you left without taking his errand, go back for it: I insist on good order."
     }
     QuestPage {
         objectName: "TakeBuff"
