@@ -160,8 +160,13 @@ TEST_F(MainRoad, FromRegistrationToTheNextDay) {
   EXPECT_FALSE(Me().IsDead());
   EXPECT_EQ(Me().Position(), town);
 
+  // Loot that rolled no options has an empty array of them, which is stored as none.
+  const auto asStored = [](GameItem item) {
+    if (item.equipmentOptions.size() == 0) item.equipmentOptions = {};
+    return item;
+  };
   const auto belongings = [&] {
-    return std::tuple(Me().Experience(), Me().Coins(), Me().Inventory().Items(), ToListCustom(Me().Equipment()),
+    return std::tuple(Me().Experience(), Me().Coins(), Select(Me().Inventory(), asStored), ToListCustom(Me().Equipment()),
                       ToListCustom(Me().Professions()), Me().Position());
   };
   const auto before = belongings();
