@@ -6,8 +6,8 @@ import "../town"
 
 Dialogue {
     readonly property var shop: ({
-        CloseBattleMerchant: ["Weaponsmith", "Steel for those who fight at arm's length", "#a8583a"],
-        HeavyArmorMerchant: ["Armourer", "Plate and shields, dents not included", "#56708f"],
+        CloseBattleMerchant: ["Weaponsmith", "Blades, maces and shields, for work at arm's length", "#a8583a"],
+        HeavyArmorMerchant: ["Armourer", "Heavy armour, dents not included", "#56708f"],
         HunterMerchant: ["Hunter's Outfitter", "Travel light and strike from afar", "#4f8a4a"],
         MageMerchant: ["Mage's Outfitter", "Staves and robes for the learned", "#6a4fa8"],
         PotionSeller: ["Potion Seller", "Nobody regrets one bottle more", "#a84a6a"],

@@ -25,5 +25,6 @@ ListRow {
             Layout.maximumHeight: text ? implicitHeight : 0
         }
     }
+    Label { objectName: "priceTag"; visible: text; size: 14; bold: true; color: Theme.brassLight }
     Button { objectName: "action"; visible: false; size: 14; implicitHeight: 34 }
 }

@@ -52,7 +52,11 @@ void MerchantUIController::Open(NpcType npcType) {
   Root().Set("figure", std::string(NameOf(npcType)));
   FillSellList();
   const auto toItem = [](const MerchantItem& row) { return GameItemMapper::Map(row); };
-  _buyList.Fill(Select(MerchantPricesProvider::GetMerchantItems(npcType), toItem), SetUpRow);
+  const auto& goods = MerchantPricesProvider::GetMerchantItems(npcType);
+  _buyList.Fill(Select(goods, toItem), [&](ItemListUISlot& row, const GameItem& item, uint8_t index) {
+    SetUpRow(row, item, index);
+    row.SetPrice(goods[index].price);
+  });
   _buyList.Rewind();
   _coins.SetText(std::to_string(_player->Coins()));
   StopMessage();

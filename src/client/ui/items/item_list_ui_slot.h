@@ -27,6 +27,7 @@ class ItemListUISlot : public Window {
   void SetForStorage(const GameItem& item, uint8_t index, std::string_view buttonName);
 
   void SetInfoText(std::string_view text) { _itemInfo.SetText(text); }
+  void SetPrice(int32_t coins) { Label(Find("priceTag")).SetText(std::to_string(coins)); }
   void Clear();
 
  private:

@@ -10,6 +10,7 @@ TEST(MerchantWindowTest, BuysAndSellsAndSaysWhatHappened) {
   TownGame game({.coins = 2u * row.price, .inventory = {TestItem("Bow", 1, 2), TestItem("Ether", 7)}});
   game.TalkTo("PotionSeller");
   EXPECT_TRUE(game.Own().IsBlocked());
+  EXPECT_EQ(game.screen.Text("buyList/0/priceTag"), std::to_string(row.price));
   game.Click("buyList/0");
   game.Click("itemInfo/addOne");
   game.Look("merchant-buying");
