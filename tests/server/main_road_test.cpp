@@ -166,8 +166,8 @@ TEST_F(MainRoad, FromRegistrationToTheNextDay) {
     return item;
   };
   const auto belongings = [&] {
-    return std::tuple(Me().Experience(), Me().Coins(), Select(Me().Inventory(), asStored), ToListCustom(Me().Equipment()),
-                      ToListCustom(Me().Professions()), Me().Position());
+    return std::tuple(Me().Experience(), Me().Coins(), Select(Me().Inventory(), asStored),
+                      ToListCustom(Me().Equipment()), ToListCustom(Me().Professions()), Me().Position());
   };
   const auto before = belongings();
   _client->Logout();

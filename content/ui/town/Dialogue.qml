@@ -7,7 +7,7 @@ Frame {
     id: dialogue
     default property alias page: page.data
     property string figure
-    property string portrait: "Sprites/Town/" + figure
+    property string portrait: figure ? "Sprites/Town/" + figure : ""
     property alias speaker: speaker.text
     property alias calling: calling.text
     property color sky: "#4a6fa8"

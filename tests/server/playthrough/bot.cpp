@@ -261,7 +261,8 @@ std::optional<uint8_t> Bot::FindCarried(const ItemTest& matches) const {
 }
 
 int Bot::CountCarried(UsableItemType kind) const {
-  return Sum(_player.Inventory(), [&](const GameItem& item) { return item.UsableItemType() == kind ? item.amount : 0; });
+  return Sum(_player.Inventory(),
+             [&](const GameItem& item) { return item.UsableItemType() == kind ? item.amount : 0; });
 }
 
 }  // namespace morvane

@@ -139,8 +139,7 @@ TEST_P(Playthrough, FromTheBeachToTheLastEagle) {
   ASSERT_EQ(server.Rejoin("Newcomer").Local().Experience(), experience);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClass, Playthrough, testing::ValuesIn(AllBuilds()),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(EveryClass, Playthrough, testing::ValuesIn(AllBuilds()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace morvane
