@@ -1,7 +1,5 @@
 #include "support/test_world.h"
 
-#include <cstdlib>
-
 #include <fmt/format.h>
 
 #include "platform/core/version.h"
@@ -34,17 +32,6 @@ void TestWorld::LoadWalls(const std::vector<std::string>& rows, int originX, int
   content->Overlay("maps/walls.json", MapFromRows(rows, originX, originY));
   content->Overlay("scenes/Walls.json", R"({"maps": ["maps/walls.json"]})");
   LoadSceneAdditive("Walls");
-}
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "morvane-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("A temporary folder cannot be made");
-  _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(_path, ignored);
 }
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/content.h"
+#include "platform/core/temporary_folder.h"
 #include "platform/core/world.h"
 
 namespace morvane {
@@ -33,18 +34,6 @@ class TestWorld : public World {
 
  private:
   Scope _scope{*this};
-};
-
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
-
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
 };
 
 }  // namespace morvane
