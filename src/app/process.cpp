@@ -4,8 +4,12 @@
 #include <random>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "app/log_handler.h"
+#include "app/step_times.h"
 #include "platform/core/content.h"
+#include "platform/core/log.h"
 #include "platform/core/version.h"
 
 namespace morvane {
@@ -13,9 +17,14 @@ namespace {
 
 using namespace std::chrono;
 
-volatile std::sig_atomic_t quitSignalled = 0;
+volatile std::sig_atomic_t quitSignalled = 0, reportSignalled = 0;
 
 UtcTime WallClock() { return floor<milliseconds>(system_clock::now()); }
+
+void Report(const StepTimes& times) {
+  const auto [median, p99, longest] = times.Summarize();
+  Log::Info("Step times: half within {:.1f} ms, 99% within {:.1f} ms, the longest {:.1f} ms", median, p99, longest);
+}
 
 }  // namespace
 
@@ -35,14 +44,28 @@ void CatchQuitSignals() {
 
 bool WasQuitSignalled() { return quitSignalled != 0; }
 
+void AllowManySockets() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void RunHeadless(World& world) {
+  std::signal(SIGUSR1, [](int) { reportSignalled = 1; });
+  StepTimes times;
   constexpr auto kStep = round<steady_clock::duration>(duration<double>(World::kFixedStep));
   // A frame is always a whole number of fixed steps, so that walking looks even to the observers.
   for (auto simulated = steady_clock::now() - kStep; !world.IsQuitting() && !WasQuitSignalled();) {
-    const auto length = (steady_clock::now() - simulated) / kStep * kStep;
+    const auto start = steady_clock::now();
+    const auto length = (start - simulated) / kStep * kStep;
     simulated += length;
     world.SetUtcNow(WallClock() - floor<milliseconds>(length));
-    if (length > 0s) world.Step(duration<double>(length).count());
+    if (length > 0s) {
+      world.Step(duration<double>(length).count());
+      times.Add(steady_clock::now() - start);
+    }
+    if (std::exchange(reportSignalled, 0)) Report(std::exchange(times, {}));
     std::this_thread::sleep_until(simulated + kStep);
   }
 }

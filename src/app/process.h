@@ -15,7 +15,11 @@ std::unique_ptr<World> MakeLiveWorld(Role role, const std::filesystem::path& dat
 void CatchQuitSignals();
 bool WasQuitSignalled();
 
+// Each player holds a socket, and the usual soft limit is 1024 files.
+void AllowManySockets();
+
 // Steps the world fifty times a second, sleeping in between, until it quits or a signal asks it to.
+// SIGUSR1 has it log how long the steps took since the last such signal.
 void RunHeadless(World& world);
 
 }  // namespace morvane

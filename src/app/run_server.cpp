@@ -1,7 +1,5 @@
 #include "app/run_server.h"
 
-#include <sys/resource.h>
-
 #include "app/development/ai_script.h"
 #include "app/development/model_upload.h"
 #include "app/process.h"
@@ -11,17 +9,6 @@
 #include "server/compose.h"
 
 namespace morvane {
-namespace {
-
-// Each player holds a socket, and the usual soft limit is 1024 files.
-void AllowManySockets() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
-
-}  // namespace
 
 bool RunServer(const Launch& launch) {
   const ServerSettings& settings = launch.server;
