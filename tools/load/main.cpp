@@ -1,0 +1,138 @@
+// morvane-load: starts a server of its own, plays on it with bots and prints what that cost. See docs/performance.md.
+#include <csignal>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "app/process.h"
+#include "load/habits.h"
+#include "load/roster.h"
+#include "load/server_process.h"
+#include "load/swarm.h"
+#include "platform/core/temporary_folder.h"
+
+namespace morvane::load {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kCrowdLevel = 20;
+// Twice this, and a second's walk beyond it, is still within sight.
+constexpr float kCrowdRadius = 7;
+constexpr auto kLongestEntry = 120s;
+constexpr auto kProgressInterval = 10s;
+
+struct Options {
+  std::string scenario = "field";
+  int players = 100;
+  int seconds = 150;
+};
+
+double SecondsSince(steady_clock::time_point start) { return duration<double>(steady_clock::now() - start).count(); }
+
+// Throws when the user interrupts, so that the server and its folder are cleared away.
+void Pause() {
+  std::this_thread::sleep_for(50ms);
+  if (WasQuitSignalled()) throw std::runtime_error("Interrupted");
+}
+
+std::vector<Swarm::Member> Populate(const Options& options, const std::filesystem::path& dataFolder) {
+  const bool field = options.scenario == "field";
+  std::vector<Character> characters = FieldAdventurers(field ? options.players : 0);
+  for (int i = 0; !field && i < options.players; ++i) characters.push_back(Adventurer(i, kCrowdLevel, kTownSquare));
+  StoreRoster({.dataFolder = dataFolder}, characters);
+
+  std::vector<Swarm::Member> members;
+  for (const Character& character : characters) {
+    members.push_back({character.Name, field ? Habit(Hunter({character.X, character.Y}, *character.Region))
+                                             : Habit(Stroller(kTownSquare, kCrowdRadius))});
+  }
+  return members;
+}
+
+void AwaitEntry(const Swarm& swarm, int players) {
+  const auto start = steady_clock::now();
+  for (Swarm::Totals totals; (totals = swarm.Read()).entered < players; Pause()) {
+    if (totals.disconnected > 0 || steady_clock::now() > start + kLongestEntry) {
+      throw std::runtime_error(fmt::format("Only {} of {} bots entered the world", totals.entered, players));
+    }
+  }
+  fmt::print(stderr, "{} bots are in the world after {:.1f} s\n", players, SecondsSince(start));
+}
+
+// The result, as a line of JSON.
+std::string Measure(const Options& options, ServerProcess& server, const Swarm& swarm) {
+  server.TakeStepTimes();
+  const Swarm::Totals before = swarm.Read();
+  const double cpuBefore = server.CpuSeconds();
+  const auto start = steady_clock::now();
+  const auto cpuPercent = [&] { return 100 * (server.CpuSeconds() - cpuBefore) / SecondsSince(start); };
+
+  for (auto nextProgress = start + kProgressInterval; SecondsSince(start) < options.seconds; Pause()) {
+    if (steady_clock::now() < nextProgress) continue;
+    nextProgress += kProgressInterval;
+    const Swarm::Totals now = swarm.Read();
+    fmt::print(stderr, "{:4.0f} of {} s: {:.1f}% of a core, {} kills, {} disconnects\n", SecondsSince(start),
+               options.seconds, cpuPercent(), now.kills - before.kills, now.disconnected);
+  }
+
+  const Swarm::Totals after = swarm.Read();
+  const double cpu = cpuPercent(), clientSeconds = std::max(options.players, 1) * SecondsSince(start);
+  const StepTimes::Summary steps = server.TakeStepTimes();
+  // Bots that fall behind their sixty frames a second would flatter the server.
+  fmt::print(stderr, "The bots ran {:.1f} frames a second; half of the server's steps took {:.1f} ms at most\n",
+             static_cast<double>(after.frames - before.frames) / clientSeconds, steps.medianMs);
+  return fmt::format(R"({{"players": {}, "server_cpu_percent": {:.2f}, "server_rss_mib": {:.1f}, )"
+                     R"("step_p99_ms": {:.1f}, "step_max_ms": {:.1f}, "down_bytes_per_client_s": {:.0f}, )"
+                     R"("kills": {}, "disconnects": {}}})",
+                     options.players, cpu, server.PeakResidentMib(), steps.p99Ms, steps.longestMs,
+                     static_cast<double>(after.bytesReceived - before.bytesReceived) / clientSeconds,
+                     after.kills - before.kills, after.disconnected);
+}
+
+void Run(const Options& options) {
+  const TemporaryFolder folder;
+  const std::vector<Swarm::Member> members = Populate(options, folder.Path());
+
+  const auto start = steady_clock::now();
+  ServerProcess server(folder.Path());
+  fmt::print(stderr, "The server (process {}) listens after {:.2f} s\n", server.Id(), SecondsSince(start));
+
+  const Swarm swarm(server.Port(), members);
+  AwaitEntry(swarm, options.players);
+  const std::string result = Measure(options, server, swarm);
+
+  server.Signal(SIGTERM);
+  const int exitCode = server.Wait();
+  std::istringstream log(server.Output());
+  for (std::string line; std::getline(log, line);) {
+    if (line.find(" info: ") == std::string::npos) fmt::print(stderr, "The server said: {}\n", line);
+  }
+  if (exitCode != 0) throw std::runtime_error(fmt::format("The server ended with {}", exitCode));
+  fmt::print("{}\n", result);
+}
+
+}  // namespace
+}  // namespace morvane::load
+
+int main(int argc, char** argv) try {
+  using namespace morvane;
+  load::Options options;
+  CLI::App parser("Measures a Morvane server of its own under the load of bots, all on 127.0.0.1.", "morvane-load");
+  parser.option_defaults()->always_capture_default();
+  parser.add_option("--scenario", options.scenario, "Walk about the town, or fight all over the world")
+      ->check(CLI::IsMember({"crowd", "field"}));
+  parser.add_option("--players", options.players, "With 0 the idle server is measured")->check(CLI::Range(0, 10'000));
+  parser.add_option("--seconds", options.seconds, "The periodic saves begin when the server is 120 seconds old")
+      ->check(CLI::Range(1, 86'400));
+  CLI11_PARSE(parser, argc, argv);
+
+  CatchQuitSignals();
+  AllowManySockets();
+  Log::UseConsole(false);
+  load::Run(options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "morvane-load: {}\n", failure.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,28 @@
+// The real morvane-server on a free loopback port, and what can be measured of it from outside.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "app/step_times.h"
+#include "load/child_process.h"
+
+namespace morvane::load {
+
+class ServerProcess : public ChildProcess {
+ public:
+  // Returns once the server listens.
+  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& environment = {});
+
+  uint16_t Port() const { return _port; }
+  // Of all its threads, user and system time, since it started.
+  double CpuSeconds() const;
+  double PeakResidentMib() const;
+  // The steps since the last call.
+  StepTimes::Summary TakeStepTimes();
+
+ private:
+  uint16_t _port;
+};
+
+}  // namespace morvane::load
