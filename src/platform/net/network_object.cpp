@@ -90,8 +90,8 @@ void NetworkObject::ReadDelta(Reader& reader) {
 }
 
 const RemoteCallBase* NetworkObject::FindRemoteCall(uint16_t id) const {
-  const auto found = std::ranges::find(_calls, id, &RemoteCallBase::Id);
-  return found == _calls.end() ? nullptr : *found;
+  const auto found = std::ranges::find(_callIds, id);
+  return found == _callIds.end() ? nullptr : _calls[static_cast<size_t>(found - _callIds.begin())];
 }
 
 NetworkObject* FindSpawnedObject(World& world, NetId id) {

@@ -91,6 +91,8 @@ class NetworkObject : public SceneObject {
   std::vector<SyncedVariable*> _variables;
   std::vector<SyncedCollection*> _collections;
   std::vector<RemoteCallBase*> _calls;
+  // In the same order; packed, since every command is looked up here.
+  std::vector<uint16_t> _callIds;
   // The server's books on the object while it is spawned.
   Replica* _replica = nullptr;
 };

@@ -110,9 +110,12 @@ void NetworkServer::SpawnPlacedObjects() {
   }
 }
 
+bool NetworkServer::IsExchangeDue() const { return IsActive() && _world.Time() >= _nextSend; }
+
 void NetworkServer::BeginFrame() {
-  // Also after Stop, since the closed links are still handing over their last bytes.
-  if (_transport) _transport->Poll();
+  // Reading its socket is much of what a walking player costs, and no answer would leave sooner for a read between two
+  // sends. After Stop the closed links are still handing over their last bytes.
+  if (_transport && (IsExchangeDue() || !IsActive())) _transport->Poll();
   if (!IsActive()) return;
   while (auto link = _listener ? _listener->Accept() : nullptr) {
     const auto id = static_cast<ConnectionId>(_nextConnection++);
@@ -176,7 +179,7 @@ void NetworkServer::Drop(Peer& peer, std::string_view reason) {
 
 void NetworkServer::EndFrame() {
   RemoveClosedPeers();
-  if (!IsActive() || _world.Time() < _nextSend) return;
+  if (!IsExchangeDue()) return;
   _nextSend = _world.Time() + kSendInterval - World::kFixedStep / 4;
 
   _replication->PostChanges();

@@ -79,6 +79,7 @@ class NetworkServer : public WorldSystem {
   Peer* FindPeer(ConnectionId connection) const;
   void SendEncoded(ConnectionId connection, const Writer& body);
   void SpawnPlacedObjects();
+  bool IsExchangeDue() const;
   void ReadFrom(Peer& peer);
   void HandleFrame(Peer& peer, Reader& frame);
   void RunCommand(Peer& peer, Reader& frame);

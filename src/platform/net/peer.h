@@ -1,8 +1,8 @@
 // What the server keeps about one connection.
 #pragma once
 
-#include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/core/handle.h"
 #include "platform/net/channel.h"
@@ -18,6 +18,11 @@ struct Peer {
     double clientTime, arrival;
   };
 
+  struct Observed {
+    NetId id;
+    Replica* replica;
+  };
+
   void Post(const Frame& frame) {
     if (!closing) channel.Post(frame);
   }
@@ -29,7 +34,8 @@ struct Peer {
   std::optional<Ping> unansweredPing;
 
   Handle<NetworkObject> player;
-  std::map<NetId, Replica*> observed;
+  // Sorted by id.
+  std::vector<Observed> observed;
   double nextLook = 0;
   // The time that its last Clock frame gave.
   double clockSent = -1;

@@ -9,6 +9,7 @@ namespace morvane {
 RemoteCallBase::RemoteCallBase(NetworkObject& owner, CallRoute route, const char* name)
     : _owner(owner), _name(name), _id(WireId(name)), _route(route) {
   owner._calls.push_back(this);
+  owner._callIds.push_back(_id);
 }
 
 void RemoteCallBase::Receive(Reader& arguments) const {

@@ -28,7 +28,11 @@ uint64_t CellKey(int32_t column, int32_t row) {
 uint64_t CellOf(Vec2 position) { return CellKey(CellIndex(position.x), CellIndex(position.y)); }
 
 bool IsWithin(const Replica& replica, Vec2 position, float range) {
-  return SquaredLength(replica.object->Position() - position) <= range * range;
+  return SquaredLength(replica.position - position) <= range * range;
+}
+
+auto PlaceAmongObserved(Peer& peer, const Replica& replica) {
+  return std::ranges::lower_bound(peer.observed, replica.id, {}, &Peer::Observed::id);
 }
 
 int16_t InVelocityUnits(float speed) {
@@ -36,7 +40,7 @@ int16_t InVelocityUnits(float speed) {
 }
 
 Frame MotionFrame(const Replica& replica) {
-  return Frame::Of(FrameKind::Motion, replica.object->GetNetId(), replica.object->Position(),
+  return Frame::Of(FrameKind::Motion, replica.id, replica.object->Position(),
                    InVelocityUnits(replica.sentVelocity.x), InVelocityUnits(replica.sentVelocity.y));
 }
 
@@ -80,7 +84,7 @@ void Replication::Spawn(NetworkObject& object, Peer* owner) {
   if (object.TemplateName().empty() && !_ready.empty()) object.Values().Fail("cannot be spawned: it has no template");
   const World::Scope scope(_world);
   if (object._netId == 0) object._netId = _nextId++;
-  Replica& replica = _replicas[object._netId] = {.object = &object, .owner = owner, .cell = CellOf(object.Position())};
+  Replica& replica = _replicas[object._netId] = {.object = &object, .id = object._netId, .position = object.Position(), .owner = owner, .cell = CellOf(object.Position())};
   _cells[replica.cell].push_back(&replica);
   object._replica = &replica;
   object._spawned = true;
@@ -124,18 +128,18 @@ void Replication::Remove(NetworkObject& object, bool announce) {
 }
 
 void Replication::Forget(Peer& peer) {
-  while (!peer.observed.empty()) Unobserve(peer, *peer.observed.begin()->second);
+  while (!peer.observed.empty()) Unobserve(peer, *peer.observed.back().replica);
   if (peer.player && peer.player->_replica) peer.player->_replica->owner = nullptr;
   _ready.erase(peer.id);
   AnnounceObservation();
 }
 
 void Replication::NoteChange(Replica& replica) {
-  if (!replica.observers.empty() && !std::exchange(replica.changed, true)) _changed.push_back(replica.object->_netId);
+  if (!replica.observers.empty() && !std::exchange(replica.changed, true)) _changed.push_back(replica.id);
 }
 
 void Replication::NoteMove(Replica& replica, Vec2 from) {
-  const Vec2 position = replica.object->Position();
+  const Vec2 position = replica.position = replica.object->Position();
   if (const uint64_t cell = CellOf(position); cell != replica.cell) {
     std::erase(_cells[std::exchange(replica.cell, cell)], &replica);
     _cells[cell].push_back(&replica);
@@ -143,12 +147,12 @@ void Replication::NoteMove(Replica& replica, Vec2 from) {
   if (SquaredLength(position - from) > kTeleportDistance * kTeleportDistance) return NoteTeleport(replica);
   if (replica.observers.empty() || !replica.object->_sendsMotion) return;
   if (std::exchange(replica.movedInFrame, _world.FrameCount()) != _world.FrameCount()) replica.frameStart = from;
-  if (!std::exchange(replica.moving, true)) _moving.push_back(replica.object->_netId);
+  if (!std::exchange(replica.moving, true)) _moving.push_back(replica.id);
 }
 
 void Replication::NoteTeleport(Replica& replica) {
   RestartMotion(replica);
-  const Frame frame = Frame::Of(FrameKind::Teleport, replica.object->_netId, replica.sentPosition);
+  const Frame frame = Frame::Of(FrameKind::Teleport, replica.id, replica.sentPosition);
   for (Peer* peer : replica.observers) peer->Post(frame);
   if (replica.owner) replica.owner->nextLook = 0;
 }
@@ -168,9 +172,9 @@ void Replication::LookAround(Peer& peer) {
   if (_world.Time() < peer.nextLook || !_ready.contains(peer.id)) return;
   peer.nextLook = _world.Time() + kLookInterval;
   const Vec2 eye = peer.player->Position();
-  for (auto next = peer.observed.begin(); next != peer.observed.end();) {
-    Replica& replica = *next++->second;
-    if (replica.object->_alwaysVisible || replica.owner == &peer || IsWithin(replica, eye, kLeaveRange)) continue;
+  for (size_t place = peer.observed.size(); place-- > 0;) {
+    Replica& replica = *peer.observed[place].replica;
+    if (IsWithin(replica, eye, kLeaveRange) || replica.owner == &peer || replica.object->_alwaysVisible) continue;
     Unobserve(peer, replica);
   }
   for (Replica* replica : _alwaysVisible) Observe(peer, *replica);
@@ -179,8 +183,9 @@ void Replication::LookAround(Peer& peer) {
 }
 
 void Replication::Observe(Peer& peer, Replica& replica) {
+  const auto place = PlaceAmongObserved(peer, replica);
+  if (place != peer.observed.end() && place->id == replica.id) return;
   NetworkObject& object = *replica.object;
-  if (peer.observed.contains(object._netId)) return;
   // The newcomer gets the whole state, so the changes that led to it go to the others first.
   PostState(replica);
   if (!Guard([&] { peer.Post(SpawnFrame(object, replica.owner == &peer)); })) return;
@@ -192,12 +197,12 @@ void Replication::Observe(Peer& peer, Replica& replica) {
     PostMotionTo(peer, MotionFrame(replica));
   }
   replica.observers.push_back(&peer);
-  peer.observed[object._netId] = &replica;
+  peer.observed.insert(place, {replica.id, &replica});
 }
 
 void Replication::Unobserve(Peer& peer, Replica& replica) {
-  peer.Post(Frame::Of(FrameKind::Despawn, replica.object->_netId));
-  peer.observed.erase(replica.object->_netId);
+  peer.Post(Frame::Of(FrameKind::Despawn, replica.id));
+  peer.observed.erase(PlaceAmongObserved(peer, replica));
   std::erase(replica.observers, &peer);
   if (replica.observers.empty()) _observationChanged.emplace_back(replica.object);
 }
@@ -215,7 +220,7 @@ void Replication::PostState(Replica& replica) {
   if (!std::exchange(replica.changed, false)) return;
   Guard([&] {
     Writer body;
-    body.Write(replica.object->_netId);
+    body.Write(replica.id);
     replica.object->WriteDelta(body);
     const Frame frame(FrameKind::State, body);
     for (Peer* peer : replica.observers) peer->Post(frame);

@@ -15,6 +15,9 @@ class World;
 // The server's books on one spawned object.
 struct Replica {
   NetworkObject* object = nullptr;
+  // Copies of the object's, so that looking around touches no object.
+  NetId id = 0;
+  Vec2 position{0, 0};
   // The connection whose player it is, while that lasts.
   Peer* owner = nullptr;
   std::vector<Peer*> observers;

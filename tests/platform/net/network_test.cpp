@@ -382,7 +382,7 @@ TEST_F(Network, BadInputClosesOnlyItsOwnConnectionWithOneLine) {
     const LogCapture log;
     ended.clear();
     transport->Connect("", net.Port())->Send(bytes);
-    Step();
+    Until([&] { return !ended.empty(); });
     EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr(reason)));
     EXPECT_EQ(ended.size(), 1u);
   }
