@@ -8,6 +8,7 @@
 #include "platform/core/tile_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/figure.h"
+#include "platform/physics/wall_cells.h"
 
 namespace morvane {
 namespace {
@@ -86,10 +87,11 @@ struct Physics::Trees {
   template <class Visit>
   void ForEachObstacle(Vec2 position, float radius, Visit visit) {
     const b2AABB area = ToBox(Rect::Around(position, {2 * radius, 2 * radius}));
-    walls->InBox(area, [&](const Rect& wall) { return visit(wall), true; });
+    if (wallCells.MayTouch(position - radius, position + radius)) walls->InBox(area, [&](const Rect& wall) { return visit(wall), true; });
     Of(Layer::MoveBlock).InBox(area, [&](const Collider& collider) { return visit(collider.Bounds()), true; });
   }
 
+  WallCells wallCells;
   std::deque<Rect> wallBoxes;
   std::optional<Tree<Rect>> walls;
   Tree<Collider> colliders[kLayerCount];
@@ -108,6 +110,7 @@ Physics::~Physics() { _trees->mapsChanged.Disconnect(); }
 void Physics::RebuildWalls() {
   _trees->walls.emplace();
   _trees->wallBoxes.clear();
+  _trees->wallCells = WallCells(_world.Maps());
   for (const auto& map : _world.Maps()) MergeWalls(*map, _trees->wallBoxes);
   for (Rect& wall : _trees->wallBoxes) _trees->walls->CreateProxy(ToBox(wall), &wall);
 }
@@ -136,7 +139,7 @@ void Physics::Remove(Collider& collider) {
 bool Physics::IsLineClear(Vec2 from, Vec2 to) const {
   bool clear = IsSane(from) && IsSane(to);
   const auto test = [&](const auto& obstacle) { return clear = clear && !Figure(obstacle).MeetSegment(from, to); };
-  _trees->walls->OnSegment(from, to, test);
+  if (_trees->wallCells.MayTouch(from, to)) _trees->walls->OnSegment(from, to, test);
   if (clear) _trees->Of(Layer::MoveBlock).OnSegment(from, to, test);
   return clear;
 }
