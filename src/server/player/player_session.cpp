@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kSecondsBetweenSaves = 120;
 
+// Everyone who enters a young server falls due in the same frame, and a save blocks; so they take turns, one a frame.
+struct PeriodicSaveTurn {
+  uint64_t takenInFrame = 0;
+};
+
 }  // namespace
 
 PlayerSession::PlayerSession(Player& player) : Component(player), _player(player) {}
@@ -51,6 +56,8 @@ void PlayerSession::Enter(ConnectionId connection) {
 
 void PlayerSession::SaveWhenDue() {
   if (_player.NetworkTime() <= _lastSave + kSecondsBetweenSaves) return;
+  const uint64_t frame = GetWorld().FrameCount();
+  if (std::exchange(GetWorld().Shared<PeriodicSaveTurn>().takenInFrame, frame) == frame) return;
   _lastSave = _player.NetworkTime();
   ServerSave();
 }
@@ -72,7 +79,7 @@ void PlayerSession::ServerDisconnect(std::function<void()> lastAction) {
 
 // A chase that ends in a skill also counts as acting, and must not keep a player without a client here for ever.
 void PlayerSession::ServerStopDisconnectCouting() {
-  if (GetWorld().Server().IsConnected(_player.OwnerConnection())) _disconnectWait.Stop();
+  if (IsWaitingToLeave() && GetWorld().Server().IsConnected(_player.OwnerConnection())) _disconnectWait.Stop();
 }
 
 void PlayerSession::SaveOnServerDestroy() {

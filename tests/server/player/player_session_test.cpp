@@ -142,6 +142,16 @@ TEST_F(Session, ThePeriodicSaveStoresInventoryAndStorageTogetherOrNotAtAll) {
   EXPECT_EQ(_server.StoredStorage("Hero").Version, storageVersion) << "an unchanged storage is not written";
 }
 
+TEST_F(Session, PeriodicSavesThatFallDueTogetherTakeAFrameEach) {
+  for (const char* name : {"Ann", "Bob", "Cid"}) _server.Join({.name = name});
+  const int before = _server.store->BatchesWritten();
+  _server.GetWorld().Step(121);
+  for (const int saved : {1, 2, 3, 3}) {
+    EXPECT_EQ(_server.store->BatchesWritten() - before, saved);
+    _server.Run(World::kFixedStep);
+  }
+}
+
 TEST_F(Session, TheAccountStaysInUseUntilTheFinalSaveIsWritten) {
   TestClient& client = JoinWithASword();
   PutFirstItemInStorage(client.OnServer());
