@@ -18,6 +18,7 @@ struct DatabaseSettings {
 
   // Throws StoreError.
   std::shared_ptr<DocumentStore> Open() const;
+  std::filesystem::path EmbeddedFile() const;
 };
 
 }  // namespace morvane

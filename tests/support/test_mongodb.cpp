@@ -1,5 +1,6 @@
 #include "support/test_mongodb.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -23,8 +24,15 @@ TestMongoDb::TestMongoDb() {
 
 TestMongoDb::~TestMongoDb() {
   if (_process == 0) return;
+  SetFrozen(false);
   close(_socket);
   waitpid(_process, nullptr, 0);
+}
+
+void TestMongoDb::SetFrozen(bool frozen) const {
+  if (_process == 0) throw std::logic_error("Only the stand-in can be frozen.");
+  kill(_process, frozen ? SIGSTOP : SIGCONT);
+  if (frozen) waitpid(_process, nullptr, WUNTRACED);
 }
 
 std::shared_ptr<DocumentStore> TestMongoDb::OpenNewDatabase() const {

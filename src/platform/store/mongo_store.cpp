@@ -1,6 +1,7 @@
 #include "platform/store/mongo_store.h"
 
 #include <algorithm>
+#include <mutex>
 #include <ranges>
 
 #include <mongoc/mongoc.h>
@@ -11,9 +12,10 @@
 namespace morvane {
 namespace {
 
-// Calls block the game, so they give up much sooner than the driver would. The connection string overrides both.
-constexpr std::int32_t kServerSelectionTimeoutMs = 10'000;
-constexpr std::int32_t kSocketTimeoutMs = 30'000;
+// Calls block the game, so they give up long before its clients would. The connection string overrides each.
+constexpr std::pair<const char*, std::int32_t> kTimeoutsMs[] = {{MONGOC_URI_SERVERSELECTIONTIMEOUTMS, 3'000},
+                                                                {MONGOC_URI_CONNECTTIMEOUTMS, 3'000},
+                                                                {MONGOC_URI_SOCKETTIMEOUTMS, 5'000}};
 constexpr std::uint32_t kNamespaceExists = 48;
 
 template <typename T>
@@ -28,7 +30,14 @@ void StartDriver() {
   }();
 }
 
-[[noreturn]] void Fail(const bson_error_t& error) { throw StoreError(std::string("MongoDB: ") + error.message); }
+[[noreturn]] void Fail(const bson_error_t& error) {
+  const std::string message = std::string("MongoDB: ") + error.message;
+  if (error.domain == MONGOC_ERROR_STREAM || error.domain == MONGOC_ERROR_SERVER_SELECTION ||
+      error.domain == MONGOC_ERROR_WRITE_CONCERN) {
+    throw StoreUnreachable(message);
+  }
+  throw StoreError(message);
+}
 
 // A document in the form that the driver takes as an argument.
 class Bson {
@@ -61,8 +70,7 @@ Owned<mongoc_uri_t> ParseConnectionString(const std::string& text) {
   bson_error_t error;
   Owned<mongoc_uri_t> uri(mongoc_uri_new_with_error(text.c_str(), &error), &mongoc_uri_destroy);
   if (!uri) throw StoreError("The connection string is not a valid mongodb:// or mongodb+srv:// address.");
-  for (const auto& [option, value] : {std::pair(MONGOC_URI_SERVERSELECTIONTIMEOUTMS, kServerSelectionTimeoutMs),
-                                      std::pair(MONGOC_URI_SOCKETTIMEOUTMS, kSocketTimeoutMs)}) {
+  for (const auto& [option, value] : kTimeoutsMs) {
     if (!mongoc_uri_has_option(uri.get(), option)) mongoc_uri_set_option_as_int32(uri.get(), option, value);
   }
   const Owned<mongoc_write_concern_t> majority(mongoc_write_concern_copy(mongoc_uri_get_write_concern(uri.get())),
@@ -185,10 +193,14 @@ class MongoStore final : public DocumentStore {
   }
 
   bool WriteAll(std::span<const StoreWrite> writes) override {
+    SettleOwed();
     std::vector<StoreWrite> undo;
     bool claimed = true;
     try {
       claimed = std::ranges::all_of(writes, [&](const StoreWrite& write) { return Apply(write, undo); });
+    } catch (const StoreUnreachable&) {
+      Owe(undo);
+      throw;
     } catch (const StoreError& failure) {
       TakeBack(undo, failure.what());
       throw;
@@ -225,8 +237,15 @@ class MongoStore final : public DocumentStore {
     };
     switch (write.kind) {
       case StoreWrite::Kind::Insert:
-        collection.Insert(write.content);
         undo.push_back(StoreWrite::DeleteOne(write.collection, write.filter));
+        try {
+          collection.Insert(write.content);
+        } catch (const StoreUnreachable&) {
+          throw;  // Unanswered is not undone: the insert may yet be carried out.
+        } catch (const StoreError&) {
+          undo.pop_back();
+          throw;
+        }
         break;
       case StoreWrite::Kind::Replace: modify(write.content); break;
       case StoreWrite::Kind::SetElements: modify({{"$set", write.content}}); break;
@@ -254,17 +273,42 @@ class MongoStore final : public DocumentStore {
     return true;
   }
 
-  void TakeBack(const std::vector<StoreWrite>& undo, const std::string& reason) {
+  void TakeBack(std::vector<StoreWrite>& undo, const std::string& reason) {
     try {
-      std::vector<StoreWrite> unused;
-      for (const StoreWrite& write : undo | std::views::reverse) Apply(write, unused);
+      for (std::vector<StoreWrite> unused; !undo.empty(); undo.pop_back()) Apply(undo.back(), unused);
+    } catch (const StoreUnreachable&) {
+      Owe(undo);
+      throw;
     } catch (const StoreError& failure) {
       throw StoreError(reason + " The earlier writes of the batch could not be taken back. " + failure.what());
     }
   }
 
+  // Keeps what takes inserts and deletions back for when the database answers again. An old copy of a replaced
+  // document is not kept: by then it might overwrite a newer one.
+  void Owe(const std::vector<StoreWrite>& undo) {
+    const std::scoped_lock lock(_owedMutex);
+    std::ranges::copy_if(undo, std::back_inserter(_owed),
+                         [](const StoreWrite& write) { return write.kind != StoreWrite::Kind::Replace; });
+  }
+
+  void SettleOwed() {
+    const std::scoped_lock lock(_owedMutex);
+    for (std::vector<StoreWrite> unused; !_owed.empty(); _owed.pop_back()) {
+      try {
+        Apply(_owed.back(), unused);
+      } catch (const StoreUnreachable&) {
+        throw;
+      } catch (const StoreError&) {
+        // Refused, as a document is that an unanswered attempt has put back already.
+      }
+    }
+  }
+
   Owned<mongoc_client_pool_t> _pool;
   std::string _database;
+  std::mutex _owedMutex;
+  std::vector<StoreWrite> _owed;
 };
 
 }  // namespace

@@ -8,7 +8,10 @@ namespace morvane {
 namespace {
 
 void Check(int result, sqlite3* database) {
-  if (result != SQLITE_OK) throw StoreError(std::string("SQLite: ") + sqlite3_errmsg(database));
+  if (result == SQLITE_OK) return;
+  const std::string message = std::string("SQLite: ") + sqlite3_errmsg(database);
+  if (result == SQLITE_BUSY) throw StoreUnreachable(message);
+  throw StoreError(message);
 }
 
 }  // namespace

@@ -10,4 +10,10 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The database did not answer in time, so the next call would most likely wait in vain too.
+class StoreUnreachable : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
 }  // namespace morvane

@@ -7,6 +7,7 @@
 #include "platform/store/mongo_store.h"
 #include "platform/store/sqlite_store.h"
 #include "support/document_printer.h"
+#include "support/test_mongodb.h"
 #include "support/test_world.h"
 
 namespace morvane {
@@ -52,6 +53,21 @@ TEST(MongoStore, FailsToOpenWithoutRepeatingThePassword) {
         "mongodb://ann:hunter2%@host", "postgres://ann:hunter2@host"}) {
     EXPECT_THAT([&] { OpenMongoStore(address, "Test"); }, ThrowsMessage<StoreError>(Not(HasSubstr("hunter2"))));
   }
+}
+
+TEST(MongoStore, TakesBackAnUnansweredInsertOnceTheDatabaseAnswersAgain) {
+  const TestMongoDb mongo(TestMongoDb::StandInOnly{});
+  const auto store = OpenMongoStore(mongo.ConnectionString() + "/?socketTimeoutMS=2000", "Test");
+  const auto watcher = OpenMongoStore(mongo.ConnectionString() + "/?socketTimeoutMS=60000", "Test");
+  const Document late{{kIdElement, 1}}, next{{kIdElement, 2}};
+
+  mongo.SetFrozen(true);
+  EXPECT_THROW(store->Write(StoreWrite::Insert("Pets", late)), StoreUnreachable);
+  mongo.SetFrozen(false);
+  while (watcher->Count("Pets", {}) == 0) continue;
+
+  store->Write(StoreWrite::Insert("Pets", next));
+  EXPECT_THAT(store->Find("Pets"), ElementsAre(next));
 }
 
 TEST(BsonCodec, CarriesAnUnfamiliarTypeThroughARewrite) {
