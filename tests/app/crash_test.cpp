@@ -106,7 +106,8 @@ TEST_F(Traders, NothingIsDuplicatedOrLostHoweverOftenTheServerIsKilled) {
     });
     // What can be read at any instant is what a kill at that instant would leave. Reading after the kill would
     // recover the database, which is left to the next server.
-    for (const double end = group.Now() + life.count() - 0.3; group.Now() < end;) ASSERT_EQ(PlayOn(group).totals, totals);
+    for (const double end = group.Now() + life.count() - 0.3; group.Now() < end;)
+      ASSERT_EQ(PlayOn(group).totals, totals);
     ASSERT_TRUE(group.RunUntil([&] { return group.Bots().front().IsDisconnected(); }));
     ASSERT_THAT(server.Output(), Not(HasSubstr(" error: ")));
   }
@@ -189,7 +190,8 @@ TEST(Outage, PlayGoesOnWhileTheEmbeddedDatabaseIsLocked) {
   const DatabaseSettings database{.dataFolder = folder.Path()};
   std::optional<SqliteConnection> intruder;
   PlayThroughAnOutage(database, [&](bool failing) {
-    failing ? intruder.emplace(database.EmbeddedFile()).Script("PRAGMA busy_timeout = 60000; BEGIN IMMEDIATE") : intruder.reset();
+    failing ? intruder.emplace(database.EmbeddedFile()).Script("PRAGMA busy_timeout = 60000; BEGIN IMMEDIATE")
+            : intruder.reset();
   });
 }
 

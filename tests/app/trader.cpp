@@ -29,7 +29,8 @@ void Trader::operator()(load::Bot& bot) {
   const Player& self = bot.Self();
   if (Below(bot, kFramesPerDeed) != 0) return;
   if (self.IsTrading()) return Haggle(bot);
-  if (const auto before = std::exchange(_goodsBefore, std::nullopt)) _bazaar.tradesSeen += *before != self._inventory.Items();
+  if (const auto before = std::exchange(_goodsBefore, std::nullopt))
+    _bazaar.tradesSeen += *before != self._inventory.Items();
   _hasOffered = false;
 
   if (!self.TradeRequestFrom().empty()) return bot.Send(&Player::CmdTradeRequestAccept);
@@ -37,8 +38,10 @@ void Trader::operator()(load::Bot& bot) {
 
   if (Distance(bot.Position(), kAtMarket) < kAtPost) UseMarket(bot);
   if (Distance(bot.Position(), kAtStorage) < kAtPost) UseStorage(bot);
-  if (!_goal) _goal = Distance(bot.Position(), kAtMarket) < Distance(bot.Position(), kAtStorage) ? kAtMarket : kAtStorage;
-  if (Distance(bot.Position(), *_goal) < kAtPost && Below(bot, 20) == 0) _goal = _goal == kAtMarket ? kAtStorage : kAtMarket;
+  if (!_goal)
+    _goal = Distance(bot.Position(), kAtMarket) < Distance(bot.Position(), kAtStorage) ? kAtMarket : kAtStorage;
+  if (Distance(bot.Position(), *_goal) < kAtPost && Below(bot, 20) == 0)
+    _goal = _goal == kAtMarket ? kAtStorage : kAtMarket;
   bot.Send(&Player::CmdMouseMove, *_goal);
 }
 
@@ -59,7 +62,8 @@ void Trader::UseMarket(load::Bot& bot) {
   const auto& ids = _bazaar.listingIds;
   const int deed = Below(bot, 8);
   if (deed < 2) {
-    bot.Send(&Player::CmdAddItemToMarket, Below(bot, bot.Self()._inventory.size()), 1 + Below(bot, 1000), 1 + Below(bot, 3));
+    bot.Send(&Player::CmdAddItemToMarket, Below(bot, bot.Self()._inventory.size()), 1 + Below(bot, 1000),
+             1 + Below(bot, 3));
   } else if (deed == 2) {
     bot.Send(&Player::CmdTakeMarketSellsCoins);
   } else if (!ids.empty()) {

@@ -40,8 +40,8 @@ int16_t InVelocityUnits(float speed) {
 }
 
 Frame MotionFrame(const Replica& replica) {
-  return Frame::Of(FrameKind::Motion, replica.id, replica.object->Position(),
-                   InVelocityUnits(replica.sentVelocity.x), InVelocityUnits(replica.sentVelocity.y));
+  return Frame::Of(FrameKind::Motion, replica.id, replica.object->Position(), InVelocityUnits(replica.sentVelocity.x),
+                   InVelocityUnits(replica.sentVelocity.y));
 }
 
 Frame SpawnFrame(const NetworkObject& object, bool own) {
@@ -84,7 +84,11 @@ void Replication::Spawn(NetworkObject& object, Peer* owner) {
   if (object.TemplateName().empty() && !_ready.empty()) object.Values().Fail("cannot be spawned: it has no template");
   const World::Scope scope(_world);
   if (object._netId == 0) object._netId = _nextId++;
-  Replica& replica = _replicas[object._netId] = {.object = &object, .id = object._netId, .position = object.Position(), .owner = owner, .cell = CellOf(object.Position())};
+  Replica& replica = _replicas[object._netId] = {.object = &object,
+                                                 .id = object._netId,
+                                                 .position = object.Position(),
+                                                 .owner = owner,
+                                                 .cell = CellOf(object.Position())};
   _cells[replica.cell].push_back(&replica);
   object._replica = &replica;
   object._spawned = true;

@@ -87,7 +87,8 @@ struct Physics::Trees {
   template <class Visit>
   void ForEachObstacle(Vec2 position, float radius, Visit visit) {
     const b2AABB area = ToBox(Rect::Around(position, {2 * radius, 2 * radius}));
-    if (wallCells.MayTouch(position - radius, position + radius)) walls->InBox(area, [&](const Rect& wall) { return visit(wall), true; });
+    if (wallCells.MayTouch(position - radius, position + radius))
+      walls->InBox(area, [&](const Rect& wall) { return visit(wall), true; });
     Of(Layer::MoveBlock).InBox(area, [&](const Collider& collider) { return visit(collider.Bounds()), true; });
   }
 
