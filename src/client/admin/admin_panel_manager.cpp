@@ -22,9 +22,7 @@ AdminPanelManager::AdminPanelManager() : Window("admin/panel") {
   OnClick("kick", &AdminPanelManager::KickPlayerAction);
   OnClick("spawn", &AdminPanelManager::SpawnTestMonstersAction);
   OnClick("clear", &AdminPanelManager::ClearTestMonstersAction);
-  _password.OnEndEdit([this](const std::string&, bool byEnter) {
-    if (byEnter) LoginAction();
-  });
+  _password.OnSubmit([this] { LoginAction(); });
 }
 
 void AdminPanelManager::Awake() {

@@ -21,12 +21,6 @@ void Clear(const TextField& field) {
   field.Set("invalid", false);
 }
 
-void OnEnter(const TextField& field, std::function<void()> action) {
-  field.OnEndEdit([action = std::move(action)](const std::string&, bool byEnter) {
-    if (byEnter) action();
-  });
-}
-
 }  // namespace
 
 AccountPanel::AccountPanel(LobbyManager& lobby, Widget root) : Window(std::move(root)), _lobby(lobby) {
@@ -49,7 +43,7 @@ LoginManager::LoginManager(LobbyManager& lobby, Widget root) : AccountPanel(lobb
   OnClick("submit", &LoginManager::Login);
   OnClick("register", &LoginManager::OpenRegister);
   OnClick("selectServer", &LoginManager::SelectServerAction);
-  OnEnter(_password, [this] { Login(); });
+  _password.OnSubmit([this] { Login(); });
 
   const std::string& website = GetWorld().Shared<ClientSettings>().website;
   OnClick("resetPassword", [this, website] { GetDisplay().OpenLink(website + "/ResetPassword"); });
@@ -91,7 +85,7 @@ RegisterManager::RegisterManager(LobbyManager& lobby, Widget root) : AccountPane
   _email.SetCharacterLimit(BaseConstants::EmailMaxLenght);
   OnClick("submit", &RegisterManager::Register);
   OnClick("back", &RegisterManager::OnBackClick);
-  OnEnter(_email, [this] { Register(); });
+  _email.OnSubmit([this] { Register(); });
 }
 
 void RegisterManager::Active() {

@@ -62,6 +62,12 @@ void TextField::OnEndEdit(std::function<void(const std::string&, bool)> ended) c
   On("ended", [self = *this, ended = std::move(ended)] { ended(self.Text(), self.Get<bool>("entered")); });
 }
 
+void TextField::OnSubmit(Action action) const {
+  OnEndEdit([action = std::move(action)](const std::string&, bool byEnter) {
+    if (byEnter) action();
+  });
+}
+
 Widget List::Add() const {
   QVariant row;
   if (QQuickItem* item = ItemOf(*this)) QMetaObject::invokeMethod(item, "add", Q_RETURN_ARG(QVariant, row));

@@ -118,11 +118,12 @@ class TextField : public Control {
   void SetCharacterLimit(int limit) const { Set("maximumLength", limit); }
   // With the caret at the end and nothing selected.
   void Focus() const;
-  void Unfocus() const { Set("focus", false); }
   bool IsFocused() const { return Get<bool>("focus"); }
   void AddListener(std::function<void(const std::string&)> changed) const;
   // When the field has lost the focus: by Enter, Escape, Tab or a click elsewhere.
   void OnEndEdit(std::function<void(const std::string& text, bool byEnter)> ended) const;
+  // When it is left by Enter.
+  void OnSubmit(Action action) const;
 };
 
 class List : public Control {

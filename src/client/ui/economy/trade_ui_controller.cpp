@@ -22,9 +22,7 @@ void TradeUIController::SetupPlayer(Player&) {
   OnClick("closeChat", [this] { _chatPanel.Hide(); });
   _ownCoins.AddListener([this](const std::string& value) { ChangeCoinsAction(value); });
   _chatInput.SetCharacterLimit(BaseConstants::ChatInputFieldLimit);
-  _chatInput.OnEndEdit([this](const std::string&, bool byEnter) {
-    if (byEnter) SendMessageAction();
-  });
+  _chatInput.OnSubmit([this] { SendMessageAction(); });
   _inventory.Clicked.Connect(*this, &TradeUIController::ShowInventoryItemInfoEvent);
   _inventory.ActionClicked.Connect(*this, &TradeUIController::SelectItemClickEvent);
   _ownOffer.Clicked.Connect(*this, &TradeUIController::ShowInventoryItemInfoEvent);
