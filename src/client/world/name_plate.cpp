@@ -74,7 +74,7 @@ void DrawTargetMarker(Canvas& canvas, const GameEntity& entity, float bodyWidth)
   const ClientPlayer* local = ClientPlayer::Of(entity.GetWorld());
   if (!local || !local->Targeting().IsMarked(entity)) return;
   const Color color = entity.IsPlayer() ? Color::FromBytes(255, 240, 160) : Color::FromBytes(235, 60, 45);
-  canvas.Draw(DiscDraw{entity.Position(), bodyWidth / 2 + 0.25f, color, true});
+  canvas.Draw(RingDraw{entity.Position(), bodyWidth / 2 + 0.25f, color});
 }
 
 }  // namespace morvane

@@ -34,7 +34,7 @@ struct SpriteDraw {
 };
 
 struct TextDraw {
-  enum class Style { Plain, Title, Bubble };
+  enum class Style { Plain, Bubble };
 
   std::string text;
   Vec2 position = {};  // The middle of its bottom edge.
@@ -56,12 +56,11 @@ struct BarDraw {
   int order = 0;
 };
 
-// A soft ellipse on the floor: a shadow or, with `ring`, a marker.
-struct DiscDraw {
+// A soft ring on the floor.
+struct RingDraw {
   Vec2 position = {};
   float radius = 0;
   Color color = {};
-  bool ring = false;
 };
 
 struct MinimapMark {
@@ -74,10 +73,9 @@ struct MinimapMark {
 
 class Canvas {
  public:
-  using Item = std::variant<SpriteDraw, TextDraw, BarDraw, DiscDraw>;
+  using Item = std::variant<SpriteDraw, TextDraw, BarDraw, RingDraw>;
 
-  // The view is this high where the window's shape allows, and never larger than what the server keeps a client told
-  // of.
+  // In world units: this high where the window's shape allows, and never wider than what the server tells a client of.
   static constexpr float kViewHeight = 14;
   static constexpr float kWidestView = 32;
 

@@ -44,10 +44,6 @@ void DeviceSettings::SetString(std::string_view key, std::string_view value) {
   Save();
 }
 
-void DeviceSettings::DeleteKey(std::string_view key) {
-  if (_values.erase(std::string(key)) > 0) Save();
-}
-
 void DeviceSettings::Save() const {
   if (_file.empty()) return;
   QSettings stored(ToQt(_file.string()), QSettings::IniFormat);

@@ -20,8 +20,6 @@ class DeviceSettings {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
-  bool HasKey(std::string_view key) const { return _values.contains(key); }
-  void DeleteKey(std::string_view key);
 
  private:
   void Save() const;

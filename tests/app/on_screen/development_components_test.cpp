@@ -37,7 +37,7 @@ TEST_F(DevelopmentAids, TheRingStaysRoundTheOriginWhereverItsObjectIs) {
   Canvas& canvas = Display::Of(world).GetCanvas();
   canvas.Collect();
 
-  const auto& ring = std::get<DiscDraw>(canvas.Items().at(0));
+  const auto& ring = std::get<RingDraw>(canvas.Items().at(0));
   EXPECT_EQ(ring.position, Vec2(0, 0));
   EXPECT_EQ(ring.radius, 6);
 }

@@ -21,7 +21,7 @@ void TestMoveController::FixedUpdate() {
 
 void TestScript::Awake() {
   Display::Of(GetWorld()).GetCanvas().Drawing.Connect(*this, [this](Canvas& canvas) {
-    canvas.Draw(DiscDraw{.position = {0, 0}, .radius = radius, .ring = true});
+    canvas.Draw(RingDraw{.position = {0, 0}, .radius = radius});
   });
 }
 

@@ -56,7 +56,7 @@ enum BitmapKind {
   kGroundBitmap,
   kTrackBitmap,
   kGaugeBitmap,
-  kDiscBitmap
+  kRingBitmap
 };
 
 }  // namespace morvane

@@ -98,8 +98,8 @@ void CanvasItem::Add(const BarDraw& bar) {
     Place(GaugeBitmap(_stage.bitmaps, bar, Zoom()), PixelOf(bar.position), depth, 1, std::min(bar.fill, 1.0f));
 }
 
-void CanvasItem::Add(const DiscDraw& disc) {
-  Place(DiscBitmap(_stage.bitmaps, disc, Zoom()), PixelOf(disc.position), Depth(DrawLayer::Floor, disc.ring));
+void CanvasItem::Add(const RingDraw& ring) {
+  Place(RingBitmap(_stage.bitmaps, ring, Zoom()), PixelOf(ring.position), Depth(DrawLayer::Floor, 1));
 }
 
 void CanvasItem::Place(const BitmapPtr& bitmap, QPoint worldPixel, std::pair<int, int> depth, qreal scale, qreal fill) {

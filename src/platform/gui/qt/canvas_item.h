@@ -29,7 +29,7 @@ class CanvasItem : public QQuickItem {
   void Add(const SpriteDraw& sprite);
   void Add(const TextDraw& text);
   void Add(const BarDraw& bar);
-  void Add(const DiscDraw& disc);
+  void Add(const RingDraw& ring);
   void Place(const BitmapPtr& bitmap, QPoint worldPixel, std::pair<int, int> depth, qreal scale = 1, qreal fill = 1);
   QPoint PixelOf(Vec2 point) const;
   qreal Zoom() const;

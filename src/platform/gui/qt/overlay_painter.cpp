@@ -27,7 +27,7 @@ Bitmap Painted(const QRectF& area, Paint&& paint) {
 
 QFont FontOf(const TextDraw& text, qreal zoom) {
   constexpr int kLeastLegible = 10;
-  QFont font(text.style == TextDraw::Style::Title ? "Vollkorn" : "Lato");
+  QFont font("Lato");
   font.setPixelSize(std::max(kLeastLegible, qRound(text.size * zoom)));
   font.setWeight(text.style == TextDraw::Style::Bubble ? QFont::Medium : QFont::Bold);
   return font;
@@ -109,26 +109,20 @@ const BitmapPtr& GaugeBitmap(BitmapCache& cache, const BarDraw& bar, qreal zoom)
   return cache.Get([&] { return Painted(area, paint); }, kGaugeBitmap, area.width(), area.height(), color.rgba());
 }
 
-const BitmapPtr& DiscBitmap(BitmapCache& cache, const DiscDraw& disc, qreal zoom) {
+const BitmapPtr& RingBitmap(BitmapCache& cache, const RingDraw& ring, qreal zoom) {
   constexpr qreal kFlattening = 0.45;
-  const int radius = std::max(1, qRound(disc.radius * kPixelsPerUnit * zoom));
-  const QColor color = ToQt(disc.color);
-  const auto faded = [&](float share) {
-    return ToQt(Color{disc.color.r, disc.color.g, disc.color.b, disc.color.a * share});
-  };
+  const int radius = std::max(1, qRound(ring.radius * kPixelsPerUnit * zoom));
+  const QColor color = ToQt(ring.color);
+  const auto faded = [&](float share) { return ToQt(ring.color.WithAlpha(ring.color.a * share)); };
   const auto paint = [&](QPainter& painter) {
     QRadialGradient gradient({0, 0}, radius);
-    if (disc.ring) {
-      gradient.setStops({{0.3, faded(0)}, {0.76, faded(0.35f)}, {0.82, color}, {0.92, color}, {1, faded(0)}});
-    } else {
-      gradient.setStops({{0.6, color}, {1, faded(0)}});
-    }
+    gradient.setStops({{0.3, faded(0)}, {0.76, faded(0.35f)}, {0.82, color}, {0.92, color}, {1, faded(0)}});
     painter.scale(1, kFlattening);
     painter.setBrush(gradient);
     painter.drawEllipse(QPoint(), radius, radius);
   };
   const QRectF area(-radius, -radius * kFlattening, 2 * radius, 2 * radius * kFlattening);
-  return cache.Get([&] { return Painted(area, paint); }, kDiscBitmap, radius, color.rgba(), int{disc.ring});
+  return cache.Get([&] { return Painted(area, paint); }, kRingBitmap, radius, color.rgba());
 }
 
 }  // namespace morvane
