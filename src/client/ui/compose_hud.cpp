@@ -1,8 +1,8 @@
 #include "client/ui/compose_hud.h"
 
-#include "client/ui/economy/compose_economy_windows.h"
+#include "client/ui/economy/compose_economy.h"
 #include "client/ui/hud/character_ui_controller.h"
-#include "client/ui/social/social_windows.h"
+#include "client/ui/social/compose_social.h"
 #include "client/world/client_player.h"
 #include "shared/player/player.h"
 

@@ -12,7 +12,7 @@ TownScene* TownScene::Of(World& world) {
 }
 
 void TownScene::Awake() {
-  _loadingPanel = GetDisplay().Load("world/LoadingScreen");
+  _loadingPanel = GetDisplay().Load("world/loading_screen");
   SetMusicVolume(Preferences(GetDisplay().Settings()).MusicVolume());
 }
 

@@ -230,7 +230,7 @@ TEST_F(Views, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
 
 TEST_F(Views, AWindowBindsThePlayerOnceAndOnlyWhenShown) {
   struct Page : BaseUIController {
-    Page() : BaseUIController("world/LoadingScreen") {}
+    Page() : BaseUIController("world/loading_screen") {}
     void SetupPlayer(Player&) override { ++bindings; }
     int bindings = 0;
   };

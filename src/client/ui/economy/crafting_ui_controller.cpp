@@ -1,6 +1,6 @@
 #include "client/ui/economy/crafting_ui_controller.h"
 
-#include "client/ui/economy/ui_utils.h"
+#include "client/ui/ui_utils.h"
 #include "shared/items/game_item_mapper.h"
 #include "shared/items/item_identifiers.h"
 #include "shared/items/scripted_items_data.h"
@@ -44,7 +44,7 @@ RecipeItemInfoController::RecipeItemInfoController(const Widget& socket, int32_t
 }
 
 CraftingUIController::CraftingUIController()
-    : TownWindow("economy/crafting", BlockSource::Crafting), _player(GetPlayer()) {
+    : BlockingWindow("economy/crafting", BlockSource::Crafting), _player(GetPlayer()) {
   OnClick("craft", &CraftingUIController::CraftAction);
   OnClick("clear", &CraftingUIController::ClearAction);
   OnClick("recipes", &CraftingUIController::OpenRecipesPageAction);
@@ -66,7 +66,7 @@ void CraftingUIController::Open() {
 
 void CraftingUIController::CloseAction() {
   if (_player) ClearAction();
-  TownWindow::CloseAction();
+  BlockingWindow::CloseAction();
 }
 
 void CraftingUIController::ClearAction() {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "client/ui/blocking_window.h"
 #include "client/ui/economy/chance_orbs.h"
 #include "client/ui/economy/item_rows.h"
 #include "client/ui/items/item_info_ui_controller.h"
-#include "client/ui/town/town_window.h"
 #include "shared/items/crafting_recipe_provider.h"
 
 namespace morvane {
@@ -17,7 +17,7 @@ class RecipeItemInfoController : public Window {
   RecipeItemInfoController(const Widget& socket, int32_t itemId, ItemInfoUIController& itemInfo);
 };
 
-class CraftingUIController : public TownWindow {
+class CraftingUIController : public BlockingWindow {
  public:
   CraftingUIController();
 

@@ -1,6 +1,6 @@
 #include "client/ui/economy/enchanting_ui_controller.h"
 
-#include "client/ui/economy/ui_utils.h"
+#include "client/ui/ui_utils.h"
 #include "shared/items/item_constants.h"
 #include "shared/items/item_texts.h"
 #include "shared/items/orbs.h"
@@ -22,7 +22,7 @@ void EnchantingOrbUIController::Deactive() {
   Hide();
 }
 
-EnchantingUIController::EnchantingUIController() : TownWindow("economy/enchanting", BlockSource::Enchant) {
+EnchantingUIController::EnchantingUIController() : BlockingWindow("economy/enchanting", BlockSource::Enchant) {
   const auto showInfo = [this](uint8_t position) {
     _itemInfo.ShowForEnchantInventoryItemInfo(_player->Inventory()[position]);
   };

@@ -23,7 +23,7 @@ class EnchantingOrbUIController : public Window {
   Button _button;
 };
 
-class EnchantingUIController : public TownWindow {
+class EnchantingUIController : public BlockingWindow {
  public:
   EnchantingUIController();
 

@@ -1,6 +1,6 @@
 #include "client/ui/economy/item_rows.h"
 
-#include "client/ui/economy/ui_utils.h"
+#include "client/ui/ui_utils.h"
 
 namespace morvane {
 

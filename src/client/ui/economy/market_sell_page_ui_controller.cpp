@@ -1,6 +1,6 @@
 #include "client/ui/economy/market_sell_page_ui_controller.h"
 
-#include "client/ui/economy/ui_utils.h"
+#include "client/ui/ui_utils.h"
 #include "shared/items/item_texts.h"
 #include "shared/player/player.h"
 

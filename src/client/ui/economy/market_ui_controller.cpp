@@ -9,7 +9,7 @@
 namespace morvane {
 
 MarketUIController::MarketUIController()
-    : TownWindow("economy/market", BlockSource::MarketPanel),
+    : BlockingWindow("economy/market", BlockSource::MarketPanel),
       _filter(Add<MarketFilterUIController>(Find("filter"))),
       _buyPage(Add<MarketBuyPageUIController>(Find("buyPage"), Root(), *GetPlayer(), _filter)),
       _sellPage(Add<MarketSellPageUIController>(Find("sellPage"), Root(), *GetPlayer(), _filter)),
@@ -36,7 +36,7 @@ void MarketUIController::OpenPage(MarketPage& opened) {
 }
 
 MarketQuestUIController::MarketQuestUIController()
-    : TownWindow("economy/market_quest", BlockSource::Quest),
+    : BlockingWindow("economy/market_quest", BlockSource::Quest),
       _page(Add<QuestPage>(Find("page"), CharacterMainQuest::TalkToMarketplace, *this)) {}
 
 void MarketQuestUIController::Open() {

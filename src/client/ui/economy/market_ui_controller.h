@@ -1,7 +1,7 @@
 // The marketplace's two windows: the market with its three tabs, and the word of welcome that the main quest asks for.
 #pragma once
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 
 namespace morvane {
 
@@ -9,7 +9,7 @@ class MarketFilterUIController;
 class MarketPage;
 class QuestPage;
 
-class MarketUIController : public TownWindow {
+class MarketUIController : public BlockingWindow {
  public:
   MarketUIController();
 
@@ -25,7 +25,7 @@ class MarketUIController : public TownWindow {
   MarketPage &_buyPage, &_sellPage, &_onSalePage;
 };
 
-class MarketQuestUIController : public TownWindow {
+class MarketQuestUIController : public BlockingWindow {
  public:
   MarketQuestUIController();
 

@@ -1,6 +1,6 @@
 #include "client/ui/economy/merchant_ui_controller.h"
 
-#include "client/ui/economy/ui_utils.h"
+#include "client/ui/ui_utils.h"
 #include "shared/items/game_item_mapper.h"
 #include "shared/items/item_texts.h"
 #include "shared/items/merchant_prices_provider.h"
@@ -38,7 +38,7 @@ void MerchantConfirmSellUIPanel::ConfirmSell() {
 }
 
 MerchantUIController::MerchantUIController()
-    : TownWindow("economy/merchant", BlockSource::Merchant), _player(GetPlayer()) {
+    : BlockingWindow("economy/merchant", BlockSource::Merchant), _player(GetPlayer()) {
   _player->Inventory().Callback.Connect(*this, &MerchantUIController::Inventory_Callback);
   _player->CoinsChangedCallback.Connect(*this, [this](uint64_t coins) { _coins.SetText(std::to_string(coins)); });
   _buyList.Clicked.Connect(*this, &MerchantUIController::ShowBuyInfo);
@@ -67,7 +67,7 @@ void MerchantUIController::Open(NpcType npcType) {
 void MerchantUIController::CloseAction() {
   StopMessage();
   HidePanels();
-  TownWindow::CloseAction();
+  BlockingWindow::CloseAction();
 }
 
 void MerchantUIController::FillSellList() {

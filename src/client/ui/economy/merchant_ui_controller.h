@@ -1,9 +1,9 @@
 // A merchant's goods beside the player's own. Deals are made on the item's card.
 #pragma once
 
+#include "client/ui/blocking_window.h"
 #include "client/ui/economy/item_rows.h"
 #include "client/ui/items/item_info_ui_controller.h"
-#include "client/ui/town/town_window.h"
 #include "shared/model/npc_type.h"
 
 namespace morvane {
@@ -21,7 +21,7 @@ class MerchantConfirmSellUIPanel : public Window {
   uint8_t _inventoryItemIndex = 0, _amount = 0;
 };
 
-class MerchantUIController : public TownWindow {
+class MerchantUIController : public BlockingWindow {
  public:
   MerchantUIController();
 

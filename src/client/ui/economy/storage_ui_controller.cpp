@@ -1,6 +1,6 @@
 #include "client/ui/economy/storage_ui_controller.h"
 
-#include "client/ui/economy/ui_utils.h"
+#include "client/ui/ui_utils.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -25,7 +25,7 @@ std::optional<uint64_t> CoinsIn(const TextField& field, uint64_t balance) {
 }  // namespace
 
 StorageUIController::StorageUIController()
-    : TownWindow("economy/storage", BlockSource::StorageBox), _player(GetPlayer()) {
+    : BlockingWindow("economy/storage", BlockSource::StorageBox), _player(GetPlayer()) {
   OnClick("transfer", &StorageUIController::TransferAction);
   OnClick("withdraw", &StorageUIController::WithdrawAction);
   _itemType.AddListener([this](int entry) { ItemTypeChange(entry); });

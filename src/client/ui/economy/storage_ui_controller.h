@@ -3,13 +3,13 @@
 
 #include <optional>
 
+#include "client/ui/blocking_window.h"
 #include "client/ui/economy/item_rows.h"
 #include "client/ui/items/item_info_ui_controller.h"
-#include "client/ui/town/town_window.h"
 
 namespace morvane {
 
-class StorageUIController : public TownWindow {
+class StorageUIController : public BlockingWindow {
  public:
   StorageUIController();
 

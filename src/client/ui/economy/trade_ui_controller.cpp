@@ -1,6 +1,6 @@
 #include "client/ui/economy/trade_ui_controller.h"
 
-#include "client/ui/economy/ui_utils.h"
+#include "client/ui/ui_utils.h"
 #include "client/world/client_player.h"
 #include "shared/player/player.h"
 

@@ -3,7 +3,7 @@
 #include "client/ui/events/event_entrance_ui_controller.h"
 #include "client/ui/events/event_panels.h"
 #include "client/ui/events/reward_panel_ui_controller.h"
-#include "client/ui/town/open_window.h"
+#include "client/ui/open_window.h"
 #include "client/world/click_target.h"
 #include "client/world/town_figure.h"
 #include "shared/monsters/event_objects.h"

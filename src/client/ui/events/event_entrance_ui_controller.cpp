@@ -30,7 +30,7 @@ std::string LevelsText(const EventAdmission& ground) {
 
 EventEntranceUIController::EventEntranceUIController(std::string_view layout, BlockSource source,
                                                      std::string_view title, std::vector<EventAdmission> grounds)
-    : TownWindow(layout, source), _grounds(std::move(grounds)) {
+    : BlockingWindow(layout, source), _grounds(std::move(grounds)) {
   for (const EventAdmission& ground : _grounds) {
     const Button button = _groundList.Add();
     button.SetText(fmt::format("{} {}", title, ground.invitationLevel));

@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 #include "shared/items/event_admission.h"
 
 namespace morvane {
 
 class EventsInfoProvider;
 
-class EventEntranceUIController : public TownWindow {
+class EventEntranceUIController : public BlockingWindow {
  public:
   void Open();
 

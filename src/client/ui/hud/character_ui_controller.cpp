@@ -11,7 +11,6 @@
 #include "client/ui/hud/menu_panel_ui_controller.h"
 #include "client/ui/hud/message_labels.h"
 #include "client/ui/hud/options_ui_controller.h"
-#include "client/ui/hud/player_access.h"
 #include "client/ui/hud/quest_ui_controller.h"
 #include "client/ui/hud/skills_ui_controller.h"
 #include "client/ui/hud/status_displays.h"
@@ -19,7 +18,8 @@
 #include "client/ui/loot/loot_ui_controller.h"
 #include "client/ui/loot/pick_up.h"
 #include "client/ui/menu/menu_ui_controller.h"
-#include "client/ui/town/open_window.h"
+#include "client/ui/open_window.h"
+#include "client/ui/player_access.h"
 #include "platform/core/version.h"
 #include "platform/net/network_client.h"
 #include "shared/model/numbers.h"
@@ -60,7 +60,7 @@ void CharacterUIController::Awake() {
   GetWorld().Shared<Registration>().hud = this;
   Root().Set("touch", GetDisplay().IsTouch());
   Label(Find("version")).SetText(fmt::format("v. {}", ProgramVersion()));
-  _loadingPanel = GetDisplay().Load("world/LoadingScreen");
+  _loadingPanel = GetDisplay().Load("world/loading_screen");
   AddOwnWindows();
   AddControlPanel();
   Listen(*_client);

@@ -1,8 +1,8 @@
 #include "client/ui/hud/command_ui_controller.h"
 
-#include "client/ui/hud/player_access.h"
 #include "client/ui/hud/quest_ui_controller.h"
 #include "client/ui/menu/menu_ui_controller.h"
+#include "client/ui/player_access.h"
 
 namespace morvane {
 

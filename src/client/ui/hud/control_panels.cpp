@@ -1,7 +1,7 @@
 #include "client/ui/hud/control_panels.h"
 
-#include "client/ui/hud/player_access.h"
-#include "client/ui/hud/player_display.h"
+#include "client/ui/player_access.h"
+#include "client/ui/player_display.h"
 #include "client/world/player_targeting.h"
 
 namespace morvane {

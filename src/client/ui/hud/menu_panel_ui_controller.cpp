@@ -2,8 +2,8 @@
 
 #include "client/ui/hud/command_ui_controller.h"
 #include "client/ui/hud/options_ui_controller.h"
-#include "client/ui/hud/player_access.h"
 #include "client/ui/hud/target_information_ui_controller.h"
+#include "client/ui/player_access.h"
 
 namespace morvane {
 

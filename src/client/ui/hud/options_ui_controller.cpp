@@ -1,7 +1,7 @@
 #include "client/ui/hud/options_ui_controller.h"
 
 #include "client/preferences.h"
-#include "client/ui/hud/player_access.h"
+#include "client/ui/player_access.h"
 #include "client/world/town_scene.h"
 
 namespace morvane {

@@ -1,6 +1,6 @@
 #include "client/ui/hud/skills_ui_controller.h"
 
-#include "client/ui/hud/player_access.h"
+#include "client/ui/player_access.h"
 #include "client/world/player_targeting.h"
 
 namespace morvane {

@@ -1,7 +1,7 @@
 #include "client/ui/menu/equipment_slots.h"
 
-#include "client/ui/hud/player_display.h"
 #include "client/ui/items/item_description.h"
+#include "client/ui/player_display.h"
 #include "shared/model/character_equipment_type.h"
 #include "shared/player/player.h"
 

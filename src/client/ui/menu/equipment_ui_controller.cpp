@@ -1,6 +1,6 @@
 #include "client/ui/menu/equipment_ui_controller.h"
 
-#include "client/ui/hud/player_display.h"
+#include "client/ui/player_display.h"
 #include "client/world/client_player.h"
 #include "shared/player/player.h"
 

@@ -1,8 +1,8 @@
 #include "client/ui/menu/menu_ui_controller.h"
 
-#include "client/ui/hud/player_access.h"
 #include "client/ui/menu/inventory_menu_ui_controller.h"
 #include "client/ui/menu/stats_ui_controller.h"
+#include "client/ui/player_access.h"
 #include "client/ui/skills/professions_menu_ui_controller.h"
 #include "client/ui/skills/skill_menu_ui_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "client/ui/hud/player_display.h"
+#include "client/ui/player_display.h"
 #include "shared/model/numbers.h"
 #include "shared/player/player.h"
 

@@ -1,6 +1,6 @@
 #include "client/ui/social/chat_windows.h"
 
-#include "client/ui/hud/player_access.h"
+#include "client/ui/player_access.h"
 
 namespace morvane {
 namespace {

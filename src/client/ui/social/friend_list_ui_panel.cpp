@@ -32,7 +32,7 @@ void FriendDeleteConfirmUIController::ConfirmDeleteAction() {
   CloseAction();
 }
 
-FriendListUIPanel::FriendListUIPanel() : TownWindow("social/friends", BlockSource::FriendsPanel) {
+FriendListUIPanel::FriendListUIPanel() : BlockingWindow("social/friends", BlockSource::FriendsPanel) {
   GetPlayer()->FriendsList().Callback.Connect(*this, &FriendListUIPanel::FriendsList_Callback);
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 
 namespace morvane {
 
@@ -34,7 +34,7 @@ class FriendDeleteConfirmUIController : public Window {
   std::string _nameToDelete;
 };
 
-class FriendListUIPanel : public TownWindow {
+class FriendListUIPanel : public BlockingWindow {
  public:
   FriendListUIPanel();
 

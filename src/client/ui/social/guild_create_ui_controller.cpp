@@ -6,7 +6,7 @@
 
 namespace morvane {
 
-GuildCreateUIController::GuildCreateUIController() : TownWindow("social/guild_master", BlockSource::GuildCreate) {
+GuildCreateUIController::GuildCreateUIController() : BlockingWindow("social/guild_master", BlockSource::GuildCreate) {
   OnClick("create", [this] {
     ShowPage("namePage");
     _nameInput.Focus();

@@ -1,11 +1,11 @@
 // The guild master's dialog, in which a guild is founded.
 #pragma once
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 
 namespace morvane {
 
-class GuildCreateUIController : public TownWindow {
+class GuildCreateUIController : public BlockingWindow {
  public:
   GuildCreateUIController();
 

@@ -48,7 +48,7 @@ void GuildMemberUIController::Setup(const GameGuildMember& member) {
   Select(false);
 }
 
-GuildUIController::GuildUIController() : TownWindow("social/guild", BlockSource::GuildPanel) {
+GuildUIController::GuildUIController() : BlockingWindow("social/guild", BlockSource::GuildPanel) {
   OnClick("infoTab", &GuildUIController::OpenInfoAction);
   OnClick("noticeTab", &GuildUIController::OpenNoticeAction);
   OnClick("membersTab", &GuildUIController::OpenMembersAction);

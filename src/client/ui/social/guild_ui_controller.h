@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 #include "shared/model/game_guild.h"
 
 namespace morvane {
@@ -23,7 +23,7 @@ class GuildMemberUIController : public Window {
   std::string _nickname;
 };
 
-class GuildUIController : public TownWindow {
+class GuildUIController : public BlockingWindow {
  public:
   GuildUIController();
 

@@ -16,7 +16,8 @@ constexpr Color kAliveColor{0, 0, 1, 1}, kDeadColor{1, 0, 0, 1};
 
 }  // namespace
 
-ZaverHuntingBoardUIController::ZaverHuntingBoardUIController() : TownWindow("town/hunting_board", BlockSource::Board) {
+ZaverHuntingBoardUIController::ZaverHuntingBoardUIController()
+    : BlockingWindow("town/hunting_board", BlockSource::Board) {
   GetWorld().Client().RegisterHandler<HuntingBoardResponseMessage>(
       *this, &ZaverHuntingBoardUIController::HuntingBoardResponseMessageHadler);
 }
@@ -36,7 +37,7 @@ void ZaverHuntingBoardUIController::HuntingBoardResponseMessageHadler(const Hunt
 }
 
 OnlinePlayersBoardUIController::OnlinePlayersBoardUIController()
-    : TownWindow("town/online_players_board", BlockSource::Board) {
+    : BlockingWindow("town/online_players_board", BlockSource::Board) {
   GetWorld().Client().RegisterHandler<OnlinePlayersBoardResponseMessage>(
       *this, &OnlinePlayersBoardUIController::OnlinePlayersBoardResponseMessageHadler);
 }
@@ -59,7 +60,7 @@ void OnlinePlayersBoardUIController::OnlinePlayersBoardResponseMessageHadler(
 
 void OnlinePlayersBoardUIController::CloseAction() {
   _content.Clear();
-  TownWindow::CloseAction();
+  BlockingWindow::CloseAction();
 }
 
 }  // namespace morvane

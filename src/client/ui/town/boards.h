@@ -1,12 +1,12 @@
 // The town's two boards. Each asks the server when it is opened, and shows itself when the answer comes.
 #pragma once
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 #include "shared/network/board_messages.h"
 
 namespace morvane {
 
-class ZaverHuntingBoardUIController : public TownWindow {
+class ZaverHuntingBoardUIController : public BlockingWindow {
  public:
   ZaverHuntingBoardUIController();
 
@@ -16,7 +16,7 @@ class ZaverHuntingBoardUIController : public TownWindow {
   void HuntingBoardResponseMessageHadler(const HuntingBoardResponseMessage& message);
 };
 
-class OnlinePlayersBoardUIController : public TownWindow {
+class OnlinePlayersBoardUIController : public BlockingWindow {
  public:
   OnlinePlayersBoardUIController();
 

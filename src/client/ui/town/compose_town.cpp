@@ -1,9 +1,9 @@
 #include "client/ui/town/compose_town.h"
 
+#include "client/ui/open_window.h"
 #include "client/ui/town/apperance_change_ui_controller.h"
 #include "client/ui/town/boards.h"
 #include "client/ui/town/governor_ui_controller.h"
-#include "client/ui/town/open_window.h"
 #include "client/ui/town/phantom_guardian_ui_controller.h"
 #include "client/ui/town/quest_marks.h"
 #include "client/ui/town/reset_ui_controller.h"

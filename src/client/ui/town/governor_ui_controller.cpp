@@ -19,7 +19,7 @@ QuestPage::Offer OfferTo(const Player& player) {
 
 }  // namespace
 
-GovernorUIController::GovernorUIController() : TownWindow("town/governor", BlockSource::Quest) {
+GovernorUIController::GovernorUIController() : BlockingWindow("town/governor", BlockSource::Quest) {
   // The layout names each page after its step.
   for (const Step step : Step::GetAll()) {
     if (Root().Has(step.Name)) _pages[step.Id] = &Add<QuestPage>(Find(step.Name), step, *this);

@@ -7,7 +7,7 @@
 
 namespace morvane {
 
-class GovernorUIController : public TownWindow {
+class GovernorUIController : public BlockingWindow {
  public:
   GovernorUIController();
 

@@ -8,7 +8,7 @@
 namespace morvane {
 
 PhantomGuardianUIController::PhantomGuardianUIController()
-    : TownWindow("town/phantom_guardian", BlockSource::PhantomGuardian) {
+    : BlockingWindow("town/phantom_guardian", BlockSource::PhantomGuardian) {
   OnClick("buff", &PhantomGuardianUIController::BuffAction);
 }
 

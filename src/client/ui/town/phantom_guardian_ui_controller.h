@@ -1,11 +1,11 @@
 // The window in which either phantom guardian offers her blessing to the young.
 #pragma once
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 
 namespace morvane {
 
-class PhantomGuardianUIController : public TownWindow {
+class PhantomGuardianUIController : public BlockingWindow {
  public:
   PhantomGuardianUIController();
 

@@ -8,7 +8,8 @@
 
 namespace morvane {
 
-QuestPage::QuestPage(Widget root, CharacterMainQuest step, TownWindow& window) : Window(std::move(root)), _step(step) {
+QuestPage::QuestPage(Widget root, CharacterMainQuest step, BlockingWindow& window)
+    : Window(std::move(root)), _step(step) {
   _accept.AddListener([this, &window] {
     if (Player* player = Player::LocalPlayer(GetWorld())) player->CmdAcceptMainQuest();
     window.CloseAction();
@@ -57,7 +58,7 @@ void QuestPage::DrawReward() const {
 }
 
 VisitUIController::VisitUIController(std::string_view layout, CharacterMainQuest step)
-    : TownWindow(layout, BlockSource::Quest), _page(Add<QuestPage>(Find("page"), step, *this)) {}
+    : BlockingWindow(layout, BlockSource::Quest), _page(Add<QuestPage>(Find("page"), step, *this)) {}
 
 void VisitUIController::Open() {
   _page.Open(QuestPage::Offer::Complete);

@@ -1,7 +1,7 @@
 // One step of the main quest as a figure tells it (QuestPage.qml): its kill counters, its reward and its two buttons.
 #pragma once
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 #include "shared/model/character_main_quest.h"
 
 namespace morvane {
@@ -11,7 +11,7 @@ class QuestPage : public Window {
   enum class Offer { Nothing, Accept, Complete };
 
   // Either button sends its command and closes `window`, in which the page lies.
-  QuestPage(Widget root, CharacterMainQuest step, TownWindow& window);
+  QuestPage(Widget root, CharacterMainQuest step, BlockingWindow& window);
 
   void Open(Offer offer);
 
@@ -25,7 +25,7 @@ class QuestPage : public Window {
 };
 
 // The window in which a figure receives the player whom the quest has sent. Its layout has a QuestPage named "page".
-class VisitUIController : public TownWindow {
+class VisitUIController : public BlockingWindow {
  public:
   void Open();
 

@@ -2,7 +2,7 @@
 
 namespace morvane {
 
-ResetUIController::ResetUIController() : TownWindow("town/reset", BlockSource::Reset) {
+ResetUIController::ResetUIController() : BlockingWindow("town/reset", BlockSource::Reset) {
   OnClick("back", [this] { ShowPage(_mainPage); });
   OnClick("stats", [this] { ShowPage(_statsPage); });
   OnClick("professions", [this] { ShowPage(_professionPage); });

@@ -6,7 +6,7 @@
 
 namespace morvane {
 
-class ResetUIController : public TownWindow {
+class ResetUIController : public BlockingWindow {
  public:
   ResetUIController();
 

@@ -14,7 +14,7 @@ constexpr std::pair<const char*, const char*> kLessons[] = {
 
 }  // namespace
 
-TutorialUIController::TutorialUIController() : TownWindow("town/tutorial", BlockSource::Quest) {
+TutorialUIController::TutorialUIController() : BlockingWindow("town/tutorial", BlockSource::Quest) {
   Root().Set("touch", GetDisplay().IsTouch());
   OnClick("back", &TutorialUIController::OpenMainPage);
   OnClick("quest", &TutorialUIController::OpenQuest);

@@ -5,7 +5,7 @@
 
 namespace morvane {
 
-class TutorialUIController : public TownWindow {
+class TutorialUIController : public BlockingWindow {
  public:
   TutorialUIController();
 

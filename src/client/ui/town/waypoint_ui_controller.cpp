@@ -13,7 +13,7 @@ constexpr double kMessageSeconds = 3;
 
 }  // namespace
 
-WaypointUIController::WaypointUIController() : TownWindow("town/waypoint", BlockSource::Waypoint) {
+WaypointUIController::WaypointUIController() : BlockingWindow("town/waypoint", BlockSource::Waypoint) {
   for (const WarpPoint point : EnumValues<WarpPoint>()) {
     const Button button = Find(NameOf(point));
     button.Set("level", ZoneProvider::LevelEnter(ZoneProvider::GetWarpRegion(point).value()));

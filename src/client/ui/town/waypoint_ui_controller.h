@@ -1,12 +1,12 @@
 // A waystone's window: the eight places it leads to, and why it refuses when it does.
 #pragma once
 
-#include "client/ui/town/town_window.h"
+#include "client/ui/blocking_window.h"
 #include "shared/model/warp_point.h"
 
 namespace morvane {
 
-class WaypointUIController : public TownWindow {
+class WaypointUIController : public BlockingWindow {
  public:
   WaypointUIController();
 

@@ -1,4 +1,4 @@
-// Small things that the windows of goods and coins have in common.
+// Small things that windows with lists, amounts and coins have in common.
 #pragma once
 
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "client/ui/economy/compose_economy_windows.h"
+#include "client/ui/economy/compose_economy.h"
 
 #include "client/ui/economy/crafting_ui_controller.h"
 #include "client/ui/economy/enchanting_ui_controller.h"
@@ -8,7 +8,7 @@
 #include "client/ui/economy/storage_ui_controller.h"
 #include "client/ui/economy/trade_ui_controller.h"
 #include "client/ui/hud/character_ui_controller.h"
-#include "client/ui/town/open_window.h"
+#include "client/ui/open_window.h"
 #include "client/world/town_figure.h"
 #include "shared/items/merchant_prices_provider.h"
 #include "shared/player/player.h"

@@ -1,4 +1,4 @@
-// The base of a figure's window that holds the interaction lock until its button "close" is pressed.
+// The base of a window that holds the interaction lock until its button "close" is pressed.
 #pragma once
 
 #include "platform/gui/window.h"
@@ -8,12 +8,12 @@ namespace morvane {
 
 class Player;
 
-class TownWindow : public Window {
+class BlockingWindow : public Window {
  public:
   virtual void CloseAction();
 
  protected:
-  TownWindow(std::string_view layout, BlockSource source);
+  BlockingWindow(std::string_view layout, BlockSource source);
 
   void BlockInteractions(bool isBlocked) const;
   // Takes the lock and shows the window.

@@ -1,4 +1,4 @@
-// Who may act: the tests that the buttons and keys of the heads-up display share.
+// Who may act: the checks that the buttons and keys of all windows share.
 #pragma once
 
 #include "client/world/client_player.h"

@@ -1,4 +1,4 @@
-#include "client/ui/social/social_windows.h"
+#include "client/ui/social/compose_social.h"
 
 #include "client/ui/hud/character_ui_controller.h"
 #include "client/ui/hud/command_ui_controller.h"

@@ -1,4 +1,4 @@
-#include "client/ui/economy/ui_utils.h"
+#include "client/ui/ui_utils.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "client/ui/hud/player_display.h"
+#include "client/ui/player_display.h"
 
 #include <fmt/format.h>
 
