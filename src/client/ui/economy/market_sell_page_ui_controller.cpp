@@ -8,7 +8,7 @@ namespace morvane {
 
 MarketSellItemDetailsUIController::MarketSellItemDetailsUIController(const Widget& owner)
     : Window("economy/sell_details", owner) {
-  OnClick("close", [this] { Hide(); });
+  OnClick("close", &Window::Hide);
   OnClick("putOnSale", &MarketSellItemDetailsUIController::PutOnSale);
   _price.AddListener([this](const std::string& text) { ValidatePrice(text); });
   _amount.AddListener([this](const std::string& text) { ValidateAmount(text); });

@@ -3,7 +3,6 @@
 #include "client/ui/economy/market_buy_page_ui_controller.h"
 #include "client/ui/economy/market_on_sale_page_ui_controller.h"
 #include "client/ui/economy/market_sell_page_ui_controller.h"
-#include "client/ui/town/quest_page.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -33,15 +32,6 @@ void MarketUIController::OpenPage(MarketPage& opened) {
   }
   _filter.SetActive(&opened != &_onSalePage);
   opened.Open();
-}
-
-MarketQuestUIController::MarketQuestUIController()
-    : BlockingWindow("economy/market_quest", BlockSource::Quest),
-      _page(Add<QuestPage>(Find("page"), CharacterMainQuest::TalkToMarketplace, *this)) {}
-
-void MarketQuestUIController::Open() {
-  _page.Open(QuestPage::Offer::Complete);
-  ShowBlocking();
 }
 
 }  // namespace morvane

@@ -1,13 +1,12 @@
 // The marketplace's two windows: the market with its three tabs, and the word of welcome that the main quest asks for.
 #pragma once
 
-#include "client/ui/blocking_window.h"
+#include "client/ui/town/quest_page.h"
 
 namespace morvane {
 
 class MarketFilterUIController;
 class MarketPage;
-class QuestPage;
 
 class MarketUIController : public BlockingWindow {
  public:
@@ -25,14 +24,9 @@ class MarketUIController : public BlockingWindow {
   MarketPage &_buyPage, &_sellPage, &_onSalePage;
 };
 
-class MarketQuestUIController : public BlockingWindow {
+class MarketQuestUIController : public VisitUIController {
  public:
-  MarketQuestUIController();
-
-  void Open();
-
- private:
-  QuestPage& _page;
+  MarketQuestUIController() : VisitUIController("economy/market_quest", CharacterMainQuest::TalkToMarketplace) {}
 };
 
 }  // namespace morvane

@@ -18,8 +18,8 @@ void SetUpRow(ItemListUISlot& row, const GameItem& item, uint8_t index) { row.Se
 }  // namespace
 
 MerchantConfirmSellUIPanel::MerchantConfirmSellUIPanel(const Widget& owner) : Window("economy/confirm_sell", owner) {
-  OnClick("close", [this] { Hide(); });
-  OnClick("cancel", [this] { Hide(); });
+  OnClick("close", &Window::Hide);
+  OnClick("cancel", &Window::Hide);
   OnClick("confirm", &MerchantConfirmSellUIPanel::ConfirmSell);
 }
 

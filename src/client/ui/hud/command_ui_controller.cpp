@@ -2,12 +2,12 @@
 
 #include "client/ui/hud/quest_ui_controller.h"
 #include "client/ui/menu/menu_ui_controller.h"
-#include "client/ui/player_access.h"
+#include "shared/player/player.h"
 
 namespace morvane {
 
 CommandUIController::CommandUIController(MenuUIController& menuPanel, QuestUIController& questLog)
-    : Window("hud/command_menu") {
+    : BlockingWindow("hud/command_menu", BlockSource::CommandMenu) {
   const auto page = [menu = Handle(menuPanel)](MenuType type) { return [menu, type] { menu->Open(type); }; };
   OnClickWhileAlive("openStats", page(MenuType::Stats));
   OnClickWhileAlive("openInventory", page(MenuType::Inventory));
@@ -20,27 +20,16 @@ CommandUIController::CommandUIController(MenuUIController& menuPanel, QuestUICon
     CloseAction();
   });
   OnClick("openQuests", [this, log = Handle(questLog)] {
-    if (const Player* player = Player::LocalPlayer(GetWorld())) log->Open(*player);
+    if (const Player* player = GetPlayer()) log->Open(*player);
     CloseAction();
   });
   OnClick("interact", &CommandUIController::CloseAction);
-  OnClick("close", &CommandUIController::CloseAction);
-}
-
-void CommandUIController::Open() {
-  BlockLocalPlayer(GetWorld(), BlockSource::CommandMenu, true);
-  Show();
-}
-
-void CommandUIController::CloseAction() {
-  BlockLocalPlayer(GetWorld(), BlockSource::CommandMenu, false);
-  Hide();
 }
 
 void CommandUIController::OnClickWhileAlive(std::string_view button, Widget::Action open) {
   OnClick(button, [this, open = std::move(open)] {
     CloseAction();
-    const Player* player = Player::LocalPlayer(GetWorld());
+    const Player* player = GetPlayer();
     if (player && !player->IsDead()) open();
   });
 }

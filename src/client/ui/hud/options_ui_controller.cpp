@@ -1,8 +1,9 @@
 #include "client/ui/hud/options_ui_controller.h"
 
 #include "client/preferences.h"
-#include "client/ui/player_access.h"
+#include "client/world/client_player.h"
 #include "client/world/town_scene.h"
+#include "shared/model/constants.h"
 
 namespace morvane {
 namespace {
@@ -15,17 +16,11 @@ constexpr std::pair<JoystickType, std::string_view> kMovementToggles[] = {
 
 }  // namespace
 
-OptionsUIController::OptionsUIController() : Window("hud/options") {
-  OnClick("close", &OptionsUIController::CloseAction);
+OptionsUIController::OptionsUIController() : BlockingWindow("hud/options", BlockSource::OptionPanel) {
   OnClick("logout", &OptionsUIController::LogoutOnClick);
   BindAudio();
   BindSwitch("healthBar", BaseConstants::HealthBar, false, [](bool) {});
   GetDisplay().IsTouch() ? BindMovement() : Find("joystickPanel").Hide();
-}
-
-void OptionsUIController::CloseAction() {
-  BlockLocalPlayer(GetWorld(), BlockSource::OptionPanel, false);
-  Hide();
 }
 
 void OptionsUIController::LogoutOnClick() {

@@ -1,17 +1,16 @@
 // The options panel. Every choice is written to the device settings at once.
 #pragma once
 
-#include "platform/gui/window.h"
+#include "client/ui/blocking_window.h"
 
 namespace morvane {
 
 enum class JoystickType;
 
-class OptionsUIController : public Window {
+class OptionsUIController : public BlockingWindow {
  public:
   OptionsUIController();
 
-  void CloseAction();
   void LogoutOnClick();
 
  private:

@@ -10,7 +10,7 @@
 namespace morvane {
 
 SkillPanel::SkillPanel(const Widget& overlay) : Window(overlay) {
-  OnClick("close", [this] { Hide(); });
+  OnClick("close", &Window::Hide);
   overlay.On("dismissed", [this] { Hide(); });
 }
 
@@ -71,7 +71,7 @@ void SkillInfoUIController::Open(Player& player, uint8_t skillDataType, Equipmen
 
 SkillUnassignUIController::SkillUnassignUIController(const Widget& overlay) : SkillPanel(overlay) {
   OnClick("yes", &SkillUnassignUIController::YesOnClick);
-  OnClick("no", [this] { Hide(); });
+  OnClick("no", &Window::Hide);
 }
 
 void SkillUnassignUIController::Open(uint8_t slot, Player& player, EquipmentSet set) {

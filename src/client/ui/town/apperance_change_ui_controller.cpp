@@ -6,7 +6,7 @@ namespace morvane {
 
 ApperanceChangeUIController::ApperanceChangeUIController() : Window("town/appearance") {
   OnClick("confirm", &ApperanceChangeUIController::ConfirmAction);
-  OnClick("close", &ApperanceChangeUIController::Hide);
+  OnClick("close", &Window::Hide);
 }
 
 void ApperanceChangeUIController::Open() {
