@@ -1,10 +1,16 @@
 // Opens the windows of the world's figures. Each is made at the first click that wants it, and ends with the scene.
 #pragma once
 
+#include "client/world/town_figure.h"
 #include "platform/core/world.h"
 #include "shared/player/player.h"
 
 namespace morvane {
+
+// Has `open` run for every click that counts on a figure of this role.
+inline void OpenOnClick(World& world, std::string_view role, std::function<void(World&)> open) {
+  TownFigure::Clicked(world, std::string(role)).Connect([&world, open = std::move(open)] { open(world); });
+}
 
 template <class UIController>
 UIController& WindowOf(World& world) {

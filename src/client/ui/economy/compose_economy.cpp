@@ -9,14 +9,13 @@
 #include "client/ui/economy/trade_ui_controller.h"
 #include "client/ui/hud/character_ui_controller.h"
 #include "client/ui/open_window.h"
-#include "client/world/town_figure.h"
 #include "shared/items/merchant_prices_provider.h"
 #include "shared/player/player.h"
 
 namespace morvane {
 namespace {
 
-void OpenMerchant(World& world, NpcType merchant) {
+void OpenMerchant(NpcType merchant, World& world) {
   if (auto& window = WindowOf<MerchantUIController>(world); !window.IsShown()) window.Open(merchant);
 }
 
@@ -30,19 +29,18 @@ void OpenEnchanter(World& world) {
 void AddEconomyWindows(CharacterUIController& hud) {
   hud.AddWindow<PlayerTradeUIRequest>(hud.Area(HudArea::Notices));
   hud.AddWindow<TradeUIController>();
+}
 
-  const auto onClick = [&hud, &world = hud.GetWorld()](NpcType npc, std::function<void(World&)> open) {
-    TownFigure::Clicked(world, std::string(NameOf(npc))).Connect(hud, [&world, open] { open(world); });
-  };
+void ComposeEconomyWindows(World& world) {
   for (const NpcType npc : EnumValues<NpcType>()) {
-    if (MerchantPricesProvider::IsMerchant(npc)) onClick(npc, [npc](World& world) { OpenMerchant(world, npc); });
+    if (MerchantPricesProvider::IsMerchant(npc)) OpenOnClick(world, NameOf(npc), std::bind_front(OpenMerchant, npc));
   }
-  onClick(NpcType::Storage1, Open<StorageUIController>);
-  onClick(NpcType::Storage2, Open<StorageUIController>);
-  onClick(NpcType::Enchanter, OpenEnchanter);
-  onClick(NpcType::MagicAnvil, Open<CraftingUIController>);
-  onClick(NpcType::Marketplace,
-          OpenVisitOr<CharacterMainQuest::Ids::TalkToMarketplace, MarketQuestUIController, MarketUIController>);
+  OpenOnClick(world, "Storage1", Open<StorageUIController>);
+  OpenOnClick(world, "Storage2", Open<StorageUIController>);
+  OpenOnClick(world, "Enchanter", OpenEnchanter);
+  OpenOnClick(world, "MagicAnvil", Open<CraftingUIController>);
+  OpenOnClick(world, "Marketplace",
+              OpenVisitOr<CharacterMainQuest::Ids::TalkToMarketplace, MarketQuestUIController, MarketUIController>);
 }
 
 }  // namespace morvane

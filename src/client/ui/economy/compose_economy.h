@@ -1,10 +1,14 @@
-// Adds the windows of goods and coins to the heads-up display, and lets the town's figures open them.
+// Brings in the windows of goods and coins.
 #pragma once
 
 namespace morvane {
 
 class CharacterUIController;
+class World;
 
+// Lets the town's figures open theirs.
+void ComposeEconomyWindows(World& world);
+// Those of a trade, which belong to the heads-up display.
 void AddEconomyWindows(CharacterUIController& hud);
 
 }  // namespace morvane

@@ -34,13 +34,12 @@ void ComposeEvents(World& world) {
   world.Types().Decorate<ChaosCastleRewardChest>(ConnectChest);
   world.Types().Decorate<ChaosCastleEndArchangelController>(ConnectArchangel);
 
-  TownFigure::Clicked(world, "DevilArenaGuardian").Connect([&world] {
-    OpenVisitOr<Step::TalkToDevilArenaGuardian, DevilArenaQuestUIController, DevilArenaEntranceUIController>(world);
-  });
-  TownFigure::Clicked(world, "ChaosCastleGuardian").Connect([&world] {
-    OpenVisitOr<Step::TalkToChaosCastleGuardian, ChaosCastleQuestUIController, ChaosCastleEntranceUIController>(world);
-  });
-  TownFigure::Clicked(world, "CastleInformer").Connect([&world] { Open<ChaosCastleTutorialUIController>(world); });
+  OpenOnClick(world, "DevilArenaGuardian",
+              OpenVisitOr<Step::TalkToDevilArenaGuardian, DevilArenaQuestUIController, DevilArenaEntranceUIController>);
+  OpenOnClick(
+      world, "ChaosCastleGuardian",
+      OpenVisitOr<Step::TalkToChaosCastleGuardian, ChaosCastleQuestUIController, ChaosCastleEntranceUIController>);
+  OpenOnClick(world, "CastleInformer", Open<ChaosCastleTutorialUIController>);
 }
 
 }  // namespace morvane

@@ -33,9 +33,7 @@ constexpr std::pair<const char*, void (*)(World&)> kOpeners[] = {
 
 void ComposeTown(World& world) {
   world.Types().Decorate<TownFigure>(AttachQuestMark);
-  for (const auto& opener : kOpeners) {
-    TownFigure::Clicked(world, opener.first).Connect([&world, open = opener.second] { open(world); });
-  }
+  for (const auto& [role, open] : kOpeners) OpenOnClick(world, role, open);
 }
 
 }  // namespace morvane
