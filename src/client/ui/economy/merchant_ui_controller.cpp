@@ -11,7 +11,7 @@ namespace morvane {
 namespace {
 
 constexpr double kMessageSeconds = 3;
-constexpr Color kSuccessColor{0, 1, 0, 1};
+constexpr Color kSuccessColor{0, 1, 0}, kRefusalColor{1, 0, 0};
 
 void SetUpRow(ItemListUISlot& row, const GameItem& item, uint8_t index) { row.SetupForMerchant(index, item); }
 
@@ -38,7 +38,9 @@ void MerchantConfirmSellUIPanel::ConfirmSell() {
 }
 
 MerchantUIController::MerchantUIController()
-    : BlockingWindow("economy/merchant", BlockSource::Merchant), _player(GetPlayer()) {
+    : BlockingWindow("economy/merchant", BlockSource::Merchant),
+      _player(GetPlayer()),
+      _message(*this, Find("message"), kMessageSeconds) {
   _player->Inventory().Callback.Connect(*this, &MerchantUIController::Inventory_Callback);
   _player->CoinsChangedCallback.Connect(*this, [this](uint64_t coins) { _coins.SetText(std::to_string(coins)); });
   _buyList.Clicked.Connect(*this, &MerchantUIController::ShowBuyInfo);
@@ -59,13 +61,13 @@ void MerchantUIController::Open(NpcType npcType) {
   });
   _buyList.Rewind();
   _coins.SetText(std::to_string(_player->Coins()));
-  StopMessage();
+  _message.Hide();
   HidePanels();
   ShowBlocking();
 }
 
 void MerchantUIController::CloseAction() {
-  StopMessage();
+  _message.Hide();
   HidePanels();
   BlockingWindow::CloseAction();
 }
@@ -86,7 +88,7 @@ void MerchantUIController::ShowBuyInfo(uint8_t index) {
 }
 
 void MerchantUIController::SellItemEvent(uint8_t index, uint8_t amount) {
-  StopMessage();
+  _message.Hide();
   const GameItem& item = _player->Inventory()[index];
   if (item.GetSellPrice() < BaseConstants::MinimalItemPriceToConfirmSell && item.RarityType() == RarityType::Normal) {
     _player->CmdSellItemToMerchant(index, amount);
@@ -97,10 +99,10 @@ void MerchantUIController::SellItemEvent(uint8_t index, uint8_t amount) {
 
 // Only one unit is tested here; the server knows the whole cost and the stacking.
 void MerchantUIController::BuyItemEvent(uint8_t index, uint8_t amount) {
-  StopMessage();
+  _message.Hide();
   const uint64_t price = MerchantPricesProvider::GetMerchantItems(_npcType).at(index).price;
-  if (_player->Coins() < price) return ShowMessage("You don't have enough coins!");
-  if (!_player->InventoryHaveSlots(1)) return ShowMessage("You have no space in your inventory!");
+  if (_player->Coins() < price) return _message.Show("You don't have enough coins!", kRefusalColor);
+  if (!_player->InventoryHaveSlots(1)) return _message.Show("You have no space in your inventory!", kRefusalColor);
   _player->CmdBuyMerchantItem(index, amount, _npcType);
 }
 
@@ -110,21 +112,10 @@ void MerchantUIController::Inventory_Callback(SyncOperation operation, int, cons
   FillSellList();
   if (UIUtils::ShiftsPositions(operation)) HidePanels();
   if (operation == SyncOperation::Remove) {
-    ShowMessage("You have sell successfully " + oldItem.FullName(), kSuccessColor);
+    _message.Show("You have sell successfully " + oldItem.FullName(), kSuccessColor);
   } else if (operation == SyncOperation::Add) {
-    ShowMessage("You have bought successfully " + newItem.FullName(), kSuccessColor);
+    _message.Show("You have bought successfully " + newItem.FullName(), kSuccessColor);
   }
-}
-
-void MerchantUIController::ShowMessage(std::string_view message, const Color& color) {
-  StopMessage();
-  _message.SetText(message, color);
-  _messageTimer = After(kMessageSeconds, [this] { _message.Hide(); });
-}
-
-void MerchantUIController::StopMessage() {
-  _messageTimer.Stop();
-  _message.Hide();
 }
 
 void MerchantUIController::HidePanels() {

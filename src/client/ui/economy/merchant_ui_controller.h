@@ -4,6 +4,7 @@
 #include "client/ui/blocking_window.h"
 #include "client/ui/economy/item_rows.h"
 #include "client/ui/items/item_info_ui_controller.h"
+#include "client/ui/timed_message.h"
 #include "shared/model/npc_type.h"
 
 namespace morvane {
@@ -35,18 +36,16 @@ class MerchantUIController : public BlockingWindow {
   void SellItemEvent(uint8_t index, uint8_t amount);
   void BuyItemEvent(uint8_t index, uint8_t amount);
   void Inventory_Callback(SyncOperation operation, int index, const GameItem& oldItem, const GameItem& newItem);
-  void ShowMessage(std::string_view message, const Color& color = {1, 0, 0, 1});
-  void StopMessage();
   void HidePanels();
 
   Handle<Player> _player;
   NpcType _npcType{};
   ItemRows& _buyList = Add<ItemRows>(Find("buyList"));
   ItemRows& _sellList = Add<ItemRows>(Find("sellList"));
-  Label _coins = Find("coins"), _fill = Find("capacity"), _message = Find("message");
+  Label _coins = Find("coins"), _fill = Find("capacity");
   ItemInfoUIController& _itemInfo = Add<ItemInfoUIController>(Root());
   MerchantConfirmSellUIPanel& _confirmPanel = Add<MerchantConfirmSellUIPanel>(Root());
-  RoutineHandle _messageTimer;
+  TimedMessage _message;
 };
 
 }  // namespace morvane

@@ -9,6 +9,13 @@ constexpr double kMessageSeconds = 10;
 
 }  // namespace
 
+MessageLabels::MessageLabels(Widget banner)
+    : Window("hud/messages"),
+      _banner(std::move(banner)),
+      _serverMessage(*this, Find("serverMessage"), kServerMessageSeconds),
+      _gameMessage(*this, Find("gameMessage"), kMessageSeconds),
+      _errorMessage(*this, Find("errorMessage"), kMessageSeconds) {}
+
 void MessageLabels::ShowMapName(const std::string& regionName) {
   _fade.Stop();
   _mapNameText.Write(regionName);
@@ -29,17 +36,7 @@ Routine MessageLabels::FadeBanner() {
 
 void MessageLabels::ShowServerMessage(const std::string& message) {
   _banner.Hide();
-  ShowFor(_serverMessage, message, kServerMessageSeconds);
-}
-
-void MessageLabels::ShowGameMessage(const std::string& message) { ShowFor(_gameMessage, message, kMessageSeconds); }
-
-void MessageLabels::ShowErrorMessage(const std::string& message) { ShowFor(_errorMessage, message, kMessageSeconds); }
-
-void MessageLabels::ShowFor(Line& line, const std::string& message, double seconds) {
-  line.display.Stop();
-  line.label.SetText(message);
-  line.display = After(seconds, [&line] { line.label.Hide(); });
+  _serverMessage.Show(message);
 }
 
 }  // namespace morvane

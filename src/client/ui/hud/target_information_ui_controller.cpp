@@ -56,7 +56,8 @@ Player* SelectedOtherPlayer(World& world) {
   return selected && !selected->IsLocalPlayer() && !selected->IsDestroyed() ? selected : nullptr;
 }
 
-TargetInformationUIController::TargetInformationUIController(InspectUIController& inspect) : Window("hud/target") {
+TargetInformationUIController::TargetInformationUIController(InspectUIController& inspect)
+    : Window("hud/target"), _message(*this, Find("message"), kMessageSeconds) {
   OnRequest("partyInvitation", InviteToParty);
   OnRequest("tradeInvitation", InviteToTrade);
   OnRequest("friendInvitation", AskForFriendship);
@@ -74,7 +75,7 @@ void TargetInformationUIController::Open(Player& selectedPlayer) {
   const std::string& name = selectedPlayer.Nickname();
   _selectedPlayer = selectedPlayer;
   _targetName.Write(name);
-  _messageText.Hide();
+  _message.Hide();
   Find("partyInvitation").SetActive(!local->Party().Contains(name));
   Find("friendInvitation").SetActive(CanBecomeFriends(*local, selectedPlayer));
   Find("guildInvitation").SetActive(!selectedPlayer.InGuild() && local->Guild().CanInvite(local->Nickname(), name));
@@ -95,9 +96,7 @@ void TargetInformationUIController::OnRequest(std::string_view button, Request r
     Player* target = Target();
     const std::string refusal = target ? request(*Player::LocalPlayer(GetWorld()), *target) : "";
     if (refusal.empty()) return Close();
-    _messageEnd.Stop();
-    _messageText.SetText(refusal);
-    _messageEnd = After(kMessageSeconds, [this] { _messageText.Hide(); });
+    _message.Show(refusal);
   });
 }
 

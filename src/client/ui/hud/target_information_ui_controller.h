@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "client/ui/timed_message.h"
 #include "platform/gui/window.h"
 
 namespace morvane {
@@ -30,8 +31,7 @@ class TargetInformationUIController : public Window {
   void OnRequest(std::string_view button, Request request);
 
   Label _targetName = Find("title");
-  Label _messageText = Find("message");
-  RoutineHandle _messageEnd;
+  TimedMessage _message;
   Handle<Player> _selectedPlayer;
 };
 
