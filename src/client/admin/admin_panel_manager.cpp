@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/client_settings.h"
+#include "client/ui/ui_utils.h"
 #include "platform/net/network_client.h"
 
 namespace morvane {
@@ -69,15 +70,9 @@ void AdminPanelManager::LoginAdminResponseMessageHandler(const LoginAdminRespons
 void AdminPanelManager::OnlinePlayersResponseMessageHandler(const OnlinePlayersResponseMessage& message) {
   const auto players = message.onlinePlayersResponsePlayers.value_or(std::vector<OnlinePlayersResponsePlayer>());
   // Rows are kept and rewritten, so that a long list stays where it was scrolled to.
-  std::vector<Widget> rows = _players.Rows();
-  while (rows.size() < players.size()) rows.push_back(_players.Add());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (i < players.size()) {
-      Label(rows[i].Find("info")).SetText(Describe(players[i]));
-    } else {
-      rows[i].Destroy();
-    }
-  }
+  UIUtils::BalanceRows(_players, players.size());
+  const std::vector<Widget> rows = _players.Rows();
+  for (size_t i = 0; i < rows.size(); ++i) Label(rows[i].Find("info")).SetText(Describe(players[i]));
 }
 
 void AdminPanelManager::ForgetLogin() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/parse_number.h"
+
 namespace morvane::UIUtils {
 
 void BalanceRows(const List& list, size_t count) {
@@ -16,5 +18,13 @@ void LimitCoinField(const TextField& field, uint64_t balance) {
 }
 
 std::string Capacity(int used, int slots) { return fmt::format("{}/{}", used, slots); }
+
+std::string WithAmount(const std::string& name, int amount) {
+  return amount > 1 ? fmt::format("{} x{}", name, amount) : name;
+}
+
+std::optional<RarityType> RarityOfEntry(int entry) {
+  return entry == 0 ? std::nullopt : std::optional(RarityType::GetAll().at(entry - 1));
+}
 
 }  // namespace morvane::UIUtils

@@ -1,24 +1,14 @@
 #include "platform/gui/device_settings.h"
 
 #include <QSettings>
-#include <charconv>
 
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/core/parse_number.h"
 #include "platform/gui/qt/convert.h"
 
 namespace morvane {
-namespace {
-
-template <class Number>
-Number Parse(const std::string& text, Number fallback) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? number : fallback;
-}
-
-}  // namespace
 
 DeviceSettings::DeviceSettings(std::filesystem::path file) : _file(std::move(file)) {
   if (_file.empty()) return;
@@ -26,9 +16,13 @@ DeviceSettings::DeviceSettings(std::filesystem::path file) : _file(std::move(fil
   for (const QString& key : stored.allKeys()) _values[key.toStdString()] = stored.value(key).toString().toStdString();
 }
 
-int DeviceSettings::GetInt(std::string_view key, int fallback) const { return Parse(GetString(key), fallback); }
+int DeviceSettings::GetInt(std::string_view key, int fallback) const {
+  return ParseNumber<int>(GetString(key)).value_or(fallback);
+}
 
-float DeviceSettings::GetFloat(std::string_view key, float fallback) const { return Parse(GetString(key), fallback); }
+float DeviceSettings::GetFloat(std::string_view key, float fallback) const {
+  return ParseNumber<float>(GetString(key)).value_or(fallback);
+}
 
 std::string DeviceSettings::GetString(std::string_view key, std::string_view fallback) const {
   const auto found = _values.find(key);

@@ -1,5 +1,7 @@
 #include "client/ui/economy/market_filter_ui_controller.h"
 
+#include "client/ui/ui_utils.h"
+
 namespace morvane {
 namespace {
 
@@ -153,7 +155,7 @@ void MarketFilterUIController::AdditionSelected(bool isOn, AdditionalOption addi
 }
 
 void MarketFilterUIController::RarityChangeAction(int entry) {
-  _result.RarityType = entry == 0 ? std::nullopt : std::optional(RarityType::GetAll().at(entry - 1));
+  _result.RarityType = UIUtils::RarityOfEntry(entry);
   Announce();
 }
 

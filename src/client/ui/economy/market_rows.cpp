@@ -1,7 +1,6 @@
 #include "client/ui/economy/market_rows.h"
 
-#include <fmt/format.h>
-
+#include "client/ui/ui_utils.h"
 #include "shared/items/item_texts.h"
 
 namespace morvane {
@@ -13,7 +12,7 @@ void MarketRow::SetItem(const GameItem& item, std::string_view name, bool coins)
 
 MarketBuyItemUIController::MarketBuyItemUIController(const Widget& row, const GameMarketItem& listing)
     : MarketRow(row) {
-  SetItem(listing.GameItem(), listing.Name() + (listing.amount > 1 ? fmt::format(" x{}", listing.amount) : ""));
+  SetItem(listing.GameItem(), UIUtils::WithAmount(listing.Name(), listing.amount));
   SetCell("category", listing.Category());
   SetCell("price", std::to_string(listing.price));
   SetCell("seller", listing.owner);

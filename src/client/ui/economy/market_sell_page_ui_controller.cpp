@@ -1,6 +1,7 @@
 #include "client/ui/economy/market_sell_page_ui_controller.h"
 
 #include "client/ui/ui_utils.h"
+#include "platform/core/parse_number.h"
 #include "shared/items/item_texts.h"
 #include "shared/player/player.h"
 
@@ -27,19 +28,19 @@ void MarketSellItemDetailsUIController::Open(uint8_t slot, const GameItem& item)
 
 void MarketSellItemDetailsUIController::ValidatePrice(const std::string& text) {
   if (IsBlank(text)) return;
-  const auto price = UIUtils::ParseNumber<int32_t>(text);
+  const auto price = ParseNumber<int32_t>(text);
   if (!price || *price <= 0) _price.SetText(std::to_string(price ? 1 : INT32_MAX));
 }
 
 void MarketSellItemDetailsUIController::ValidateAmount(const std::string& text) {
   if (IsBlank(text)) return;
-  const uint8_t amount = UIUtils::ParseNumber<uint8_t>(text).value_or(0);
+  const uint8_t amount = ParseNumber<uint8_t>(text).value_or(0);
   if (amount == 0 || amount > _item.amount) _amount.SetTextWithoutNotify(std::to_string(amount ? _item.amount : 1));
 }
 
 void MarketSellItemDetailsUIController::PutOnSale() {
-  const auto price = UIUtils::ParseNumber<uint64_t>(_price.Text());
-  const auto amount = UIUtils::ParseNumber<uint8_t>(_amount.Text());
+  const auto price = ParseNumber<uint64_t>(_price.Text());
+  const auto amount = ParseNumber<uint8_t>(_amount.Text());
   if (!price || !amount) return;
   PutOnsaleEvent.Emit(_slot, *price, *amount);
   Hide();

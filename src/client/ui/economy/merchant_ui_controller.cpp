@@ -26,8 +26,7 @@ MerchantConfirmSellUIPanel::MerchantConfirmSellUIPanel(const Widget& owner) : Wi
 void MerchantConfirmSellUIPanel::Open(uint8_t inventoryItemIndex, const GameItem& item, uint8_t amount) {
   _inventoryItemIndex = inventoryItemIndex;
   _amount = amount;
-  const std::string stack = item.amount > 1 ? fmt::format(" x{}", item.amount) : "";
-  Label(Find("itemName")).SetText(item.FullName() + stack, GetRarityColor(item.rarity));
+  Label(Find("itemName")).SetText(UIUtils::WithAmount(item.FullName(), item.amount), GetRarityColor(item.rarity));
   ItemIconUIController(Find("icon")).SetItem(item);
   Show();
 }

@@ -1,6 +1,7 @@
 #include "client/ui/economy/storage_ui_controller.h"
 
 #include "client/ui/ui_utils.h"
+#include "platform/core/parse_number.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -18,7 +19,7 @@ ItemRows::SetUp WithAction(std::string_view caption) {
 }
 
 std::optional<uint64_t> CoinsIn(const TextField& field, uint64_t balance) {
-  const auto coins = UIUtils::ParseNumber<uint64_t>(field.Text());
+  const auto coins = ParseNumber<uint64_t>(field.Text());
   return coins && *coins <= balance ? coins : std::nullopt;
 }
 
@@ -104,7 +105,7 @@ void StorageUIController::ArmorTypeChange(int entry) {
 }
 
 void StorageUIController::RarityTypeChange(int entry) {
-  _rarityTypeFilter = entry == 0 ? std::nullopt : std::optional(RarityType::GetAll().at(entry - 1).Id);
+  _rarityTypeFilter = UIUtils::RarityOfEntry(entry);
   FillStorage();
 }
 
@@ -128,7 +129,8 @@ void StorageUIController::FillStorage() {
 bool StorageUIController::PassesFilters(const GameItem& item) const {
   const uint8_t subType = item.IsWeapon() ? item.WeaponType().Id : item.ArmorSubType().Id;
   return (_itemTypeFilter == 0 || _itemTypeFilter == item.ItemType().Id) &&
-         (_subTypeFilter == 0 || _subTypeFilter == subType) && _rarityTypeFilter.value_or(item.rarity) == item.rarity;
+         (_subTypeFilter == 0 || _subTypeFilter == subType) &&
+         (!_rarityTypeFilter || _rarityTypeFilter->Id == item.rarity);
 }
 
 }  // namespace morvane

@@ -41,7 +41,7 @@ class StorageUIController : public BlockingWindow {
 
   // 0 for any. The second names a weapon class or an armour class, as the first says.
   uint8_t _itemTypeFilter = 0, _subTypeFilter = 0;
-  std::optional<uint8_t> _rarityTypeFilter;
+  std::optional<RarityType> _rarityTypeFilter;
 };
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include "client/ui/ui_utils.h"
 #include "client/world/client_player.h"
+#include "platform/core/parse_number.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -139,7 +140,7 @@ void TradeUIController::ShowOtherInventoryItemInfoEvent(uint8_t index) {
 }
 
 void TradeUIController::ChangeCoinsAction(const std::string& value) {
-  if (const auto coins = UIUtils::ParseNumber<uint64_t>(value)) GetPlayer()->CmdSetTradeCoins(*coins);
+  if (const auto coins = ParseNumber<uint64_t>(value)) GetPlayer()->CmdSetTradeCoins(*coins);
 }
 
 void TradeUIController::AcceptCancelAction() {

@@ -1,8 +1,7 @@
 #include "client/ui/menu/inventory_bag_ui_controller.h"
 
-#include <fmt/format.h>
-
 #include "client/ui/items/item_list_ui_slot.h"
+#include "client/ui/ui_utils.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -60,7 +59,7 @@ void InventoryBagUIController::DrawRows(size_t first, size_t end) {
     if (listed) RowOf(slot).SetupForInventory(item, static_cast<uint8_t>(slot));
     RowOf(slot).SetActive(listed);
   }
-  _capacityText.Write(fmt::format("{}/{}", inventory.size(), BaseConstants::InventorySlots));
+  _capacityText.Write(UIUtils::Capacity(inventory.Count(), BaseConstants::InventorySlots));
 }
 
 ItemListUISlot& InventoryBagUIController::RowOf(size_t slot) {
