@@ -1,8 +1,8 @@
 #include "client/world/skill_use.h"
 
 #include "client/world/client_player.h"
+#include "client/world/draughts.h"
 #include "client/world/player_targeting.h"
-#include "shared/items/inventory.h"
 #include "shared/player/player.h"
 #include "shared/skills/damage_skill_model.h"
 #include "shared/skills/skill_kinds.h"
@@ -92,16 +92,6 @@ class SkillPress {
   uint8_t _id;
 };
 
-// The preferred kind where the player has it, else the strongest that it has.
-std::optional<uint8_t> EtherToDrink(Player& player, uint8_t preferred) {
-  using Ids = UsableItemType::Ids;
-  for (const uint8_t kind : std::array<uint8_t, 4>{preferred, Ids::MaxEther, Ids::HiEther, Ids::Ether}) {
-    const auto isOfKind = [kind](const GameItem& item) { return item.IsEther() && item.UsableItemType().Id == kind; };
-    if (ContainsExt(player.Inventory(), isOfKind)) return kind;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 float KnownSkillRange(const Player* player, uint8_t skillId) {
@@ -118,10 +108,10 @@ void ClientPlayer::UseSkill(uint8_t slot) {
 
   const SkillModel& skill = SkillsData::Instance().Get(*id);
   if (_player.Mana() < skill.ManaCost(known->level, _player)) {
-    const auto ether = EtherToDrink(_player, _defaultEtherType);
-    if (!ether) return;
+    const Draught ether = EtherAtHand(*this);
+    if (ether.amount == 0) return;
     // The server takes commands in order, so the mana is there when the skill's own arrives.
-    _player.CmdUseUsableItem(*ether);
+    _player.CmdUseUsableItem(ether.type.Id);
   }
   if (!SkillPress(_player, skill).Dispatch()) Log::Error("Not implemented slot: [{}], skillDataType: [{}]", slot, *id);
 }

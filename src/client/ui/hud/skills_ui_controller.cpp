@@ -1,31 +1,13 @@
 #include "client/ui/hud/skills_ui_controller.h"
 
 #include "client/ui/player_access.h"
+#include "client/world/draughts.h"
 #include "client/world/player_targeting.h"
 
 namespace morvane {
 namespace {
 
 constexpr Color kAutoAttackOn{0, 1, 0, 1};
-
-struct Draught {
-  UsableItemType type;
-  int amount = 0;
-};
-
-// The first of these kinds that the player owns, counted over all its stacks.
-Draught FirstOwned(const Player& player, std::initializer_list<uint8_t> kinds) {
-  for (const uint8_t kind : kinds) {
-    Draught owned;
-    for (const GameItem& item : player._inventory) {
-      if (item.IsPotionOrEther() && item.UsableItemType().Id == kind) {
-        owned = {item.UsableItemType(), owned.amount + item.amount};
-      }
-    }
-    if (owned.amount > 0) return owned;
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -84,10 +66,9 @@ void SkillsUIController::UpdateButtons(const Player& player) {
 }
 
 void SkillsUIController::UpdatePotions(const Player& player) {
-  using Ids = UsableItemType::Ids;
   const ClientPlayer& client = player.Get<ClientPlayer>();
-  const Draught potion = FirstOwned(player, {client.DefaultPotion(), Ids::MaxPotion, Ids::HiPotion, Ids::Potion});
-  const Draught ether = FirstOwned(player, {client.DefaultEther(), Ids::MaxEther, Ids::HiEther, Ids::Ether});
+  const Draught potion = PotionAtHand(client);
+  const Draught ether = EtherAtHand(client);
   _potionType = potion.type.Id;
   _etherType = ether.type.Id;
   _potion.DrawDraught(potion.type.Name, potion.amount, player.PotionLastTimeUsed() - player.NetworkTime());
