@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Lays the sprites of some sheets side by side in one PNG, to look them over. Needs rsvg-convert."""
 import argparse
 import json

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the monsters, the castle's objects and the pets into content/art. Needs python3-shapely and python3-numpy."""
+"""Draws the monsters, the castle's objects and the pets into content/art."""
 import argparse
 import multiprocessing
 import pathlib

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the ground, wall, prop and town-figure sheets. The maps number their cells: run tools/maps/generate.py next."""
 from scenery.catalogue import all_props
 from scenery.ground import GROUNDS, ground_tiles

@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Draws the effects of skills and attacks, and writes their templates."""
 import json
 import math

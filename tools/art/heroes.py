@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Draws the players' looks, the weapon and shield layers that follow their hands, and the wings."""
 import math
 from collections import namedtuple

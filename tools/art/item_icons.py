@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Draws the icon of every item."""
 from armour import PIECES
 from heroes import WINGS

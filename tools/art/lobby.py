@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Paints the lobby's backdrop: the valley at sunrise, with the lost castle on its crag."""
 import math
 import random
@@ -107,7 +107,11 @@ def painting(sheet):
     return "".join(parts)
 
 
-if __name__ == "__main__":
+def main():
     backdrop = Sheet("lobby", (WIDTH, HEIGHT), columns=1)
     backdrop.add("Images/LobbyBackdrop", at(painting(backdrop), -WIDTH / 2, -HEIGHT / 2))
     finish(backdrop)
+
+
+if __name__ == "__main__":
+    main()

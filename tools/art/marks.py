@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Draws the small images of the world and the windows: loot, quest marks, rarity frames, the grave and the pointers."""
 import math
 

@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Draws the icons of skills, buffs and debuffs, and the glyphs of guild ranks, weapon classes, menus and empty slots."""
 import re
 

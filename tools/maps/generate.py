@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes every map and the world's scene file. The same sources always give the same files."""
 import sys
 

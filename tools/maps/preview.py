@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws a part of the world from the files in content/, without building the game. Needs rsvg-convert and Pillow."""
 import argparse
 import base64

@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Makes the sounds of weapons, skills and monsters."""
 from synth import (BRIGHT, RATE, band, bell, flutter, glide, held, hertz, mix, noise, reverberated, ringing, struck,
                    tone, write)
@@ -79,6 +80,10 @@ CLIPS = {
     "Roar": (.7, in_hall(mix((0, 1, voice(.8, glide(70, 112, 95, 58), (glide(380, 620, 340), 950), 27)), (0, .4, whoosh(.8, 200, 500, 180))))),
 }
 
-if __name__ == "__main__":
+def main():
     for name, (peak, signal) in CLIPS.items():
         write(name, signal, peak)
+
+
+if __name__ == "__main__":
+    main()

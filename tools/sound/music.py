@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Plays the game's two pieces from their scores. Each is written as a loop: what rings past the end is heard at the start."""
 from functools import cache
 
@@ -114,6 +115,10 @@ def perform(score, beats_in_bar, tempo, arrange, wet):
     return reverberated(loop[-lead_in:] + loop, wet)[lead_in:]
 
 
-if __name__ == "__main__":
+def main():
     write("LobbyMusic", perform(LOBBY, 4, 90, lobby_bar, .42), .7)
     write("TownMusic", perform(TOWN, 3, 140, town_bar, .26), .7)
+
+
+if __name__ == "__main__":
+    main()
