@@ -36,3 +36,12 @@ def mix(first, second, share):
     """The colour `share` of the way from `first` to `second`."""
     channels = (round(int(first[i:i + 2], 16) * (1 - share) + int(second[i:i + 2], 16) * share) for i in (1, 3, 5))
     return "#" + "".join(f"{channel:02x}" for channel in channels)
+
+
+def blend(first, second, share):
+    """As `mix`, for all three tones of two materials."""
+    return Tones(*(mix(a, b, share) for a, b in zip(first, second)))
+
+
+def tinted(tones, colour, share):
+    return blend(tones, (colour,) * 3, share)

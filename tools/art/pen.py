@@ -3,6 +3,7 @@ import math
 import re
 
 from palette import OUTLINE, SHADOW, Tones, mix
+from sheet import number
 
 WHITE = "#ffffff"
 IVORY = Tones("#b9c2dc", "#f2f3fa", WHITE)
@@ -12,8 +13,7 @@ BRONZE = Tones("#8a4c22", "#c47c38", "#efb46c")
 
 
 def n(value):
-    """A number as short as SVG needs it."""
-    return f"{round(value, 2) + 0:g}"
+    return number(value, 2)
 
 
 def polar(radius, degrees):

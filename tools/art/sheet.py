@@ -6,6 +6,11 @@ CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 PIXELS_PER_UNIT = 64
 
 
+def number(value, digits=1):
+    """A number as short as SVG needs it."""
+    return f"{round(value, digits) + 0:g}"
+
+
 class Sheet:
     """A sheet under construction. A frame is SVG markup drawn around (0, 0), which lands on the cell's pivot."""
 
@@ -45,10 +50,10 @@ class Sheet:
         lines = ['<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" version="1.2" '
                  f'baseProfile="tiny" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
                  "<defs>", *self.definitions, "</defs>"]
-        for number, markup in enumerate(self.frames):
-            x = number % self.columns * self.cell[0] + self.pivot[0]
-            y = number // self.columns * self.cell[1] + self.pivot[1]
-            lines.append(f'<g id="f{number}" transform="translate({x} {y})" stroke-linejoin="round" '
+        for index, markup in enumerate(self.frames):
+            x = index % self.columns * self.cell[0] + self.pivot[0]
+            y = index // self.columns * self.cell[1] + self.pivot[1]
+            lines.append(f'<g id="f{index}" transform="translate({x} {y})" stroke-linejoin="round" '
                          f'stroke-linecap="round">{markup}</g>')
         target = CONTENT / "art" / self.name
         target.parent.mkdir(parents=True, exist_ok=True)

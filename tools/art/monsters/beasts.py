@@ -1,9 +1,9 @@
 """Four-legged beasts."""
 from monsters.features import GULLET, NIGHT, SNOW, WHITE, embers, eyes, fire, line
-from monsters.figure import Creature, Flat, Glow, Joint, Paint, blend, dim, place
+from monsters.figure import Creature, Flat, Glow, Joint, Paint, dim, place
 from monsters.shapes import blob, box, dots, leaf, limb, oval, spikes, strand, tuft
 from palette import (BONE, EARTH, FIRE, GOLD, ICE, LEAF, LEATHER, RED, ROSE, SAND, SHADOW, SLATE, STEEL, STONE, TEAL,
-                     WOOD)
+                     WOOD, blend)
 
 HOUND_BODY = "-30,-34 -20,-44 -2,-43 14,-48 27,-38 22,-21 6,-19 -10,-24 -24,-21"
 

@@ -1,8 +1,8 @@
 """Woodwork that has come to life."""
 from monsters.features import GULLET, WHITE, embers, eyes, maw
-from monsters.figure import Creature, Flat, Joint, Paint, blend, dim, place
+from monsters.figure import Creature, Flat, Joint, Paint, dim, place
 from monsters.shapes import blob, box, dots, limb, mirrored, move, poly, spikes, strand
-from palette import BRASS, EARTH, GOLD, GRASS, RED, ROSE, SAND, SLATE, STEEL, WOOD
+from palette import BRASS, EARTH, GOLD, GRASS, RED, ROSE, SAND, SLATE, STEEL, WOOD, blend
 
 
 def chest_base(wood, trim):

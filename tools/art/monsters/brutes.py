@@ -3,10 +3,10 @@ from monsters.biped import (BRUTE, CHEST, JOWLS, SLIM, axe, barbed_tail, belt, b
                             pauldron, pointed_ears, shaft, spear, sword, torso, trident)
 from monsters.features import (GOBLIN, GULLET, NIGHT, VOID, WHITE, WINE, bat_wing, embers, eye, eyes, fire, gem, line,
                                maw, wings)
-from monsters.figure import Creature, Flat, Glow, Joint, Paint, blend, dim, place
+from monsters.figure import Creature, Flat, Glow, Joint, Paint, dim, place
 from monsters.shapes import blob, box, dots, leaf, limb, oval, poly, spikes, strand, tuft
 from palette import (BLUE, BONE, BRASS, DARK_SKIN, EARTH, FIRE, GOLD, GRASS, ICE, LEAF, LEATHER, POISON, RED, ROSE,
-                     SAND, SKIN, SLATE, STEEL, STONE, TEAL, VIOLET, WOOD)
+                     SAND, SKIN, SLATE, STEEL, STONE, TEAL, VIOLET, WOOD, blend)
 
 
 def _goblin(hat, weapon, tunic, behind=()):

@@ -2,9 +2,9 @@
 from monsters.bewitched import chest_base, chest_lid
 from monsters.biped import ROBE, SLIM, belt, biped, pauldron, skull, sword
 from monsters.features import SNOW, VOID, beads, feather_wing, gem, line, orb, wings
-from monsters.figure import Creature, Flat, Glow, Joint, Moods, Paint, blend, place
+from monsters.figure import Creature, Flat, Glow, Joint, Moods, Paint, place
 from monsters.shapes import blob, box, dots, mirrored, oval, poly, spikes, strand, tuft
-from palette import BLUE, BRASS, GOLD, ICE, RED, ROSE, SKIN, SLATE, STEEL, STONE, VIOLET, WOOD
+from palette import BLUE, BRASS, GOLD, ICE, RED, ROSE, SKIN, SLATE, STEEL, STONE, VIOLET, WOOD, blend
 
 CHAOS = blend(VIOLET, ROSE, 0.45)
 

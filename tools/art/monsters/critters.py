@@ -1,9 +1,9 @@
 """Things that scuttle, slither, hop and ooze."""
 from monsters.features import GULLET, NIGHT, WHITE, embers, eye, eyes, gem, line, maw
-from monsters.figure import Creature, Flat, Joint, Paint, blend, dim, place
+from monsters.figure import Creature, Flat, Joint, Paint, dim, place
 from monsters.shapes import blob, box, dots, leaf, limb, move, oval, poly, spikes, strand
 from palette import (BLUE, BONE, EARTH, FIRE, GOLD, GRASS, ICE, JUNGLE, LEAF, POISON, RED, ROSE, SAND, SLATE, TEAL,
-                     VIOLET, WOOD)
+                     VIOLET, WOOD, blend)
 
 
 def _legs(tones, rows, thickness=2.8):

@@ -1,7 +1,8 @@
 """Eyes, mouths, wings, flames and other features that many creatures share."""
-from monsters.figure import Flat, Glow, Joint, Moods, Paint, blend, dim, place
+from monsters.figure import Flat, Glow, Joint, Moods, Paint, dim, place
 from monsters.shapes import blob, dots, flame, leaf, limb, move, oval, poly, spikes, strand
-from palette import BLUE, BONE, EARTH, FIRE, ICE, OUTLINE, POISON, RED, ROSE, SHADOW, SLATE, STEEL, VIOLET, Tones, mix
+from palette import (BLUE, BONE, EARTH, FIRE, ICE, OUTLINE, POISON, RED, ROSE, SHADOW, SLATE, STEEL, VIOLET, Tones,
+                     blend, mix)
 
 WHITE = BONE.light
 GULLET = mix(RED.shade, SHADOW, 0.55)

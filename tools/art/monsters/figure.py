@@ -7,6 +7,7 @@ from shapely.geometry import Point
 
 from monsters.shapes import move
 from palette import OUTLINE, Tones, mix
+from sheet import number
 
 TOLERANCE = 0.12
 GLOW_RINGS = 5
@@ -15,14 +16,6 @@ GLOW_RINGS = 5
 def dim(tones):
     """The tones of a limb on the far side of the body."""
     return Tones(mix(tones.shade, OUTLINE, 0.25), mix(tones.shade, tones.base, 0.25), tones.base)
-
-
-def blend(first, second, share):
-    return Tones(*(mix(a, b, share) for a, b in zip(first, second)))
-
-
-def number(value, digits=1):
-    return f"{round(value, digits) + 0:g}"
 
 
 def _path(shape, style):

@@ -1,9 +1,9 @@
 """Birds, bats and whatever else hangs in the air."""
 from monsters.features import (DUSK, NIGHT, SNOW, SPECTRE, WINE, bat_wing, embers, eye, eyes, feather_wing, fire, gem,
                                maw, wings)
-from monsters.figure import Creature, Flat, Glow, Joint, Paint, blend, dim
+from monsters.figure import Creature, Flat, Glow, Joint, Paint, dim
 from monsters.shapes import blob, dots, leaf, limb, oval, polar, spikes, strand, tuft
-from palette import BLUE, BONE, EARTH, FIRE, GOLD, ICE, LEATHER, RED, ROSE, SLATE, STEEL, TEAL, VIOLET, WOOD
+from palette import BLUE, BONE, EARTH, FIRE, GOLD, ICE, LEATHER, RED, ROSE, SLATE, STEEL, TEAL, VIOLET, WOOD, blend
 
 
 def bird(plumage, tips, hood, beak=GOLD, iris=GOLD.shade, crest=(), train=()):

@@ -3,10 +3,10 @@ from monsters.biped import (BRUTE, CHEST, JOWLS, SLIM, axe, barbed_tail, belt, b
                             pointed_ears, shaft, spear, sword, torso)
 from monsters.features import (GOBLIN, GULLET, NIGHT, SNOW, VOID, WHITE, WINE, bat_wing, embers, eye, eyes, fire, gem,
                                line, maw, orb, wings)
-from monsters.figure import Creature, Flat, Glow, Joint, Paint, blend, place
+from monsters.figure import Creature, Flat, Glow, Joint, Paint, place
 from monsters.shapes import blob, box, dots, leaf, limb, mirrored, oval, poly, spikes, strand, tuft
 from palette import (BLUE, BONE, BRASS, EARTH, FIRE, GOLD, ICE, LEAF, LEATHER, POISON, RED, SKIN, SLATE, STEEL, STONE,
-                     TEAL, VIOLET, WOOD)
+                     TEAL, VIOLET, WOOD, blend)
 
 
 def wurgoth():

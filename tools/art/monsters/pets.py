@@ -1,8 +1,8 @@
 """The companions that follow a player, named after their items."""
 from monsters.features import SNOW, bat_wing, beads, feather_wing, line, wings
-from monsters.figure import Creature, Flat, Joint, Paint, blend, dim
+from monsters.figure import Creature, Flat, Joint, Paint, dim
 from monsters.shapes import blob, box, dots, leaf, limb, oval, spikes, strand, tuft
-from palette import BLUE, BONE, EARTH, GOLD, GRASS, ICE, LEATHER, RED, ROSE, SAND, STEEL, TEAL, VIOLET
+from palette import BLUE, BONE, EARTH, GOLD, GRASS, ICE, LEATHER, RED, ROSE, SAND, STEEL, TEAL, VIOLET, blend
 
 SCALE = 0.8
 

@@ -4,10 +4,10 @@ import math
 
 import numpy
 
-from monsters.figure import Moods, Paint, flatten, number, place
+from monsters.figure import Moods, Paint, flatten, place
 from monsters.poses import CLIPS, MOTIONS, body_move
 from palette import SHADOW
-from sheet import Sheet
+from sheet import Sheet, number
 
 MARGIN = 4
 COLUMNS = 6

@@ -2,10 +2,10 @@
 from monsters.biped import (BONY, BRUTE, SLIM, TATTERS, belt, biped, bow, buckler, cape, crown, hood, horns, kilt,
                             pauldron, pointed_ears, ribcage, shaft, skull, sword, torso)
 from monsters.features import DUSK, NIGHT, SNOW, SPECTRE, VOID, WHITE, WINE, embers, eyes, fire, gem, line, maw, orb
-from monsters.figure import Creature, Flat, Glow, Joint, Paint, blend, dim, place
+from monsters.figure import Creature, Flat, Glow, Joint, Paint, dim, place
 from monsters.shapes import blob, box, dots, leaf, limb, mirrored, oval, poly, spikes, strand, tuft
 from palette import (BLUE, BONE, BRASS, EARTH, FIRE, GOLD, ICE, JUNGLE, LEAF, LEATHER, POISON, RED, ROSE, SLATE, STEEL,
-                     TEAL, VIOLET, WOOD)
+                     TEAL, VIOLET, WOOD, blend)
 
 
 def skeleton_archer():

@@ -1,10 +1,10 @@
 """Houses, stalls and the landmarks that are seen from afar."""
 from palette import (BLUE, BONE, BRASS, EARTH, FIRE, GOLD, LEAF, OUTLINE, POISON, RED, ROSE, SHADOW, SLATE, STEEL,
-                     STONE, TEAL, VIOLET, WATER, WOOD, Tones, mix)
+                     STONE, TEAL, VIOLET, WATER, WOOD, Tones, mix, tinted)
 
 from .ground import CAVE_ROCK, CRAG
 from .nature import bush, rock
-from .pen import block, box, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle, tinted
+from .pen import block, box, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle
 
 PLASTER = Tones("#d8c39a", "#f4e6c4", "#fff8e4")
 SANDSTONE = Tones("#a08c74", "#c9b696", "#eadcbc")

@@ -2,12 +2,12 @@
 from functools import partial
 
 from palette import (BLUE, BONE, BRASS, EARTH, FIRE, GOLD, ICE, LEAF, OUTLINE, POISON, RED, ROSE, SHADOW, SLATE, STEEL,
-                     STONE, TEAL, VIOLET, WOOD, mix)
+                     STONE, TEAL, VIOLET, WOOD, mix, tinted)
 
 from .buildings import DARKNESS, MOSSY, SANDSTONE, THATCH, arch, blade, brickwork, shield
 from .nature import skull
 from .pen import (around, block, box, cloud, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle,
-                  through, tinted)
+                  through)
 
 GLOWS = {"Warm": "#ffc05a", "Ice": "#7ee8ff", "Violet": "#d08cff", "Green": "#a6f060", "Red": "#ff6a30"}
 DARK_STONE = tinted(SLATE, STONE.base, 0.3)

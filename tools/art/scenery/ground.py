@@ -7,9 +7,9 @@ from collections import namedtuple
 
 from palette import BRASS, EARTH, FIRE, GRASS, JUNGLE, LEAF, OUTLINE, RED, SAND, SHADOW, SLATE, TEAL, VIOLET, WATER
 from palette import Tones, mix
-from sheet import Sheet
+from sheet import Sheet, number
 
-from .pen import around, box, line, number, oval, path, polygon, through
+from .pen import around, box, line, oval, path, polygon, through
 
 HALF = 32
 BLEED = 1.5  # neighbours overlap by this much, so that no seam opens at any zoom

@@ -3,11 +3,10 @@ import math
 from functools import partial
 
 from palette import (BLUE, BONE, EARTH, FIRE, GOLD, GRASS, ICE, JUNGLE, LEAF, OUTLINE, POISON, RED, ROSE, SAND, SHADOW,
-                     SLATE, STONE, TEAL, VIOLET, WOOD, Tones, mix)
+                     SLATE, STONE, TEAL, VIOLET, WOOD, Tones, mix, tinted)
 
 from .ground import BASALT, CAVE_ROCK, CRAG, CRYSTAL_ROCK
-from .pen import (around, box, cloud, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle,
-                  through, tinted)
+from .pen import around, box, cloud, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle, through
 
 SPRING = Tones(mix(LEAF.base, LEAF.shade, 0.2), mix(GRASS.shade, GRASS.base, 0.55), GRASS.light)
 AUTUMN = Tones("#b8622a", "#e29438", "#f8c862")

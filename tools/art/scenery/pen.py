@@ -1,11 +1,8 @@
 """The few SVG shapes the scenery is drawn with. Pixels, y down, with (0, 0) where the thing stands."""
 import math
 
-from palette import OUTLINE, SHADOW, Tones, mix
-
-
-def number(value):
-    return f"{round(value, 1) + 0:g}"
+from palette import OUTLINE, SHADOW
+from sheet import number
 
 
 def _paint(fill, edge, opacity):
@@ -93,7 +90,3 @@ def around(count, rx, ry, x=0, y=0, phase=0):
 
 def sparkle(x, y, size, colour="#ffffff", opacity=1):
     return moved(path("M0-6Q1-1 6 0Q1 1 0 6Q-1 1-6 0Q-1-1 0-6", colour, opacity=opacity), x, y, size / 6)
-
-
-def tinted(tones, colour, share):
-    return Tones(*(mix(tone, colour, share) for tone in tones))

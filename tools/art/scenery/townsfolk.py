@@ -3,12 +3,12 @@ import math
 from collections import namedtuple
 
 from palette import (BLUE, BONE, BRASS, DARK_SKIN, FIRE, GOLD, ICE, LEAF, LEATHER, OUTLINE, POISON, RED, ROSE, SKIN,
-                     SLATE, STEEL, STONE, TEAL, VIOLET, WOOD, Tones)
+                     SLATE, STEEL, STONE, TEAL, VIOLET, WOOD, Tones, tinted)
 from sheet import Sheet
 
 from .buildings import TERRACOTTA, THATCH, blade, book, bottle, bow, fruit, shield
 from .nature import shard, skull
-from .pen import around, block, box, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle, tinted
+from .pen import around, block, box, disc, line, moved, oval, paired, path, polygon, ring, rod, shadow, sparkle
 
 FRAMES = 8
 BLINK_FRAME = 6
