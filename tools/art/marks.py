@@ -74,8 +74,6 @@ def main():
     sheet.add("Images/Loot/Gold", gold_pile())
     for rarity in RARITIES:
         sheet.add(f"Images/Loot/Chest{rarity}", chest(rarity))
-    brackets = around(shape(crescent(38, 6, -32, 32), RED, 1.2) + shape("M44,-5L33,0L44,5Z", GOLD, 1.2), 4, 45)
-    sheet.add("Images/TargetMark", at(halo(38, RED.base, .7) + brackets, scale=(1.1, .6)))
     arrows = [around(shape(f"M{24 - i * 2},-7L{14 - i * 2},0L{24 - i * 2},7L{21 - i * 2},0Z", GOLD, 1.3), 4, 45) for i in range(6)]
     sheet.add("Images/MoveMark", [at(halo(28 - i * 2, GOLD.light, .8) + arrow, scale=(1, .62)) for i, arrow in enumerate(arrows)], 12, True)
     finish(sheet)
