@@ -1,4 +1,4 @@
-# What scripts/play, scripts/test and .ci/run share. Sourced; leaves the shell in the project's root.
+# What the scripts beside it and .ci/run share. Sourced; leaves the shell in the project's root.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -7,7 +7,7 @@ from collections import namedtuple
 from magic import (ARCANE, BLOOD, GLINT, GLOOM, HOLY, LIFE, SPARK, arc, arrow, boulder, claws, cloud, comet, drop, ease,
                    explosion, fade, flame, flash, impact, lightning, rising, runes, scatter, snowflake, shatter, sparks, spiral,
                    streak, sweep, swell, tornado, trail, wave)
-from palette import (BLUE, BONE, EARTH, FIRE, GOLD, ICE, LEATHER, OUTLINE, POISON, RED, ROSE, SAND, SHADOW, STEEL,
+from palette import (BLUE, BONE, FIRE, GOLD, ICE, LEATHER, OUTLINE, POISON, RED, ROSE, SAND, SHADOW, STEEL,
                      STONE, TEAL, Tones, VIOLET, WATER)
 from pen import (DUSK, IVORY, NIGHT, WHITE, around, at, ball, circle, dot, finish, flat, gem, glow, halo, line, mirror,
                  n, pair, polar, rod, shape, sparkle, star, twin)

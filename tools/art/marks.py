@@ -3,7 +3,7 @@
 import math
 
 from palette import BLUE, BRASS, EARTH, GOLD, GRASS, RED, SHADOW, SLATE, STEEL, STONE, Tones, WOOD
-from pen import (BRONZE, WHITE, around, at, ball, box, circle, crescent, dot, finish, flat, glow, halo, line, pair, rod,
+from pen import (BRONZE, WHITE, around, at, ball, box, circle, dot, finish, flat, glow, halo, line, pair, rod,
                  shadow, shape, sparkle, star, symmetric, twin)
 from sheet import Sheet
 from weapons import CROSS, WEAPONS
