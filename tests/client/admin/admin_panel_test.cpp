@@ -47,8 +47,7 @@ TEST_F(AdminPanelTest, ListsKicksSpawnsClearsAndShutsDown) {
   server.Run(2);
   EXPECT_THAT(screen.Texts("players"),
               ElementsAre("Ann [7] MAP ValleyOfZaverScene [12.5:-3]", "Bob [31] MAP ValleyOfZaverScene [82:-62.5]"));
-  screen.Screenshot("admin_panel");
-  EXPECT_THAT(screen.ClippedTexts(), IsEmpty());
+  screen.Look("admin_panel");
 
   screen.Fill("playerName", "Ann");
   screen.Click("kick");

@@ -56,11 +56,6 @@ class Lobby : public testing::Test {
     server.Settle();
   }
 
-  void Look(std::string_view name) {
-    screen.Screenshot(name);
-    EXPECT_THAT(screen.ClippedTexts(), IsEmpty());
-  }
-
   TestServer server;
   World client{Role::Client, server.content};
   Screen screen{client, [this] { server.Run(World::kFixedStep); }};
@@ -106,7 +101,7 @@ TEST_F(LobbyOfTheShippedWorld, ANewcomerGetsFromTheServerListToAKilledMonsterAnd
 TEST_F(Lobby, OnlyAServerThatAnswersCanBeChosenAndAFailedAttemptLeadsBackToTheList) {
   EXPECT_THAT(screen.Rows("servers"), ElementsAre(ElementsAre("Europe"), ElementsAre("N-America"), ElementsAre("Asia"),
                                                   ElementsAre("ServerTest"), ElementsAre("localhost 0ms")));
-  Look("lobby_servers");
+  screen.Look("lobby_servers");
   screen.Click("servers/0");
   EXPECT_FALSE(client.Client().IsActive());
 
@@ -162,7 +157,7 @@ TEST_F(Lobby, RegistrationWaitsForAcceptableFields) {
                                                                       {"rePassword", "open ", "open"},
                                                                       {"email", "a@b.c", "<a@bb.cc>"}};
   for (const auto& [name, bad, good] : fields) screen.Fill(fmt::format("registerPanel/{}", name), good);
-  Look("lobby_register");
+  screen.Look("lobby_register");
   for (const auto& [name, bad, good] : fields) {
     const std::string field = fmt::format("registerPanel/{}", name);
     for (const char* text : {bad, good}) {
@@ -183,7 +178,7 @@ TEST_F(Lobby, ARefusalIsShownAndOnlyTheLoginIsRemembered) {
   screen.Click("rememberMe");
   Submit("loginPanel", {{"login", "nobody"}, {"password", "sesame"}});
   EXPECT_EQ(screen.Text("response"), "invalid account");
-  Look("lobby_login");
+  screen.Look("lobby_login");
 
   screen.Fill("loginPanel/login", "");
   screen.Click("selectServer");
@@ -202,7 +197,7 @@ TEST_F(Lobby, CharactersAreCreatedListedAndDeleted) {
   screen.Click("female");
   for (int click = 0; click < 9; ++click) screen.Click("next");
   screen.Click("previous");
-  Look("lobby_create");
+  screen.Look("lobby_create");
   screen.Click("create");
   server.Settle();
   EXPECT_EQ(Image(screen.Find("slots/0/portrait")).SpritePath(), "Sprites/Player/female_3");
@@ -213,11 +208,11 @@ TEST_F(Lobby, CharactersAreCreatedListedAndDeleted) {
   screen.Click("createPanel/close");
   for (const char* name : {"Bo", "Cedric", "WWWWWWWWWWWWWWW", "Eir"}) Create(name);
   EXPECT_FALSE(screen.IsShown("createNew"));
-  Look("lobby_characters");
+  screen.Look("lobby_characters");
 
   screen.Click("slots/1/delete");
   EXPECT_EQ(screen.Text("question"), "Are you sure you want to delete Bo?");
-  Look("lobby_delete");
+  screen.Look("lobby_delete");
   screen.Click("yes");
   server.Run(0.5);
   EXPECT_EQ(screen.Text("slots/1/nickname"), "Cedric");

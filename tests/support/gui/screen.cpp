@@ -119,4 +119,9 @@ void Screen::Screenshot(std::string_view name) const {
   _robot.Screenshot(folder ? std::filesystem::path(folder) / (std::string(name) + ".png") : std::filesystem::path());
 }
 
+void Screen::Look(std::string_view name) const {
+  Screenshot(name);
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+}
+
 }  // namespace morvane

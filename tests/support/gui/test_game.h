@@ -7,30 +7,21 @@
 #pragma once
 
 #include "client/ui/hud/character_ui_controller.h"
-#include "client/world/client_player.h"
-#include "support/gui/screen.h"
-#include "support/test_server.h"
+#include "support/gui/screen_client.h"
 
 namespace morvane {
 
-class GameClient {
+class GameClient : public ScreenClient {
  public:
   GameClient(TestServer& server, const TestCharacter& character = {}, DisplayOptions display = {});
 
-  World& GetWorld() { return client.GetWorld(); }
-  Player& Local() { return client.Local(); }
-  Player& OnServer() { return client.OnServer(); }
-  ClientPlayer& Own() { return Local().Get<ClientPlayer>(); }
   CharacterUIController& Hud() { return *CharacterUIController::Of(GetWorld()); }
 
   // As the screen's own, but they also wait for the server's answer.
   void Click(std::string_view path);
   void Press(char capital);
-  // Fails the test for a text that is cut off, then takes a screenshot.
-  void Look(std::string_view name);
 
-  TestClient& client;
-  Screen screen;
+  void Look(std::string_view name) const { screen.Look(name); }
 
  private:
   TestServer& _server;

@@ -1,23 +1,22 @@
-#include "support/gui/watcher.h"
-
-#include "client/world/compose_world.h"
+#include "support/gui/screen_client.h"
 
 namespace morvane {
 namespace {
 
-TestClient& ConnectWithViews(TestServer& server, DisplayOptions options) {
+TestClient& ConnectComposed(TestServer& server, void (*compose)(World&), DisplayOptions display) {
   TestClient& client = server.Connect();
   World& world = client.GetWorld();
-  world.Shared<DisplayOptions>() = std::move(options);
-  ComposeWorldViews(world);
+  world.Shared<DisplayOptions>() = std::move(display);
+  compose(world);
   world.LoadSceneAdditive(BaseConstants::StartingMap);
   return client;
 }
 
 }  // namespace
 
-Watcher::Watcher(TestServer& server, const TestCharacter& character, DisplayOptions options)
-    : client(ConnectWithViews(server, std::move(options))),
+ScreenClient::ScreenClient(TestServer& server, void (*compose)(World&), const TestCharacter& character,
+                           DisplayOptions display)
+    : client(ConnectComposed(server, compose, std::move(display))),
       screen(client.GetWorld(), [&server] { server.Run(World::kFixedStep); }) {
   server.Store(character);
   if (!client.Login(character.name).empty() || !client.Enter(character.name)) {
