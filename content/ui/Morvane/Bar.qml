@@ -16,8 +16,8 @@ Item {
         radius: bar.radius
         color: Theme.night
         shade: Theme.panelShade
-        trim: "#4a3d33"
-        trimShade: "#7a6038"
+        trim: Theme.socketTrim
+        trimShade: Theme.socketTrimShade
         trimWidth: 1
     }
     Plate {

@@ -18,8 +18,8 @@ Item {
         radius: 9
         color: Theme.panel
         shade: Theme.panelShade
-        trim: "#a57c34"
-        trimShade: "#5f4420"
+        trim: Theme.panelTrim
+        trimShade: Theme.panelTrimShade
         trimWidth: 1.5
         rim: Theme.night
         shine: 0.07

@@ -15,9 +15,9 @@ ClickArea {
     background: Plate {
         radius: slot.radius
         color: slot.down ? Theme.night : Theme.well
-        shade: slot.hovered ? Theme.raised : "#292334"
-        trim: slot.selected ? Theme.brassLight : slot.hovered ? Theme.brass : "#4a3d33"
-        trimShade: slot.selected || slot.hovered ? Theme.brass : "#7a6038"
+        shade: slot.hovered ? Theme.raised : Theme.socketShade
+        trim: slot.selected ? Theme.brassLight : slot.hovered ? Theme.brass : Theme.socketTrim
+        trimShade: slot.selected || slot.hovered ? Theme.brass : Theme.socketTrimShade
         trimWidth: slot.selected ? 2 : 1.5
         rim: Theme.night
     }

@@ -15,7 +15,7 @@ ClickArea {
 
     background: Plate {
         radius: 5
-        color: tab.selected ? "#6d5230" : tab.down ? Theme.well : tab.hovered ? Theme.raised : "#241f2e"
+        color: tab.selected ? Theme.chosen : tab.down ? Theme.well : tab.hovered ? Theme.raised : "#241f2e"
         shade: Qt.darker(color, tab.selected ? 1.55 : 1.15)
         trim: tab.selected ? Theme.brassLight : tab.hovered ? Theme.brassShade : Theme.raised
         trimShade: tab.selected ? Theme.brassShade : trim

@@ -12,6 +12,12 @@ QtObject {
     readonly property color brass: "#d1a03e"
     readonly property color brassLight: "#f6dc86"
     readonly property color brassShade: "#8a5f20"
+    readonly property color panelTrim: "#a57c34"
+    readonly property color panelTrimShade: "#5f4420"
+    readonly property color socketShade: "#292334"
+    readonly property color socketTrim: "#4a3d33"
+    readonly property color socketTrimShade: "#7a6038"
+    readonly property color chosen: "#6d5230"
 
     readonly property color text: "#f1e8d5"
     readonly property color muted: "#aca2b3"
@@ -21,6 +27,8 @@ QtObject {
     readonly property color health: "#d4453a"
     readonly property color mana: "#3c7fdf"
     readonly property color experience: "#e0ac34"
+    readonly property color complete: "#5fae44"
+    readonly property color agreed: "#4a8f3a"
 
     readonly property string titleFace: "Vollkorn"
     readonly property string textFace: "Lato"

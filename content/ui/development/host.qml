@@ -1,3 +1,4 @@
+// The button that starts a server and a client in one process, for development.
 import QtQuick
 import Morvane
 

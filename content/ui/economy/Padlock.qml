@@ -18,7 +18,7 @@ Item {
         width: badge.implicitWidth + 28
         height: 24
         radius: 12
-        color: "#4a8f3a"
+        color: Theme.agreed
         trim: Theme.good
         trimWidth: 1
 

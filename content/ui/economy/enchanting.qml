@@ -60,7 +60,7 @@ Dialogue {
                     Orb { objectName: "blessing"; text: "Blessing"; sprite: "ItemIcons/Orb of Blessing" }
                     Orb { objectName: "divine"; text: "Divine"; sprite: "ItemIcons/Orb of Divine" }
                 }
-                Paragraph { objectName: "orbDescription"; size: 14; color: "#d8cbb0"; font.italic: true }
+                Description { objectName: "orbDescription"; size: 14 }
             }
             Spacer {}
             VBox {

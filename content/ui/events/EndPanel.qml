@@ -18,17 +18,11 @@ Frame {
         anchors.fill: parent
         spacing: 4
 
-        Plate {
+        Niche {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.bottomMargin: 6
-            radius: 8
             color: panel.sky
-            shade: Theme.well
-            trim: Theme.brass
-            trimShade: Theme.brassShade
-            trimWidth: 1.5
-            rim: Theme.night
 
             Picture { anchors { fill: parent; margins: 10 } sprite: `Sprites/Monsters/${panel.champion}/idle`; tight: true }
         }

@@ -14,16 +14,10 @@ Panel {
         spacing: 10
 
         Portrait {
-            Plate {
+            LevelBadge {
                 anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
-                width: Math.max(24, level.implicitWidth + 10)
+                width: Math.max(24, label.implicitWidth + 10)
                 height: 22
-                radius: 11
-                color: Theme.brassLight
-                shade: Theme.brass
-                rim: Theme.night
-
-                Label { id: level; objectName: "level"; anchors.centerIn: parent; size: 13; bold: true; color: "#2c1a0c" }
             }
         }
         VBox {

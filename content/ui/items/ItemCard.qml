@@ -25,7 +25,7 @@ Frame {
                 Caption { objectName: "rarity"; Layout.fillWidth: true }
             }
         }
-        Paragraph { objectName: "description"; size: 14; lineHeight: 1.05; color: "#d8cbb0"; font.italic: true }
+        Description { objectName: "description"; size: 14; lineHeight: 1.05 }
         VBox {
             objectName: "values"
             spacing: 3

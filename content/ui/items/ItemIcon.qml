@@ -15,9 +15,9 @@ Item {
         anchors.fill: parent
         visible: icon.socket
         color: Theme.well
-        shade: "#292334"
-        trim: "#4a3d33"
-        trimShade: "#7a6038"
+        shade: Theme.socketShade
+        trim: Theme.socketTrim
+        trimShade: Theme.socketTrimShade
         trimWidth: 1
     }
     Plate { objectName: "rarityBackground"; anchors { fill: parent; margins: 1 } radius: 5; color: "transparent" }

@@ -1,3 +1,4 @@
+// The account's characters, the making of a new one, and the question before one is deleted.
 import QtQuick
 import QtQuick.Layouts
 import Morvane

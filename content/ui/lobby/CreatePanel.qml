@@ -1,3 +1,4 @@
+// A new character's look, name and weapon class.
 import QtQuick
 import QtQuick.Layouts
 import Morvane

@@ -1,3 +1,4 @@
+// Asks for the login and the password.
 import QtQuick
 import QtQuick.Layouts
 import Morvane

@@ -1,3 +1,4 @@
+// Asks for what a new account needs.
 import QtQuick
 import QtQuick.Layouts
 import Morvane

@@ -1,3 +1,4 @@
+// The servers to choose from, each with a lamp that says whether it answers.
 import QtQuick
 import QtQuick.Layouts
 import Morvane

@@ -1,3 +1,4 @@
+// The lobby's whole screen: the backdrop, the title, and one of the four panels.
 import QtQuick
 import QtQuick.Layouts
 import Morvane

@@ -55,7 +55,7 @@ VBox {
                         width: 86
                         height: 28
                         radius: 14
-                        color: tier.reached ? "#6d5230" : Theme.panel
+                        color: tier.reached ? Theme.chosen : Theme.panel
                         shade: Qt.darker(color, 1.5)
                         trim: tier.ink
                         trimWidth: 1.5
@@ -78,17 +78,11 @@ VBox {
                             implicitHeight: implicitWidth
                             opacity: tier.reached ? 1 : 0.45
 
-                            Plate {
+                            LevelBadge {
                                 anchors { right: parent.right; bottom: parent.bottom; rightMargin: -7; bottomMargin: -4 }
-                                visible: level.text
+                                visible: label.text
                                 width: 23
                                 height: 20
-                                radius: 10
-                                color: Theme.brassLight
-                                shade: Theme.brass
-                                rim: Theme.night
-
-                                Label { id: level; objectName: "level"; anchors.centerIn: parent; size: 13; bold: true; color: "#2c1a0c" }
                             }
                         }
                         Paragraph { objectName: "name"; size: tier.narrow || tree.depth > 4 ? 13 : 14; lineHeight: 0.95; bold: true; color: tier.reached ? Theme.text : Theme.muted }

@@ -51,7 +51,7 @@ Frame {
                 radius: 4
                 color: "#f3e4bd"
                 shade: "#d9bf88"
-                trim: "#8a5f20"
+                trim: Theme.brassShade
                 trimWidth: 1.5
                 shadow: 8
 
@@ -116,7 +116,7 @@ Frame {
                 Deed { objectName: "position"; text: "Position"; kind: Button.Primary }
                 Deed { objectName: "kick"; text: "Kick"; kind: Button.Danger }
             }
-            Item { Layout.fillWidth: true }
+            Spacer {}
             Deed { objectName: "done"; text: "Close" }
         }
     }

@@ -34,7 +34,7 @@ Dialogue {
         Boon { sprite: "Images/Menu/Party"; text: "Gather up to fifty companions." }
         Boon { sprite: "Images/Menu/Chat"; text: "Talk with them wherever they are." }
         Boon { sprite: "Images/Menu/Guild"; text: "Lead them as their Guild Master." }
-        Item { Layout.fillHeight: true }
+        Spacer {}
         Answer { objectName: "create"; text: "Create" }
     }
     Page {
@@ -45,7 +45,7 @@ Dialogue {
         TextField { objectName: "guildName"; placeholderText: "Guild name"; invalid: error.text; implicitHeight: 44; font.pixelSize: 18; Layout.fillWidth: true }
         Caption { text: "Up to 16 letters, digits and underscores." }
         Label { id: error; objectName: "error"; color: Theme.bad; bold: true }
-        Item { Layout.fillHeight: true }
+        Spacer {}
         Answer { objectName: "next"; text: "Next" }
     }
     Page {

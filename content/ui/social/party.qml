@@ -29,8 +29,8 @@ Item {
                     radius: 7
                     color: "#f02e2838"
                     shade: "#f01e1a27"
-                    trim: slot.hovered ? Theme.brassLight : "#a57c34"
-                    trimShade: "#5f4420"
+                    trim: slot.hovered ? Theme.brassLight : Theme.panelTrim
+                    trimShade: Theme.panelTrimShade
                     trimWidth: 1
                     rim: Theme.night
                     shadow: 5

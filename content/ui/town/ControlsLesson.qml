@@ -24,7 +24,7 @@ Lesson {
                 width: Math.max(26, cap.implicitWidth + 14)
                 height: 26
                 radius: 5
-                color: "#f1e8d5"
+                color: Theme.text
                 shade: "#b8a98c"
                 rim: Theme.night
 

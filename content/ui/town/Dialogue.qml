@@ -19,16 +19,10 @@ Frame {
         anchors.fill: parent
         spacing: 20
 
-        Plate {
+        Niche {
             Layout.preferredWidth: 190
             Layout.fillHeight: true
-            radius: 8
             color: dialogue.sky
-            shade: Theme.well
-            trim: Theme.brass
-            trimShade: Theme.brassShade
-            trimWidth: 1.5
-            rim: Theme.night
 
             VBox {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }

@@ -48,6 +48,6 @@ VBox {
             }
         }
         Button { objectName: "accept"; text: "Accept"; kind: Button.Primary; implicitWidth: 120; implicitHeight: 40 }
-        Button { objectName: "complete"; text: "Complete"; color: "#4a8f3a"; implicitWidth: 120; implicitHeight: 40 }
+        Button { objectName: "complete"; text: "Complete"; color: Theme.agreed; implicitWidth: 120; implicitHeight: 40 }
     }
 }

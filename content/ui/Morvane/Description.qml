@@ -1,0 +1,7 @@
+// The running text that describes an item or a skill.
+import QtQuick
+
+Paragraph {
+    color: "#d8cbb0"
+    font.italic: true
+}
