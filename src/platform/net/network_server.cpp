@@ -12,6 +12,14 @@ constexpr size_t kLongestFrame = 132 * 1024;
 constexpr int kMostFramesPerStep = 128;
 constexpr size_t kMostUnreadBytes = 2 * kLongestFrame;
 constexpr size_t kMostUnsentBytes = 4 * 1024 * 1024;
+constexpr size_t kManyConnections = 400;
+
+// Reading its socket is much of what a walking player costs, so that is done once for each send: just before it, which
+// delays no answer. With many connections the two would overrun one step, and reading moves to the step between sends.
+bool IsPollDue(bool sendsNow, size_t connections, float frameLength) {
+  const bool hasStepsBetweenSends = frameLength < kSendInterval - World::kFixedStep / 2;
+  return connections >= kManyConnections && hasStepsBetweenSends ? !sendsNow : sendsNow;
+}
 
 }  // namespace
 
@@ -113,9 +121,8 @@ void NetworkServer::SpawnPlacedObjects() {
 bool NetworkServer::IsExchangeDue() const { return IsActive() && _world.Time() >= _nextSend; }
 
 void NetworkServer::BeginFrame() {
-  // Reading its socket is much of what a walking player costs, and no answer would leave sooner for a read between two
-  // sends. After Stop the closed links are still handing over their last bytes.
-  if (_transport && (IsExchangeDue() || !IsActive())) _transport->Poll();
+  // Also after Stop, since the closed links are still handing over their last bytes.
+  if (_transport && (!IsActive() || IsPollDue(IsExchangeDue(), _peers.size(), _world.DeltaTime()))) _transport->Poll();
   if (!IsActive()) return;
   while (auto link = _listener ? _listener->Accept() : nullptr) {
     const auto id = static_cast<ConnectionId>(_nextConnection++);
