@@ -6,7 +6,6 @@
 #include "shared/items/equipment.h"
 #include "shared/items/game_item_mapper.h"
 #include "shared/items/merchant_prices_provider.h"
-#include "shared/items/orbs.h"
 #include "shared/model/collections.h"
 #include "shared/skills/skills_data.h"
 
@@ -236,21 +235,17 @@ bool Bot::Buy(NpcType merchant, const ItemTest& wants) {
   return true;
 }
 
-// Only what lies in the inventory can be enchanted, and it asks more of its wearer afterwards.
-void Bot::Enchant() {
-  const auto slots = Where(_player.Equipment().Keys(), [&](uint8_t slot) {
-    const GameItem& item = _player.Worn(slot);
-    return CanItemBeEnchanted(item) && _player.CanEquip(item.LevelUp());
-  });
-  const uint8_t slot = slots.at(0);
-  const GameItem plain = _player.Worn(slot);
-  const auto find = [&](const GameItem& wanted) {
-    return FindCarried([&](const GameItem& item) { return item == wanted; });
-  };
-  _player.CmdUnequipItem(slot);
-  Await("undressing", [&] { return _player.Worn(slot).IsEmpty(); });
-  _player.CmdEnchanceItemWithDivine(find(plain).value());
-  Await("enchanting", [&] { return find(plain.LevelUp()).has_value(); });
+// What it wears might ask too much of it once enchanted. The cheapest shield costs less than a hunt's reward.
+void Bot::EnchantNewShield() {
+  const auto isShield = [](const GameItem& item) { return item.ArmorType() == ArmorType::Shield; };
+  Visit(NameOf(NpcType::CloseBattleMerchant));
+  if (!Buy(NpcType::CloseBattleMerchant, isShield)) throw std::runtime_error("Too poor to buy a shield");
+  Visit(NameOf(NpcType::Enchanter));
+
+  const uint8_t index = FindCarried(isShield).value();
+  const GameItem enchanted = _player.Inventory()[index].LevelUp();
+  _player.CmdEnchanceItemWithDivine(index);
+  Await("enchanting", [&] { return Contains(_player.Inventory(), enchanted); });
   Improve();
 }
 

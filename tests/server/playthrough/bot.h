@@ -54,7 +54,7 @@ class Bot {
   void Improve();
   // Sells the gear it has no use for, and buys potions and what armour it can afford.
   void Shop();
-  void Enchant();
+  void EnchantNewShield();
 
  private:
   using ItemTest = std::function<bool(const GameItem&)>;

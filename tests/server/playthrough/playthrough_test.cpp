@@ -114,7 +114,8 @@ TEST_P(Playthrough, FromTheBeachToTheLastEagle) {
   Accept(Step::TalkToEnchanter, "Governor");
   Complete("Enchanter");
   Accept(Step::EnchantItem, "Enchanter");
-  bot.Enchant();
+  bot.Improve();
+  bot.EnchantNewShield();
   Complete("Enchanter");
   HuntForTheGovernor(Step::KillBoars, "Boar", kBoars);
 
