@@ -11,6 +11,11 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-i
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # With optimisation, g++ 12 raises these inside the standard library's own string and optional code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+else()
+  # clang raises this inside the standard library's stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
+  # ccache can only reuse a precompiled header that carries no time.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 find_program(CCACHE ccache)

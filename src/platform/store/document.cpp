@@ -6,6 +6,11 @@
 namespace morvane {
 
 Document::Document() = default;
+Document::Document(const Document&) = default;
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(const Document&) = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
 
 Document::Document(std::initializer_list<DocumentElement> elements) : _elements(elements) {}
 

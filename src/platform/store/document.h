@@ -29,8 +29,14 @@ struct OpaqueValue {
 
 class Document {
  public:
-  Document();
   Document(std::initializer_list<DocumentElement> elements);
+  // Declared here and defined apart, because an element's type is not complete yet.
+  Document();
+  Document(const Document&);
+  Document(Document&&) noexcept;
+  Document& operator=(const Document&);
+  Document& operator=(Document&&) noexcept;
+  ~Document();
 
   const StoredValue* Find(std::string_view name) const;
   StoredValue* Find(std::string_view name);

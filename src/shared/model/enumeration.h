@@ -58,6 +58,10 @@ struct Enumeration : ValueObject<Self> {
   }();
 };
 
+// A catalogue's type is not complete where its constants are declared, so they are references to these.
+template <class Catalogue, uint8_t id>
+inline constexpr Catalogue kCatalogueMember = Catalogue::FromId(id);
+
 }  // namespace morvane
 
 // Declares `Type##Members`, the base of the catalogue Type, with a constant and an `Ids` byte for each row:
@@ -75,14 +79,10 @@ struct Enumeration : ValueObject<Self> {
     struct Ids {                                                                                                 \
       MORVANE_EACH_MEMBER(MORVANE_MEMBER_ID, Type, __VA_ARGS__)                                                  \
     };                                                                                                           \
-    MORVANE_EACH_MEMBER(MORVANE_MEMBER_DECLARE, Type, __VA_ARGS__)                                               \
+    MORVANE_EACH_MEMBER(MORVANE_MEMBER_CONSTANT, Type, __VA_ARGS__)                                              \
   };                                                                                                             \
-  MORVANE_EACH_MEMBER(MORVANE_MEMBER_DEFINE, Type, __VA_ARGS__)                                                  \
   struct Type
 
 #define MORVANE_MEMBER_ENTRY(Type, name, id) {id, #name},
 #define MORVANE_MEMBER_ID(Type, name, id) static constexpr uint8_t name = id;
-#define MORVANE_MEMBER_DECLARE(Type, name, id) static const Self name;
-#define MORVANE_MEMBER_DEFINE(Type, name, id) \
-  template <class Self>                       \
-  constexpr Self Type##Members<Self>::name{id, #name};
+#define MORVANE_MEMBER_CONSTANT(Type, name, id) static constexpr const Self& name = kCatalogueMember<Self, id>;
