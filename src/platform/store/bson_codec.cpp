@@ -105,13 +105,13 @@ void ReadEach(bson_iter_t& iterator, int depth, Add add) {
   RequireReadable(iterator.err_off == 0);
 }
 
-Document ReadDocument(bson_iter_t iterator, int depth) {
+Document ReadDocument(bson_iter_t&& iterator, int depth) {
   Document document;
   ReadEach(iterator, depth, [&](const char* name, StoredValue value) { document.Append(name, std::move(value)); });
   return document;
 }
 
-StoredArray ReadArray(bson_iter_t iterator, int depth) {
+StoredArray ReadArray(bson_iter_t&& iterator, int depth) {
   StoredArray array;
   ReadEach(iterator, depth, [&](const char*, StoredValue value) { array.push_back(std::move(value)); });
   return array;
