@@ -28,5 +28,12 @@ Item {
         shade: Qt.darker(bar.color, 1.45)
         shine: 0.3
     }
-    Label { id: caption; anchors.fill: parent; centered: true; outlined: true; bold: true; size: Math.min(13, bar.height - 3) }
+    Label {
+        id: caption
+        anchors.fill: parent
+        centered: true
+        outlined: true
+        bold: true
+        size: Math.min(13, bar.height - 3)
+    }
 }

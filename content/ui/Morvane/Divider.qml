@@ -22,5 +22,12 @@ Item {
             GradientStop { position: 1; color: Qt.alpha(divider.ink, 0) }
         }
     }
-    Glyph { anchors.centerIn: parent; visible: parent.ornate; size: 11; shape: "diamond"; filled: true; color: Theme.brassLight }
+    Glyph {
+        anchors.centerIn: parent
+        visible: parent.ornate
+        size: 11
+        shape: "diamond"
+        filled: true
+        color: Theme.brassLight
+    }
 }

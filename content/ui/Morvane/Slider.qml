@@ -11,7 +11,13 @@ T.Slider {
     opacity: enabled ? 1 : 0.45
 
     background: Item {
-        Bar { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 10; fill: slider.position; color: Theme.brass }
+        Bar {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 10
+            fill: slider.position
+            color: Theme.brass
+        }
     }
     handle: Plate {
         x: slider.visualPosition * (slider.width - width)

@@ -101,7 +101,11 @@ Rectangle {
                         sprite: "Images/Menu/Friends"
 
                         HBox {
-                            TextField { objectName: "playerName"; placeholderText: "Character name"; Layout.fillWidth: true }
+                            TextField {
+                                objectName: "playerName"
+                                placeholderText: "Character name"
+                                Layout.fillWidth: true
+                            }
                             Button { objectName: "kick"; text: "Kick"; Layout.preferredWidth: 100 }
                         }
                     }
@@ -117,10 +121,16 @@ Rectangle {
                     }
                     Order {
                         heading: "Shut down"
-                        help: "Warns the players for five minutes, saves everyone and ends the server. It cannot be called off."
+                        help: "Warns the players for five minutes, saves everyone and ends the server. It cannot be "
+                            + "called off."
                         sprite: "Images/Menu/Options"
 
-                        Button { objectName: "turnOff"; text: "Turn off the server"; kind: Button.Danger; Layout.fillWidth: true }
+                        Button {
+                            objectName: "turnOff"
+                            text: "Turn off the server"
+                            kind: Button.Danger
+                            Layout.fillWidth: true
+                        }
                     }
                 }
             }

@@ -11,7 +11,12 @@ Item {
     visible: false
 
     Shield { id: shield }
-    Plate { anchors.fill: parent; color: badge.text ? "#283f7a2f" : "#900d0a12"; trim: badge.text ? Theme.good : "transparent"; trimWidth: 2 }
+    Plate {
+        anchors.fill: parent
+        color: badge.text ? "#283f7a2f" : "#900d0a12"
+        trim: badge.text ? Theme.good : "transparent"
+        trimWidth: 2
+    }
     Plate {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -6 }
         visible: badge.text

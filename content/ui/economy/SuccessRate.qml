@@ -12,5 +12,10 @@ VBox {
         Label { text: "Success rate"; color: Theme.muted; Layout.fillWidth: true }
         Heading { id: rate; objectName: "rate"; size: 26; color: share < 1 ? Theme.brassLight : Theme.good }
     }
-    Bar { fill: share; color: share < 1 ? Theme.experience : Theme.complete; implicitHeight: 12; Layout.fillWidth: true }
+    Bar {
+        fill: share
+        color: share < 1 ? Theme.experience : Theme.complete
+        implicitHeight: 12
+        Layout.fillWidth: true
+    }
 }

@@ -70,7 +70,13 @@ Dialogue {
 
                 ChanceOrbs {}
                 SuccessRate {}
-                Button { objectName: "craft"; text: "Craft"; kind: Button.Primary; implicitHeight: 44; Layout.fillWidth: true }
+                Button {
+                    objectName: "craft"
+                    text: "Craft"
+                    kind: Button.Primary
+                    implicitHeight: 44
+                    Layout.fillWidth: true
+                }
             }
             Button { objectName: "clear"; text: "Clear"; Layout.fillWidth: true }
         }

@@ -20,13 +20,15 @@ Dialogue {
     QuestPage {
         objectName: "talkPage"
         heading: "The Enchanter"
-        speech: "So the Governor sends you. Good: you will not get far with steel as the smith left it. Bring me a weapon, "
+        speech: "So the Governor sends you. Good: you will not get far with steel as the smith left it. Bring me a "
+            + "weapon, "
               + "a piece of armour or a jewel, and an orb to go with it, and I will raise it by a level."
     }
     QuestPage {
         objectName: "enchantItemPage"
         heading: "A first enchantment"
-        speech: "An Orb of Divine never fails, up to the sixth level. An Orb of Blessing goes further, but may take a level "
+        speech: "An Orb of Divine never fails, up to the sixth level. An Orb of Blessing goes further, but may take a "
+            + "level "
               + "instead of giving one. Enchant something of yours with an Orb of Divine, then speak to me again.\n\n"
               + "Take it off first, for I work only on what is in your bag. And mind: a finer piece asks more of its wearer."
     }
@@ -48,7 +50,12 @@ Dialogue {
                 implicitHeight: 70
                 Layout.fillWidth: true
 
-                Caption { anchors.centerIn: parent; visible: !chosen.visible; text: "Select an item"; size: Theme.textSize }
+                Caption {
+                    anchors.centerIn: parent
+                    visible: !chosen.visible
+                    text: "Select an item"
+                    size: Theme.textSize
+                }
                 ItemRow { id: chosen; objectName: "chosen"; anchors.fill: parent }
             }
             VBox {

@@ -14,7 +14,13 @@ Frame {
         implicitHeight: 50
 
         ItemIcon { size: 40 }
-        Label { objectName: "name"; bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11; Layout.fillWidth: true }
+        Label {
+            objectName: "name"
+            bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+            Layout.fillWidth: true
+        }
     }
     component Cell: Label { fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; Layout.preferredWidth: 135 }
     component Price: Coins { objectName: "price"; size: Theme.textSize; Layout.preferredWidth: 135 }

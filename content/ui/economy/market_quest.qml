@@ -12,7 +12,8 @@ Dialogue {
     QuestPage {
         objectName: "page"
         heading: "Goods for everyone"
-        speech: "Whatever you cannot use, somebody else is looking for. Leave it with me and name your price: I keep up to "
+        speech: "Whatever you cannot use, somebody else is looking for. Leave it with me and name your price: I keep "
+            + "up to "
               + "ten of your offers on show for a week, and the coins wait here until you come for them."
     }
 }

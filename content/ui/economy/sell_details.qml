@@ -38,7 +38,13 @@ Overlay {
                 Label { text: "Price for all"; color: Theme.muted }
                 Digits { objectName: "price" }
             }
-            Button { objectName: "putOnSale"; text: "Put on sale"; kind: Button.Primary; implicitHeight: 40; Layout.fillWidth: true }
+            Button {
+                objectName: "putOnSale"
+                text: "Put on sale"
+                kind: Button.Primary
+                implicitHeight: 40
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -33,7 +33,10 @@ Frame {
 
             HBox {
                 Choice { objectName: "itemType"; options: ["Any kind", "Weapon", "Armor", "Jewelery", "Orb", "Usable"] }
-                Choice { objectName: "weaponType"; options: ["Any class", "Sword", "Axe", "Spear", "Mace", "Bow", "Staff"] }
+                Choice {
+                    objectName: "weaponType"
+                    options: ["Any class", "Sword", "Axe", "Spear", "Mace", "Bow", "Staff"]
+                }
                 Choice { objectName: "armorType"; options: ["Any class", "Heavy", "Light", "Cloth"] }
                 Rarities { Layout.preferredWidth: 1 }
             }

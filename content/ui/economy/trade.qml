@@ -34,12 +34,21 @@ Item {
                     heading: "Inventory"
 
                     ItemList { name: "inventory"; Padlock { objectName: "inventoryBlock" } }
-                    Coins { objectName: "coins"; Layout.fillWidth: true; Layout.preferredHeight: 36; Layout.topMargin: 4 }
+                    Coins {
+                        objectName: "coins"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 36
+                        Layout.topMargin: 4
+                    }
                 }
                 Shelf {
                     headingName: "ownName"
 
-                    ItemList { name: "ownOffer"; emptyText: "No items offered"; Padlock { objectName: "ownBlock"; text: "Accepted" } }
+                    ItemList {
+                        name: "ownOffer"
+                        emptyText: "No items offered"
+                        Padlock { objectName: "ownBlock"; text: "Accepted" }
+                    }
                     Offered {
                         TextField {
                             objectName: "ownCoins"
@@ -62,7 +71,13 @@ Item {
                         Padlock { objectName: "partnerBlock"; text: "Accepted"; stopsPointer: false }
                     }
                     Offered {
-                        Label { objectName: "partnerCoins"; anchors { fill: parent; leftMargin: 36 } bold: true; size: 16; color: Theme.brassLight }
+                        Label {
+                            objectName: "partnerCoins"
+                            anchors { fill: parent; leftMargin: 36 }
+                            bold: true
+                            size: 16
+                            color: Theme.brassLight
+                        }
                     }
                 }
             }
@@ -88,7 +103,13 @@ Item {
                     }
                 }
                 Spacer {}
-                Button { objectName: "accept"; text: "Accept"; kind: Button.Primary; implicitWidth: 200; implicitHeight: 40 }
+                Button {
+                    objectName: "accept"
+                    text: "Accept"
+                    kind: Button.Primary
+                    implicitWidth: 200
+                    implicitHeight: 40
+                }
             }
         }
         Panel {

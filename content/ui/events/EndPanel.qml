@@ -24,11 +24,22 @@ Frame {
             Layout.bottomMargin: 6
             color: panel.sky
 
-            Picture { anchors { fill: parent; margins: 10 } sprite: `Sprites/Monsters/${panel.champion}/idle`; tight: true }
+            Picture {
+                anchors { fill: parent; margins: 10 }
+                sprite: `Sprites/Monsters/${panel.champion}/idle`
+                tight: true
+            }
         }
         Heading { id: verdict; centered: true; Layout.fillWidth: true }
         Divider {}
         Caption { text: "Experience earned"; centered: true; Layout.fillWidth: true }
-        Label { objectName: "experience"; size: 32; bold: true; color: Theme.good; centered: true; Layout.fillWidth: true }
+        Label {
+            objectName: "experience"
+            size: 32
+            bold: true
+            color: Theme.good
+            centered: true
+            Layout.fillWidth: true
+        }
     }
 }

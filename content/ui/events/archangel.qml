@@ -18,7 +18,9 @@ Dialogue {
 
         Heading { text: "The castle is at peace"; size: 22 }
         Speech {
-            text: "Diablos has fallen, and these halls will soon fade. Say the word and I will carry you back to the outpost.\n\nLook into the chest first: what you leave in it is lost."
+            text: "Diablos has fallen, and these halls will soon fade. Say the word and I will carry you back to the "
+                + "outpost.\n\n"
+                + "Look into the chest first: what you leave in it is lost."
         }
         Spacer {}
         Button {

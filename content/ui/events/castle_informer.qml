@@ -28,12 +28,14 @@ Dialogue {
         Topic {
             sprite: "Sprites/Monsters/Diablos/idle"
             heading: "Slay Diablos"
-            text: "You have fifteen minutes, and earn a bonus for needing less than ten. The group's score is paid to everyone as experience."
+            text: "You have fifteen minutes, and earn a bonus for needing less than ten. The group's score is paid to "
+                + "everyone as experience."
         }
         Topic {
             sprite: "Sprites/Monsters/RewardChest/idle"
             heading: "Empty the chest"
-            text: "It holds a share for each of you, for four minutes at most. Take yours before you let the archangel lead you home."
+            text: "It holds a share for each of you, for four minutes at most. Take yours before you let the archangel "
+                + "lead you home."
         }
         Spacer {}
     }

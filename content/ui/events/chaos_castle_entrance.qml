@@ -10,6 +10,8 @@ Entrance {
     parts: "a Chaos Key and a Chaos Fang"
     hours: "odd"
     boss: "Diablos"
-    trial: "Four guarded rooms, and Diablos behind the last door. Bring him down within fifteen minutes, and his chest is yours."
-    welcome: "Six castles, and Diablos enthroned in every one. Choose yours, and wait in the gatehouse until the bars fall."
+    trial: "Four guarded rooms, and Diablos behind the last door. Bring him down within fifteen minutes, and his chest "
+        + "is yours."
+    welcome: "Six castles, and Diablos enthroned in every one. Choose yours, and wait in the gatehouse until the bars "
+        + "fall."
 }

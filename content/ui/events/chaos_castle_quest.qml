@@ -12,6 +12,9 @@ Dialogue {
     QuestPage {
         objectName: "page"
         heading: "The doors of chaos"
-        speech: "At half past every odd hour the Chaos Castle draws near, and for six minutes before I can hold its gate open. Break its doors, shatter its crystals and strike down Diablos, and you will leave richer than the Governor.\n\nTake this invitation, and take friends."
+        speech: "At half past every odd hour the Chaos Castle draws near, and for six minutes before I can hold its "
+            + "gate open. Break its doors, shatter its crystals and strike down Diablos, and you will leave richer "
+            + "than the Governor.\n\n"
+            + "Take this invitation, and take friends."
     }
 }

@@ -10,6 +10,8 @@ Entrance {
     parts: "a Devil Key and a Devil Eye"
     hours: "even"
     boss: "ArenaCyclops"
-    trial: "Fifteen minutes against a horde that rises again, stronger each time. Stay to the end, and every kill is paid in experience."
-    welcome: "Hear them howl? They have not been fed. Show me your invitation and take your place on the sand. Whatever you slay is counted, but I pay only those who are still inside when the last horn sounds."
+    trial: "Fifteen minutes against a horde that rises again, stronger each time. Stay to the end, and every kill is "
+        + "paid in experience."
+    welcome: "Hear them howl? They have not been fed. Show me your invitation and take your place on the sand. "
+        + "Whatever you slay is counted, but I pay only those who are still inside when the last horn sounds."
 }

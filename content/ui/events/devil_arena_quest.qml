@@ -12,6 +12,9 @@ Dialogue {
     QuestPage {
         objectName: "page"
         heading: "Blood and sand"
-        speech: "So the Governor thinks you are ready. At half past every even hour I loose the horde in the Devil Arena, and I open the gate six minutes before. What you kill there comes back stronger; last to the end and I pay for every head.\n\nNobody passes without an invitation. The first is my gift."
+        speech: "So the Governor thinks you are ready. At half past every even hour I loose the horde in the Devil "
+            + "Arena, and I open the gate six minutes before. What you kill there comes back stronger; last to the end "
+            + "and I pay for every head.\n\n"
+            + "Nobody passes without an invitation. The first is my gift."
     }
 }

@@ -22,7 +22,10 @@ Frame {
                 Layout.preferredWidth: 56
                 Layout.preferredHeight: 48
             }
-            Paragraph { text: "This share is yours alone. What you do not take before you leave is lost."; color: Theme.muted }
+            Paragraph {
+                text: "This share is yours alone. What you do not take before you leave is lost."
+                color: Theme.muted
+            }
         }
         Well {
             Layout.fillWidth: true

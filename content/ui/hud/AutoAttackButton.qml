@@ -15,7 +15,14 @@ Item {
         anchors.centerIn: parent
         spacing: 6
 
-        Plate { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: auto.color; rim: Theme.night }
+        Plate {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            radius: 5
+            color: auto.color
+            rim: Theme.night
+        }
         Label { id: caption; size: 13; bold: true }
     }
 }

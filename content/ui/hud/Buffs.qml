@@ -18,6 +18,14 @@ List {
         Plate { anchors.fill: parent; color: Theme.night; shadow: 4 }
         Picture { objectName: "picture"; anchors.fill: parent }
         Label { objectName: "timeLeft"; anchors.fill: parent; size: 20; centered: true; bold: true; outlined: true }
-        Label { id: name; objectName: "name"; anchors.top: parent.bottom; visible: false; size: 14; bold: true; outlined: true }
+        Label {
+            id: name
+            objectName: "name"
+            anchors.top: parent.bottom
+            visible: false
+            size: 14
+            bold: true
+            outlined: true
+        }
     }
 }

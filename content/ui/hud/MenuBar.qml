@@ -32,6 +32,11 @@ Row {
     Icon {
         objectName: "openCommands"
 
-        Glyph { anchors.centerIn: parent; size: bar.size * 0.6; path: "M2.5 4h11M2.5 8h11M2.5 12h11"; color: Theme.brassLight }
+        Glyph {
+            anchors.centerIn: parent
+            size: bar.size * 0.6
+            path: "M2.5 4h11M2.5 8h11M2.5 12h11"
+            color: Theme.brassLight
+        }
     }
 }

@@ -15,7 +15,13 @@ Frame {
         implicitHeight: 100
         radius: 8
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 54; height: 54; sprite: "Images/Menu/" + entry.picture }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            width: 54
+            height: 54
+            sprite: "Images/Menu/" + entry.picture
+        }
         Label { y: 70; width: parent.width; text: entry.caption; centered: true; bold: true }
     }
 

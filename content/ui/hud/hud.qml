@@ -45,7 +45,13 @@ Item {
         color: Theme.experience
     }
     Item { objectName: "partyArea"; x: hud.margin; y: 168; width: 220; height: 300 }
-    Column { objectName: "noticesArea"; anchors.horizontalCenter: parent.horizontalCenter; y: hud.margin; width: 380; spacing: 4 }
+    Column {
+        objectName: "noticesArea"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: hud.margin
+        width: 380
+        spacing: 4
+    }
     Item {
         objectName: "chatArea"
         anchors { bottom: experience.top; bottomMargin: Theme.gap }

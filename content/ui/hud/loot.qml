@@ -37,7 +37,13 @@ Item {
                 }
             }
             ValueLine { objectName: "timer"; caption: "Belongs to other players for"; color: Theme.bad }
-            Button { objectName: "pickAll"; text: "Take all"; kind: Button.Primary; implicitHeight: 42; Layout.fillWidth: true }
+            Button {
+                objectName: "pickAll"
+                text: "Take all"
+                kind: Button.Primary
+                implicitHeight: 42
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -38,6 +38,12 @@ Frame {
             Choice { objectName: "pointAndClickChoice"; text: "Point and click" }
         }
         Divider { Layout.topMargin: 8; Layout.bottomMargin: 8 }
-        Button { objectName: "logout"; text: "Log out"; kind: Button.Danger; implicitHeight: 42; Layout.fillWidth: true }
+        Button {
+            objectName: "logout"
+            text: "Log out"
+            kind: Button.Danger
+            implicitHeight: 42
+            Layout.fillWidth: true
+        }
     }
 }

@@ -19,7 +19,11 @@ Frame {
 
             Picture { sprite: "Images/Menu/Quest"; implicitWidth: 52; implicitHeight: 52 }
             Heading { id: name; objectName: "questTitle"; visible: text; size: 21; wrap: true; Layout.fillWidth: true }
-            Paragraph { visible: !name.text; text: "You have no quest in hand. Look for someone with a mark over their head."; color: Theme.muted }
+            Paragraph {
+                visible: !name.text
+                text: "You have no quest in hand. Look for someone with a mark over their head."
+                color: Theme.muted
+            }
         }
         Paragraph { objectName: "questDescription"; visible: text; size: 16 }
         Well {

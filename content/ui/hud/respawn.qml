@@ -24,7 +24,13 @@ Item {
                 spacing: 12
 
                 Paragraph { text: "Wait for a healer, or rise again in town."; centered: true }
-                Button { objectName: "respawn"; text: "Respawn"; kind: Button.Primary; implicitHeight: 44; Layout.fillWidth: true }
+                Button {
+                    objectName: "respawn"
+                    text: "Respawn"
+                    kind: Button.Primary
+                    implicitHeight: 44
+                    Layout.fillWidth: true
+                }
             }
         }
     }

@@ -28,7 +28,16 @@ Item {
         }
         ActionSlot { objectName: "potion"; size: 64; x: 0; y: 270 }
         ActionSlot { objectName: "ether"; size: 64; x: 70; y: 270 }
-        Button { objectName: "pickUp"; x: 150; y: 188; width: 64; height: 64; radius: 32; sprite: "Images/Menu/PickUp"; spriteSize: 44 }
+        Button {
+            objectName: "pickUp"
+            x: 150
+            y: 188
+            width: 64
+            height: 64
+            radius: 32
+            sprite: "Images/Menu/PickUp"
+            spriteSize: 44
+        }
         SwitchSetButton { x: 242; y: 62; width: 92; height: 50; size: 17 }
         AutoAttackButton { x: 340; y: 62; width: 112; height: 50; size: 17 }
     }

@@ -21,7 +21,13 @@ Frame {
             VBox {
                 spacing: 2
 
-                Paragraph { objectName: "itemName"; size: 18; bold: true; lineHeight: 0.95; font.family: Theme.titleFace }
+                Paragraph {
+                    objectName: "itemName"
+                    size: 18
+                    bold: true
+                    lineHeight: 0.95
+                    font.family: Theme.titleFace
+                }
                 Caption { objectName: "rarity"; Layout.fillWidth: true }
             }
         }
@@ -68,7 +74,13 @@ Frame {
             Layout.topMargin: 4
 
             Button { objectName: "removeOne"; glyph: "minus" }
-            Slider { objectName: "amountSlider"; from: 1; stepSize: 1; snapMode: Slider.SnapAlways; Layout.fillWidth: true }
+            Slider {
+                objectName: "amountSlider"
+                from: 1
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                Layout.fillWidth: true
+            }
             Button { objectName: "addOne"; glyph: "plus" }
             Label { objectName: "amount"; bold: true; centered: true; Layout.preferredWidth: 42 }
         }

@@ -32,9 +32,27 @@ Item {
                         anchors { fill: parent; margins: 6 }
                         spacing: 4
 
-                        Picture { objectName: "portrait"; tight: true; Layout.fillWidth: true; Layout.fillHeight: true; Layout.margins: 8 }
-                        Heading { objectName: "nickname"; centered: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; Layout.fillWidth: true }
-                        Caption { objectName: "level"; centered: true; size: Theme.textSize; Layout.fillWidth: true; Layout.bottomMargin: 6 }
+                        Picture {
+                            objectName: "portrait"
+                            tight: true
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.margins: 8
+                        }
+                        Heading {
+                            objectName: "nickname"
+                            centered: true
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
+                            Layout.fillWidth: true
+                        }
+                        Caption {
+                            objectName: "level"
+                            centered: true
+                            size: Theme.textSize
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 6
+                        }
                         HBox {
                             spacing: 5
 

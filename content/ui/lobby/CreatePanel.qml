@@ -36,8 +36,21 @@ Frame {
                         Layout.fillWidth: true
                         implicitHeight: 110
 
-                        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 64; height: 64; sprite: "Images/Classes/" + tile.modelData }
-                        Label { y: 82; width: parent.width; centered: true; bold: true; text: tile.modelData; color: tile.selected ? Theme.brassLight : Theme.text }
+                        Picture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 12
+                            width: 64
+                            height: 64
+                            sprite: "Images/Classes/" + tile.modelData
+                        }
+                        Label {
+                            y: 82
+                            width: parent.width
+                            centered: true
+                            bold: true
+                            text: tile.modelData
+                            color: tile.selected ? Theme.brassLight : Theme.text
+                        }
                     }
                 }
             }
@@ -46,9 +59,19 @@ Frame {
                 Layout.fillHeight: true
 
                 Paragraph { id: description; objectName: "description"; anchors { fill: parent; margins: 6 } }
-                Caption { anchors.centerIn: parent; visible: !description.text; text: "Your weapon is your class. Pick one to read how it fights." }
+                Caption {
+                    anchors.centerIn: parent
+                    visible: !description.text
+                    text: "Your weapon is your class. Pick one to read how it fights."
+                }
             }
-            Button { objectName: "create"; text: "Create"; kind: Button.Primary; implicitWidth: 180; Layout.alignment: Qt.AlignRight }
+            Button {
+                objectName: "create"
+                text: "Create"
+                kind: Button.Primary
+                implicitWidth: 180
+                Layout.alignment: Qt.AlignRight
+            }
         }
     }
 }

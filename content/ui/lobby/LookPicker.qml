@@ -16,7 +16,13 @@ VBox {
             anchors.fill: parent
 
             Button { objectName: "previous"; glyph: "left" }
-            Picture { objectName: "preview"; tight: true; Layout.fillWidth: true; Layout.fillHeight: true; Layout.margins: 6 }
+            Picture {
+                objectName: "preview"
+                tight: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.margins: 6
+            }
             Button { objectName: "next"; glyph: "right" }
         }
     }

@@ -20,7 +20,13 @@ Frame {
         Divider {}
         HBox {
             Button { objectName: "back"; text: "Back"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            Button { objectName: "submit"; text: "Register"; kind: Button.Primary; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            Button {
+                objectName: "submit"
+                text: "Register"
+                kind: Button.Primary
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
         }
     }
 }

@@ -32,7 +32,13 @@ Well {
         trim: Theme.brassShade
         trimWidth: 1
 
-        Picture { objectName: "portrait"; anchors.centerIn: parent; width: Math.min(parent.width - 24, 140); height: 200; tight: true }
+        Picture {
+            objectName: "portrait"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 24, 140)
+            height: 200
+            tight: true
+        }
     }
     Column {
         spacing: Theme.gap

@@ -34,7 +34,13 @@ Page {
             Title { text: profession.objectName; centered: true; Layout.fillWidth: true }
             HBox {
                 Label { objectName: "level"; size: 16; bold: true; Layout.fillWidth: true }
-                ValueLine { objectName: "points"; caption: "Points"; size: 16; color: text === "0" ? Theme.muted : Theme.good; Layout.fillWidth: false }
+                ValueLine {
+                    objectName: "points"
+                    caption: "Points"
+                    size: 16
+                    color: text === "0" ? Theme.muted : Theme.good
+                    Layout.fillWidth: false
+                }
             }
             Bar { objectName: "experience"; color: Theme.experience; implicitHeight: 12; Layout.fillWidth: true }
         }

@@ -49,7 +49,13 @@ VBox {
                     width: tier.width
                     height: 28
 
-                    Rectangle { x: 28; y: 13; width: tier.Positioner.isLastItem ? 0 : tier.width + 8; height: 2; color: tier.ink }
+                    Rectangle {
+                        x: 28
+                        y: 13
+                        width: tier.Positioner.isLastItem ? 0 : tier.width + 8
+                        height: 2
+                        color: tier.ink
+                    }
                     Rectangle { x: 28; y: 14; width: 2; height: tier.height - 40; color: tier.ink }
                     Plate {
                         width: 86
@@ -60,7 +66,14 @@ VBox {
                         trim: tier.ink
                         trimWidth: 1.5
 
-                        Label { objectName: "tierName"; anchors.fill: parent; size: 14; bold: true; centered: true; color: tier.reached ? Theme.text : Theme.muted }
+                        Label {
+                            objectName: "tierName"
+                            anchors.fill: parent
+                            size: 14
+                            bold: true
+                            centered: true
+                            color: tier.reached ? Theme.text : Theme.muted
+                        }
                     }
                 }
                 List {
@@ -85,7 +98,13 @@ VBox {
                                 height: 20
                             }
                         }
-                        Paragraph { objectName: "name"; size: tier.narrow || tree.depth > 4 ? 13 : 14; lineHeight: 0.95; bold: true; color: tier.reached ? Theme.text : Theme.muted }
+                        Paragraph {
+                            objectName: "name"
+                            size: tier.narrow || tree.depth > 4 ? 13 : 14
+                            lineHeight: 0.95
+                            bold: true
+                            color: tier.reached ? Theme.text : Theme.muted
+                        }
                     }
                 }
             }

@@ -89,7 +89,13 @@ Page {
                 SkillLevel { caption: "Level" }
                 ValueLine { objectName: "averageDamage"; caption: "Average damage"; size: 16 }
                 ValueLine { objectName: "requirement"; caption: "Required weapon"; size: 16; color: Theme.bad }
-                Button { objectName: "assign"; text: "Assign to a slot"; kind: Button.Primary; implicitHeight: 42; Layout.fillWidth: true }
+                Button {
+                    objectName: "assign"
+                    text: "Assign to a slot"
+                    kind: Button.Primary
+                    implicitHeight: 42
+                    Layout.fillWidth: true
+                }
             }
         }
     }

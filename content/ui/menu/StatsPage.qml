@@ -61,7 +61,12 @@ Page {
 
                     Title { objectName: "characterName"; Layout.fillWidth: true }
                     Label { objectName: "level"; size: 17 }
-                    Bar { objectName: "experience"; color: Theme.experience; implicitHeight: 24; Layout.fillWidth: true }
+                    Bar {
+                        objectName: "experience"
+                        color: Theme.experience
+                        implicitHeight: 24
+                        Layout.fillWidth: true
+                    }
                 }
             }
             HBox {
@@ -70,7 +75,13 @@ Page {
 
                 Heading { text: "Attributes" }
                 Spacer {}
-                ValueLine { objectName: "points"; caption: "Points to spend"; size: 17; color: Theme.good; Layout.fillWidth: false }
+                ValueLine {
+                    objectName: "points"
+                    caption: "Points to spend"
+                    size: 17
+                    color: Theme.good
+                    Layout.fillWidth: false
+                }
             }
             Attribute { objectName: "Strength"; tint: "#e2604a" }
             Attribute { objectName: "Agility"; tint: "#7fcf5c" }

@@ -45,7 +45,13 @@ List {
             width: name.implicitWidth
             height: name.implicitHeight
 
-            Label { id: name; text: sender.text; size: log.size; bold: true; color: sender.hovered ? "white" : "#e3c983" }
+            Label {
+                id: name
+                text: sender.text
+                size: log.size
+                bold: true
+                color: sender.hovered ? "white" : "#e3c983"
+            }
         }
     }
 }

@@ -23,8 +23,22 @@ Overlay {
             Paragraph { id: question; objectName: "question"; size: 17; centered: true }
             VBox { id: extra; visible: children.length > 0 }
             HBox {
-                Button { objectName: "cancel"; text: "Cancel"; implicitHeight: 42; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-                Button { id: confirm; objectName: "confirm"; text: "Confirm"; kind: Button.Danger; implicitHeight: 42; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                Button {
+                    objectName: "cancel"
+                    text: "Cancel"
+                    implicitHeight: 42
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                Button {
+                    id: confirm
+                    objectName: "confirm"
+                    text: "Confirm"
+                    kind: Button.Danger
+                    implicitHeight: 42
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
             }
         }
     }

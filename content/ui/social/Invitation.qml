@@ -25,7 +25,13 @@ Item {
             VBox {
                 spacing: 0
 
-                Heading { objectName: "inviter"; size: 18; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; Layout.fillWidth: true }
+                Heading {
+                    objectName: "inviter"
+                    size: 18
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                    Layout.fillWidth: true
+                }
                 Caption { id: offer; color: Theme.text; Layout.fillWidth: true }
             }
             Button { objectName: "accept"; text: "Accept"; kind: Button.Primary; implicitHeight: 42 }

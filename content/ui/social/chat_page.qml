@@ -21,7 +21,12 @@ Frame {
             ChatLog { anchors.fill: parent; size: 16; spacing: 5; emptyText: "Nothing has been said here yet." }
         }
         HBox {
-            TextField { objectName: "input"; placeholderText: "Say something, or click a name to whisper"; implicitHeight: 42; Layout.fillWidth: true }
+            TextField {
+                objectName: "input"
+                placeholderText: "Say something, or click a name to whisper"
+                implicitHeight: 42
+                Layout.fillWidth: true
+            }
             Button { objectName: "send"; text: "Send"; kind: Button.Primary; implicitWidth: 110; implicitHeight: 42 }
         }
     }

@@ -10,7 +10,15 @@ Item {
     component Tool: Button { implicitHeight: 28 }
 
     ChatOverlay { width: parent.width; anchors { bottom: show.top; bottomMargin: 6 } }
-    Button { id: show; objectName: "show"; anchors.bottom: parent.bottom; width: 46; height: 46; radius: 8; sprite: "Images/Menu/Chat" }
+    Button {
+        id: show
+        objectName: "show"
+        anchors.bottom: parent.bottom
+        width: 46
+        height: 46
+        radius: 8
+        sprite: "Images/Menu/Chat"
+    }
     Panel {
         objectName: "box"
         anchors.bottom: parent.bottom
@@ -28,7 +36,13 @@ Item {
             HBox {
                 spacing: 4
 
-                TextField { objectName: "input"; placeholderText: "Press Enter to chat"; implicitHeight: 28; font.pixelSize: 14; Layout.fillWidth: true }
+                TextField {
+                    objectName: "input"
+                    placeholderText: "Press Enter to chat"
+                    implicitHeight: 28
+                    font.pixelSize: 14
+                    Layout.fillWidth: true
+                }
                 Tool { objectName: "resize"; glyph: "resize" }
                 Tool { objectName: "hide"; glyph: "minus" }
             }

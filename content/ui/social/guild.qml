@@ -36,9 +36,29 @@ Frame {
                 anchors.centerIn: parent
                 width: 440
 
-                Picture { sprite: "Images/Menu/Guild"; opacity: name.text ? 1 : 0.35; implicitWidth: 128; implicitHeight: 128; Layout.alignment: Qt.AlignHCenter }
-                Title { id: name; objectName: "guildName"; visible: text; size: 32; centered: true; fontSizeMode: Text.HorizontalFit; Layout.fillWidth: true }
-                Paragraph { visible: !name.text; text: "You have no guild. Accept an invitation,\nor found one at the Guild Master in town."; size: 16; centered: true; color: Theme.muted }
+                Picture {
+                    sprite: "Images/Menu/Guild"
+                    opacity: name.text ? 1 : 0.35
+                    implicitWidth: 128
+                    implicitHeight: 128
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Title {
+                    id: name
+                    objectName: "guildName"
+                    visible: text
+                    size: 32
+                    centered: true
+                    fontSizeMode: Text.HorizontalFit
+                    Layout.fillWidth: true
+                }
+                Paragraph {
+                    visible: !name.text
+                    text: "You have no guild. Accept an invitation,\nor found one at the Guild Master in town."
+                    size: 16
+                    centered: true
+                    color: Theme.muted
+                }
                 Divider { ornate: true; Layout.bottomMargin: 4 }
                 Fact { objectName: "master" }
                 Fact { objectName: "viceMaster" }
@@ -58,10 +78,32 @@ Frame {
                 VBox {
                     anchors { fill: parent; margins: 26 }
 
-                    Heading { text: "To all members"; size: 24; color: "#5b3416"; centered: true; Layout.fillWidth: true }
+                    Heading {
+                        text: "To all members"
+                        size: 24
+                        color: "#5b3416"
+                        centered: true
+                        Layout.fillWidth: true
+                    }
                     Divider { ornate: true }
-                    Paragraph { visible: !notice.text; text: "Nothing has been posted."; size: 18; color: "#8a7048"; centered: true; font.family: Theme.titleFace }
-                    Paragraph { id: notice; objectName: "notice"; size: 18; color: "#3a2614"; centered: true; clip: true; font.family: Theme.titleFace; Layout.fillHeight: true }
+                    Paragraph {
+                        visible: !notice.text
+                        text: "Nothing has been posted."
+                        size: 18
+                        color: "#8a7048"
+                        centered: true
+                        font.family: Theme.titleFace
+                    }
+                    Paragraph {
+                        id: notice
+                        objectName: "notice"
+                        size: 18
+                        color: "#3a2614"
+                        centered: true
+                        clip: true
+                        font.family: Theme.titleFace
+                        Layout.fillHeight: true
+                    }
                 }
             }
             VBox {
@@ -90,7 +132,11 @@ Frame {
                         Dot { objectName: "online"; Layout.leftMargin: 4 }
                         Label { objectName: "name"; size: 16; bold: true; Layout.fillWidth: true }
                         Label { objectName: "level"; Layout.preferredWidth: 70 }
-                        Label { objectName: "rank"; color: text === "Member" ? Theme.muted : Theme.brassLight; Layout.preferredWidth: 160 }
+                        Label {
+                            objectName: "rank"
+                            color: text === "Member" ? Theme.muted : Theme.brassLight
+                            Layout.preferredWidth: 160
+                        }
                     }
                 }
             }
@@ -120,9 +166,17 @@ Frame {
             Deed { objectName: "done"; text: "Close" }
         }
     }
-    Confirmation { objectName: "kickQuestion"; parent: window; question: `Kick ${window.selectedMember} out of the guild?` }
+    Confirmation {
+        objectName: "kickQuestion"
+        parent: window
+        question: `Kick ${window.selectedMember} out of the guild?`
+    }
     Confirmation { objectName: "leaveQuestion"; parent: window; question: `Do you want to leave ${name.text}?` }
-    Confirmation { objectName: "disbandQuestion"; parent: window; question: `Disband ${name.text}? This cannot be undone.` }
+    Confirmation {
+        objectName: "disbandQuestion"
+        parent: window
+        question: `Disband ${name.text}? This cannot be undone.`
+    }
     Confirmation {
         objectName: "positionPanel"
         parent: window

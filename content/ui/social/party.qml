@@ -35,14 +35,34 @@ Item {
                     rim: Theme.night
                     shadow: 5
                 }
-                Plate { objectName: "highlight"; anchors { fill: parent; margins: 1 } color: "#8a6430"; shade: "#4d3820"; trim: Theme.brassLight; trimWidth: 1.5 }
+                Plate {
+                    objectName: "highlight"
+                    anchors { fill: parent; margins: 1 }
+                    color: "#8a6430"
+                    shade: "#4d3820"
+                    trim: Theme.brassLight
+                    trimWidth: 1.5
+                }
                 HBox {
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 4; leftMargin: 9; rightMargin: 7 }
                     height: 19
                     spacing: 4
 
-                    Glyph { visible: slot.index === 0; path: "M2.5 12.5l-1-8l4 3l2.5-5l2.5 5l4-3l-1 8z"; filled: true; size: 14; color: Theme.brassLight }
-                    Label { objectName: "nickName"; size: 14; bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8; Layout.fillWidth: true }
+                    Glyph {
+                        visible: slot.index === 0
+                        path: "M2.5 12.5l-1-8l4 3l2.5-5l2.5 5l4-3l-1 8z"
+                        filled: true
+                        size: 14
+                        color: Theme.brassLight
+                    }
+                    Label {
+                        objectName: "nickName"
+                        size: 14
+                        bold: true
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 8
+                        Layout.fillWidth: true
+                    }
                     Row {
                         objectName: "memberBuffs"
                         spacing: 1
@@ -58,9 +78,22 @@ Item {
 
                     Bar { objectName: "hpBar"; width: parent.width; height: 13 }
                     Bar { objectName: "manaBar"; y: 14; width: parent.width; height: 10; color: Theme.mana }
-                    Caption { objectName: "farAway"; anchors.fill: parent; leftPadding: 1; text: "Far away"; font.italic: true }
+                    Caption {
+                        objectName: "farAway"
+                        anchors.fill: parent
+                        leftPadding: 1
+                        text: "Far away"
+                        font.italic: true
+                    }
                 }
-                Button { id: action; objectName: "action"; anchors { right: parent.right; bottom: parent.bottom; margins: 6 } width: 25; height: 24; glyph: "close" }
+                Button {
+                    id: action
+                    objectName: "action"
+                    anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+                    width: 25
+                    height: 24
+                    glyph: "close"
+                }
             }
         }
     }

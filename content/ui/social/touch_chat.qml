@@ -30,7 +30,13 @@ Item {
             anchors.fill: parent
 
             // On top, where the phone's keyboard does not cover it.
-            TextField { objectName: "input"; placeholderText: "Tap to chat"; implicitHeight: 48; font.pixelSize: 18; Layout.fillWidth: true }
+            TextField {
+                objectName: "input"
+                placeholderText: "Tap to chat"
+                implicitHeight: 48
+                font.pixelSize: 18
+                Layout.fillWidth: true
+            }
             Well {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

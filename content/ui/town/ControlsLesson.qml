@@ -28,7 +28,14 @@ Lesson {
                 shade: "#b8a98c"
                 rim: Theme.night
 
-                Label { id: cap; anchors.centerIn: parent; text: parent.modelData; size: 14; bold: true; color: "#3a2418" }
+                Label {
+                    id: cap
+                    anchors.centerIn: parent
+                    text: parent.modelData
+                    size: 14
+                    bold: true
+                    color: "#3a2418"
+                }
             }
         }
         Label { id: label; height: 26; leftPadding: 6 }
@@ -46,9 +53,25 @@ Lesson {
         text: lesson.touch ? "Tap a monster to select it and again to attack, or press the attack button. Your skills and potions are the buttons beside it."
                            : "Click a monster to select it, and again for each blow; Auto, on the action bar, keeps striking for you. Step round any tree or rock between you. Click loot to pick it up."
     }
-    Topic { visible: lesson.touch; heading: "Loot"; sprite: "Images/Menu/PickUp"; text: "Tap coins or a chest, or press the pick-up button for the nearest." }
-    Topic { visible: lesson.touch; heading: "Weapon sets"; sprite: "Images/Menu/SwitchSet"; text: "The Set button changes to your other weapon, and to its skills. Auto keeps attacking your target for you." }
-    Topic { visible: lesson.touch; heading: "Everything else"; sprite: "Images/Menu/Inventory"; text: "The button with three bars, beside the minimap, opens the menu." }
+    Topic {
+        visible: lesson.touch
+        heading: "Loot"
+        sprite: "Images/Menu/PickUp"
+        text: "Tap coins or a chest, or press the pick-up button for the nearest."
+    }
+    Topic {
+        visible: lesson.touch
+        heading: "Weapon sets"
+        sprite: "Images/Menu/SwitchSet"
+        text: "The Set button changes to your other weapon, and to its skills. Auto keeps attacking your target for "
+            + "you."
+    }
+    Topic {
+        visible: lesson.touch
+        heading: "Everything else"
+        sprite: "Images/Menu/Inventory"
+        text: "The button with three bars, beside the minimap, opens the menu."
+    }
     Well {
         visible: !lesson.touch
         padding: 12

@@ -22,7 +22,12 @@ Well {
             spacing: 4
 
             Label { id: label; bold: true; Layout.fillWidth: true }
-            Bar { objectName: "progress"; visible: goal.counted; color: fill < 1 ? Theme.experience : Theme.complete; Layout.fillWidth: true }
+            Bar {
+                objectName: "progress"
+                visible: goal.counted
+                color: fill < 1 ? Theme.experience : Theme.complete
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -10,7 +10,14 @@ HBox {
 
     spacing: 12
 
-    Picture { id: picture; tight: true; Layout.preferredWidth: 40; Layout.preferredHeight: 40; Layout.alignment: Qt.AlignTop; Layout.topMargin: 4 }
+    Picture {
+        id: picture
+        tight: true
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: 4
+    }
     VBox {
         spacing: 0
 

@@ -17,6 +17,12 @@ Dialogue {
         anchors.fill: parent
 
         LookPicker { objectName: "looks" }
-        Button { objectName: "confirm"; text: "Confirm"; kind: Button.Primary; implicitHeight: 40; Layout.fillWidth: true }
+        Button {
+            objectName: "confirm"
+            text: "Confirm"
+            kind: Button.Primary
+            implicitHeight: 40
+            Layout.fillWidth: true
+        }
     }
 }

@@ -19,7 +19,11 @@ Dialogue {
         anchors.fill: parent
         spacing: 12
 
-        Speech { text: "I went out by this gate once with nobody to watch over me. You need not. Hold still; it is only cold for a moment.\n\nCome back whenever it fades." }
+        Speech {
+            text: "I went out by this gate once with nobody to watch over me. You need not. Hold still; it is only "
+                + "cold for a moment.\n\n"
+                + "Come back whenever it fades."
+        }
         Topic { heading: "Power"; sprite: "BuffIcons/GuardianPowerUp"; text: "Your blows and spells do more damage." }
         Topic { heading: "Protection"; sprite: "BuffIcons/GuardianProtect"; text: "Your defence is raised." }
         Spacer {}

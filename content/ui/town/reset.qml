@@ -37,7 +37,11 @@ Dialogue {
             HBox {
                 Layout.alignment: Qt.AlignHCenter
 
-                Picture { sprite: card.objectName ? "Images/Classes/" + card.objectName : ""; implicitWidth: 48; implicitHeight: 48 }
+                Picture {
+                    sprite: card.objectName ? "Images/Classes/" + card.objectName : ""
+                    implicitWidth: 48
+                    implicitHeight: 48
+                }
                 Heading { text: card.objectName }
             }
             Label { objectName: "price"; centered: true; Layout.fillWidth: true }
@@ -58,10 +62,26 @@ Dialogue {
         objectName: "mainPage"
         anchors.fill: parent
 
-        Speech { text: "Points badly spent? Say no more; I never ask how it happened. Tell me what you would like to forget, and you shall have every point back to spend afresh.\n\nBeginners pay nothing. Veterans should have known better." }
+        Speech {
+            text: "Points badly spent? Say no more; I never ask how it happened. Tell me what you would like to "
+                + "forget, and you shall have every point back to spend afresh.\n\n"
+                + "Beginners pay nothing. Veterans should have known better."
+        }
         Spacer {}
-        Choice { objectName: "stats"; text: "Attributes"; detail: "Take points back one by one. Free up to level 50."; sprite: "Images/Menu/Statistics"; Layout.preferredHeight: 84 }
-        Choice { objectName: "professions"; text: "Professions"; detail: "Forget a weapon's skills. Free up to profession level 24."; sprite: "Images/Menu/Professions"; Layout.preferredHeight: 84 }
+        Choice {
+            objectName: "stats"
+            text: "Attributes"
+            detail: "Take points back one by one. Free up to level 50."
+            sprite: "Images/Menu/Statistics"
+            Layout.preferredHeight: 84
+        }
+        Choice {
+            objectName: "professions"
+            text: "Professions"
+            detail: "Forget a weapon's skills. Free up to profession level 24."
+            sprite: "Images/Menu/Professions"
+            Layout.preferredHeight: 84
+        }
     }
     VBox {
         objectName: "statsPage"
