@@ -10,7 +10,7 @@ namespace {
 
 // The first of those with the lowest measure, or none.
 template <class T, class Measure>
-T* Least(const std::vector<T*>& candidates, Measure measure) {
+T* Least(const std::vector<T*>& candidates, const Measure& measure) {
   return candidates.empty() ? nullptr : std::ranges::min(candidates, {}, measure);
 }
 

@@ -1,8 +1,10 @@
 #include "platform/gui/display.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 

@@ -12,14 +12,15 @@ SkillsMenuUIController::SkillsMenuUIController(const Widget& widget, const std::
 }
 
 void SkillsMenuUIController::UpdateView(const Player& player) const {
-  for (uint8_t slot = 0; slot < _slots.size(); ++slot) {
+  for (uint8_t slot = 0; slot < BaseConstants::ActiveSkillSlots; ++slot) {
     const uint8_t* skill = player._activeSetOfSkills.Find(slot);
     _slots[slot].DrawSkill(player, skill ? *skill : 0);
   }
 }
 
 void SkillsMenuUIController::UpdateSetSkills(const Player& player, EquipmentSet set) const {
-  for (uint8_t slot = 0; slot < _slots.size(); ++slot) _slots[slot].DrawSkill(player, SkillInSlot(player, set, slot));
+  for (uint8_t slot = 0; slot < BaseConstants::ActiveSkillSlots; ++slot)
+    _slots[slot].DrawSkill(player, SkillInSlot(player, set, slot));
 }
 
 }  // namespace morvane

@@ -19,7 +19,8 @@ int FrameAt(const std::vector<TileMap::AnimationFrame>& frames, double time) {
   for (const auto& frame : frames) length += frame.seconds;
   double left = length > 0 ? std::fmod(time, length) : 0;
   for (const auto& frame : frames) {
-    if ((left -= frame.seconds) < 0) return frame.cell;
+    left -= frame.seconds;
+    if (left < 0) return frame.cell;
   }
   return frames.back().cell;
 }

@@ -65,8 +65,8 @@ Bitmap SpritePainter::Rasterise(const SpriteSheet& sheet, int cell, const CellSt
   const QString id = 'f' + QString::number(cell);
   if (!drawing->elementExists(id)) return {BlankImage({}), {}};
 
-  const QRectF frame(cell % sheet.columns * sheet.cellWidth, cell / sheet.columns * sheet.cellHeight, sheet.cellWidth,
-                     sheet.cellHeight);
+  const int column = cell % sheet.columns, row = cell / sheet.columns;
+  const QRectF frame(column * sheet.cellWidth, row * sheet.cellHeight, sheet.cellWidth, sheet.cellHeight);
   const QRectF bounds = drawing->boundsOnElement(id);
   if (bounds.isEmpty()) return {BlankImage({}), {}};
   QTransform toScreen;
