@@ -26,18 +26,29 @@ std::vector<Bytes> SplitFrames(Input stream) {
   return frames;
 }
 
-void WriteSeeds(const std::filesystem::path& folder) {
-  for (int number = 0; const Bytes& seed : Seeds()) {
+// The variations depend on nothing but the seeds, whereas a search follows coverage, which shifts with the addresses.
+void WriteCorpus(const std::filesystem::path& folder, int variations) {
+  std::vector<Bytes> inputs = Seeds();
+  Random random(1);
+  for (; variations > 0; --variations) inputs.push_back(Mutate(inputs[AnyIndex(random, inputs.size())], random));
+  for (int number = 0; const Bytes& input : inputs) {
     std::ofstream(folder / fmt::format("seed-{}", ++number), std::ios::binary)
-        .write(reinterpret_cast<const char*>(seed.data()), std::ssize(seed));
+        .write(reinterpret_cast<const char*>(input.data()), std::ssize(input));
   }
 }
 
+// libFuzzer's mutation is there only once it runs.
+bool isSearching = false;
+
 }  // namespace
 
-Bytes MutateBytes(Bytes bytes, size_t growth) {
+Bytes MutateBytes(Bytes bytes, size_t growth, Random& random) {
   if (bytes.empty()) return {0};
   const size_t size = bytes.size();
+  if (!isSearching) {
+    bytes[AnyIndex(random, size)] ^= 1 << random.Range(0, 8);
+    return bytes;
+  }
   bytes.resize(size + growth);
   bytes.resize(LLVMFuzzerMutate(bytes.data(), size, bytes.size()));
   return bytes;
@@ -45,19 +56,19 @@ Bytes MutateBytes(Bytes bytes, size_t growth) {
 
 Bytes MutateFrames(Bytes stream, Random& random) {
   std::vector<Bytes> frames = SplitFrames(stream);
-  if (frames.empty()) return MutateBytes(std::move(stream), kFrameGrowth);
+  if (frames.empty()) return MutateBytes(std::move(stream), kFrameGrowth, random);
 
   const auto chosen = frames.begin() + AnyIndex(random, frames.size());
   switch (random.Range(0, 10)) {
-    case 0: return MutateBytes(std::move(stream), kFrameGrowth);
+    case 0: return MutateBytes(std::move(stream), kFrameGrowth, random);
     case 1: frames.erase(chosen); break;
     case 2: frames.insert(chosen, Bytes(frames[AnyIndex(random, frames.size())])); break;
     case 3:
-    case 4: *chosen = MutateBytes(*chosen, kFrameGrowth); break;
+    case 4: *chosen = MutateBytes(*chosen, kFrameGrowth, random); break;
     default: {
       // A frame of another length is seldom read to its end.
       const size_t size = chosen->size();
-      *chosen = MutateBytes(*chosen, 0);
+      *chosen = MutateBytes(*chosen, 0, random);
       chosen->resize(size);
     }
   }
@@ -81,10 +92,15 @@ void FailOnException(LogType type, std::string_view message) {
 
 }  // namespace morvane::Fuzz
 
-// A folder as the first argument is the corpus, and gets the seeds. A file is one input to run again.
+// A folder as the first argument is the corpus, and gets the seeds and as many variations of them as
+// MORVANE_FUZZ_VARIATIONS says. A file is one input to run again.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   morvane::Log::UseConsole(std::getenv("MORVANE_TEST_LOG") != nullptr);
-  if (*argc > 1 && std::filesystem::is_directory((*argv)[1])) morvane::Fuzz::WriteSeeds((*argv)[1]);
+  const char* variations = std::getenv("MORVANE_FUZZ_VARIATIONS");
+  if (*argc > 1 && std::filesystem::is_directory((*argv)[1])) {
+    morvane::Fuzz::WriteCorpus((*argv)[1], variations ? std::stoi(variations) : 0);
+  }
+  morvane::Fuzz::isSearching = true;
   return 0;
 }
 

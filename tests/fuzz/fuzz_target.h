@@ -19,8 +19,8 @@ std::vector<Bytes> Seeds();
 Bytes Mutate(Bytes input, Random& random);
 void Consume(Input input);
 
-// The fuzzer's own mutation, which knows no form. The result is at most `growth` bytes longer.
-Bytes MutateBytes(Bytes bytes, size_t growth);
+// A mutation that knows no form. The result is at most `growth` bytes longer.
+Bytes MutateBytes(Bytes bytes, size_t growth, Random& random);
 // Mutates a stream of frames, mostly within one frame, so that the lengths stay true.
 Bytes MutateFrames(Bytes stream, Random& random);
 

@@ -54,7 +54,7 @@ std::vector<Bytes> Seeds() {
   return seeds;
 }
 
-Bytes Mutate(Bytes input, Random&) { return MutateBytes(std::move(input), kGrowth); }
+Bytes Mutate(Bytes input, Random& random) { return MutateBytes(std::move(input), kGrowth, random); }
 
 void Consume(Input input) {
   static const auto kContent = ShippedContent();
