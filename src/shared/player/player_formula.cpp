@@ -157,7 +157,9 @@ float PlayerFormula::HpRegen() const { return _vitality / 14; }
 float PlayerFormula::ManaRegen() const { return static_cast<float>(_player.MaxMana()) / 27.5f; }
 
 int64_t PlayerFormula::ExperienceToLevel(bool isPrev) const {
-  return GameFormula::ExperienceToLevel(_player.Level() - (isPrev ? 1 : 0));
+  // A client's level is whatever its server says, and the curve overflows a little beyond this.
+  constexpr int32_t kHighestLevel = 900'000;
+  return GameFormula::ExperienceToLevel(std::clamp(_player.Level(), 0, kHighestLevel) - (isPrev ? 1 : 0));
 }
 
 }  // namespace morvane

@@ -93,6 +93,15 @@ TEST_F(Statistics, OptionsCountOnceForEachUsableItemOnBothSides) {
   EXPECT_EQ(shownToWindows, 2 * (4 + 2) + 2) << "the armour counts by the time the change is announced";
 }
 
+TEST_F(Statistics, AnAbsurdLevelFromAServerDoesNotOverflowTheExperienceCurve) {
+  Join();
+  for (const int32_t level : {INT32_MIN, 1'000'000, INT32_MAX}) {
+    Local()._level = level;
+    EXPECT_GE(Local().ExperienceToLevel(), 0);
+    EXPECT_GE(Local().PreviousExperienceToLevel(), 0);
+  }
+}
+
 TEST_F(Statistics, ManaReturnsUnderAttackButHitPointsOnlyInPeace) {
   Player& player = Join();
   player._mana = 0;
