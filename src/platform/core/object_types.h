@@ -28,7 +28,6 @@ class ObjectTypes {
 
   // For a world that takes up another role.
   void ForgetDecorators() { _decorators.clear(); }
-  bool IsRegistered(std::string_view type) const { return _makers.contains(type); }
 
  private:
   friend class World;

@@ -12,8 +12,7 @@
 namespace morvane {
 
 struct TileMap {
-  // A cell holds a tile number (0 for none) under these flags.
-  static constexpr uint32_t kFlipX = 0x80000000, kFlipY = 0x40000000, kFlipDiagonal = 0x20000000;
+  // A cell holds a tile number (0 for none) in these bits. Its top three flip the tile in x, in y and diagonally.
   static constexpr uint32_t kTileMask = 0x0FFFFFFF;
 
   struct AnimationFrame {

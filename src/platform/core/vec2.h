@@ -50,7 +50,6 @@ struct Rect {
   Vec2 Min() const { return {x, y}; }
   Vec2 Max() const { return {x + width, y + height}; }
   Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
-  Vec2 Extents() const { return {width / 2, height / 2}; }
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kFixedStepDuration = 20ms;
+constexpr auto kFixedStepDuration = std::chrono::round<std::chrono::milliseconds>(World::kFixedStep * 1s);
 // After a stall the clocks catch up at once, but movement makes up for no more than this.
 constexpr std::chrono::nanoseconds kLongestFrame = 340ms;
 

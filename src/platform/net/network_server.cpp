@@ -73,11 +73,6 @@ bool NetworkServer::IsConnected(ConnectionId connection) const {
   return peer && !peer->closing;
 }
 
-std::string NetworkServer::AddressOf(ConnectionId connection) const {
-  const Peer* peer = FindPeer(connection);
-  return peer ? peer->channel.GetLink().PeerAddress() : "";
-}
-
 void NetworkServer::Authenticate(ConnectionId connection) {
   if (Peer* peer = FindPeer(connection)) peer->authenticated = true;
 }

@@ -55,7 +55,6 @@ class NetworkServer : public WorldSystem {
 
   std::vector<ConnectionId> Connections() const;
   bool IsConnected(ConnectionId connection) const;
-  std::string AddressOf(ConnectionId connection) const;
   void Authenticate(ConnectionId connection);
   bool IsAuthenticated(ConnectionId connection) const;
   // Nothing more is read from it; what was sent still leaves, and Disconnected follows at the end of the frame.

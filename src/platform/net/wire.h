@@ -43,8 +43,8 @@ constexpr uint16_t WireId(std::string_view name) {
   return static_cast<uint16_t>(hash ^ hash >> 16);
 }
 
-// A type with a form of its own specialises this with `static void Write(Writer&, const T&)` and `static T
-// Read(Reader&)`.
+// A type with a form of its own specialises this with
+// `static void Write(Writer&, const T&)` and `static T Read(Reader&)`.
 template <class T>
 struct Wire;
 

@@ -26,14 +26,11 @@ Rect Collider::Bounds() const {
   return Rect::Around(Object().Position() + Rotated(_shape.offset, degrees), _shape.round ? _shape.size : turnedSize);
 }
 
-void Collider::SetSolid(bool solid) {
-  _solid = solid;
-  Refresh();
-}
+void Collider::OnEnable() { _physics.Add(*this); }
+
+void Collider::OnDisable() { _physics.Remove(*this); }
 
 void Collider::OnMoved() { _physics.Move(*this); }
-
-void Collider::Refresh() { IsActive() && _solid ? _physics.Add(*this) : _physics.Remove(*this); }
 
 Trigger::Trigger(SceneObject& object, Layer watched, Shape shape, Reach reach)
     : Component(object), _watched(watched), _shape(shape), _reach(reach) {}

@@ -30,25 +30,20 @@ class Collider : public Component {
   Collider(SceneObject& object, Layer layer, Shape shape);
   ~Collider() override;
 
-  Layer GetLayer() const { return _layer; }
   const Shape& GetShape() const { return _shape; }
   // The upright box around it, in the world.
   Rect Bounds() const;
-  // Hides it from queries, or shows it again, while the object stays active.
-  void SetSolid(bool solid);
 
  private:
   friend class Physics;
 
-  void OnEnable() override { Refresh(); }
-  void OnDisable() override { Refresh(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void OnMoved() override;
-  void Refresh();
 
   Physics& _physics;
   Layer _layer;
   Shape _shape;
-  bool _solid = true;
   // Queries answer in this order: the order in which the colliders were made.
   uint64_t _order;
   int _proxy = -1;

@@ -206,7 +206,7 @@ TEST(SkillRules, BlinkNeverEndsInOrBehindAWall) {
   };
   for (const auto& [walls, landing] : cases) {
     SkillArena arena(WeaponType::Staff);
-    for (const Rect& wall : walls) arena.AddWall(wall.Centre(), 2.0f * wall.Extents());
+    for (const Rect& wall : walls) arena.AddWall(wall.Centre(), {wall.width, wall.height});
     ASSERT_TRUE(arena.Use(Skill::Blink, 10, nullptr));
     EXPECT_NEAR(arena.caster.Position().x, landing, 0.05);
   }
