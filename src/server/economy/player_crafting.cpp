@@ -21,17 +21,11 @@ void InheritRarity(GameItem& result, const CraftingRecipe& recipe, const std::ve
                    Random& random) {
   const auto isMain = [&](const GameItem& item) { return Contains(recipe.MainIngredients, item.Name()); };
   const auto [lowest, highest] = std::ranges::minmax(Select(Where(selected, isMain), &GameItem::rarity));
-  auto allowed = GetGameItemOptions(result.ItemType().Id, result.JeweleryType().Id);
-  if (highest == RarityType::Ids::Normal || allowed.empty()) return;
+  const bool takesOptions = !GetGameItemOptions(result.ItemType().Id, result.JeweleryType().Id).empty();
+  if (highest == RarityType::Ids::Normal || !takesOptions) return;
 
-  const size_t count = GetRarityOptionsNumber(static_cast<uint8_t>(random.Range(int{lowest}, int{highest})));
-  std::vector<EquipmentOptionType> options;
-  while (options.size() < count) {
-    const auto drawn = allowed.begin() + random.Range(0, static_cast<int>(allowed.size()));
-    options.push_back(*drawn);
-    allowed.erase(drawn);
-  }
-  result.SetOptions(options);
+  const auto rarity = static_cast<uint8_t>(random.Range(int{lowest}, int{highest}));
+  RollEquipmentOptions(result, GetRarityOptionsNumber(rarity), random);
   // Unique and Legendary weapons have values of their own.
   result.MapScriptedItem();
 }
@@ -52,10 +46,10 @@ void PlayerCrafting::CmdCraftItem(const std::vector<uint8_t>& selectedItemIndexe
 
   const CraftingRecipe& recipe = *possible.recipes.front();
   Random& random = GetWorld().GetRandom();
-  const int roll = random.Range(0, 100);
+  const bool succeeds = random.Chance(recipe.Chance(orbOfChanceUsedCount));
   RemoveEntries(inventory, selectedItemIndexes);
   RemoveOrbsOfChance(inventory, orbOfChanceUsedCount);
-  if (roll >= recipe.Chance(orbOfChanceUsedCount)) return;
+  if (!succeeds) return;
 
   GameItem result = recipe.MakeResult(random.Range(0, static_cast<int>(recipe.CreaftingResult.size())));
   InheritRarity(result, recipe, selected, random);

@@ -36,7 +36,7 @@ void PlayerEnchanting::CmdEnchanceItemWithBless(uint8_t index, int32_t orbOfChan
   if (!orb) return Log::Error("[{}] [CmdEnchanceItemWithBless] [{}]", _player.Nickname(), index);
 
   const int chance = Enchanting::kBlessingChance + Enchanting::kChancePerOrb * orbOfChanceUsedCount;
-  if (GetWorld().GetRandom().Range(0, 100) < chance) {
+  if (GetWorld().GetRandom().Chance(chance)) {
     inventory.Set(index, inventory[index].LevelUp());
   } else if (inventory[index].itemLevel > 0) {
     inventory.Set(index, inventory[index].LevelDown());

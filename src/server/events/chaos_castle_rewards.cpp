@@ -26,16 +26,15 @@ RarityChances ChancesOf(int levelNumber) {
 }
 
 uint8_t RollRarity(const RarityChances& chances, uint8_t ownRarity, Random& random) {
-  if (random.Range(0, 100) < chances.legendary) return RarityType::Ids::Legendary;
-  if (random.Range(0, 100) < chances.unique) return RarityType::Ids::Unique;
-  if (random.Range(0, 100) < chances.rare) return RarityType::Ids::Rare;
-  if (random.Range(0, 100) < chances.magic) return RarityType::Ids::Magic;
+  if (random.Chance(chances.legendary)) return RarityType::Ids::Legendary;
+  if (random.Chance(chances.unique)) return RarityType::Ids::Unique;
+  if (random.Chance(chances.rare)) return RarityType::Ids::Rare;
+  if (random.Chance(chances.magic)) return RarityType::Ids::Magic;
   return ownRarity;
 }
 
 DropGameItem RollIngredient(int levelNumber, Random& random) {
-  const auto& ingredients = DropGameItemData::Instance().chaosWeaponIngredients;
-  DropGameItem drop = ingredients[random.Range(0, static_cast<int>(ingredients.size()))];
+  DropGameItem drop = random.Pick(DropGameItemData::Instance().chaosWeaponIngredients);
   // An ingredient has no options for its rarity to follow from.
   drop.gameItem.rarity = RollRarity(ChancesOf(levelNumber), drop.gameItem.rarity, random);
   return drop;
@@ -47,8 +46,8 @@ std::vector<DropGameItem> RollChaosCastleRewards(int levelNumber, Random& random
   const DropGameItemData& drops = DropGameItemData::Instance();
   std::vector<DropGameItem> rewards{DropGameItemMapper::MapCoins(kCoins), drops.chance};
   for (int draw = 0; draw <= levelNumber; ++draw) {
-    if (random.Range(0, kOrbOdds) == 0) rewards.push_back(drops.divine);
-    if (random.Range(0, kOrbOdds) == 0) rewards.push_back(drops.blessing);
+    if (random.Chance(1, kOrbOdds)) rewards.push_back(drops.divine);
+    if (random.Chance(1, kOrbOdds)) rewards.push_back(drops.blessing);
   }
   if (levelNumber >= kFirstCastleWithIngredient) rewards.push_back(RollIngredient(levelNumber, random));
   return rewards;

@@ -32,8 +32,8 @@ constexpr int kOrbsOfEachInPool = 20;
 constexpr uint8_t kPoolItemLevels[] = {6, 7, 8, 9};
 
 template <class T>
-T Pick(const std::vector<T>& candidates, Random& random) {
-  return candidates.empty() ? T{} : candidates[random.Range(0, static_cast<int>(candidates.size()))];
+T PickOrEmpty(const std::vector<T>& candidates, Random& random) {
+  return candidates.empty() ? T{} : random.Pick(candidates);
 }
 
 int GetFeatherDropRate(std::string_view monsterName) {
@@ -74,7 +74,7 @@ class Roll {
 
  private:
   bool IsFull() const { return _drops.size() >= _maxLoot; }
-  bool Succeeds(int chance) { return _random.Range(0, _rates.dropRate) < chance; }
+  bool Succeeds(int chance) { return _random.Chance(chance, _rates.dropRate); }
 
   int GetOrbDropRate(const DropGameItem& orb, int base) const {
     if (_monster.level < orb.minDropLevel) return 0;
@@ -117,7 +117,7 @@ class Roll {
     const auto holdsLevel = [&](const DropGameItem& drop) {
       return drop.minDropLevel <= _monster.level && _monster.level <= drop.maxDropLevel;
     };
-    return Pick(Where(table, holdsLevel), _random);
+    return PickOrEmpty(Where(table, holdsLevel), _random);
   }
 
   DropGameItem DropWeaponOrArmor() {
@@ -128,7 +128,7 @@ class Roll {
 
   DropGameItem DropJewelery() {
     DropGameItem drop = DropEquipmentItem(_tables.jewelery);
-    drop.gameItem.SetAdditionalOption(Pick(AdditionalOption::JeweleryOptions(), _random));
+    drop.gameItem.SetAdditionalOption(PickOrEmpty(AdditionalOption::JeweleryOptions(), _random));
     return drop;
   }
 
@@ -141,11 +141,12 @@ class Roll {
     if (rarity == RarityType::Legendary && ofRarity(rarity).empty()) rarity = RarityType::Unique;
     if (rarity == RarityType::Unique && ofRarity(rarity).empty()) rarity = RarityType::Rare;
 
-    DropGameItem drop = Pick(ofRarity(rarity.Id >= RarityType::Ids::Unique ? rarity : RarityType::Normal), _random);
+    DropGameItem drop =
+        PickOrEmpty(ofRarity(rarity.Id >= RarityType::Ids::Unique ? rarity : RarityType::Normal), _random);
     GameItem& item = drop.gameItem;
     RollEquipmentOptions(item, GetRarityOptionsNumber(rarity.Id), _random);
-    if (item.ArmorSubType() != ArmorSubType::None && _random.Range(0, 100) < kAdditionalOptionPercent) {
-      item.SetAdditionalOption(Pick(AdditionalOption::ArmorOptions(item.ArmorSubType().Id), _random));
+    if (item.ArmorSubType() != ArmorSubType::None && _random.Chance(kAdditionalOptionPercent)) {
+      item.SetAdditionalOption(PickOrEmpty(AdditionalOption::ArmorOptions(item.ArmorSubType().Id), _random));
     }
     return drop;
   }
@@ -193,17 +194,6 @@ void SetAdditionalOptions(GameItem& item, Random& random) {
 
 }  // namespace
 
-void RollEquipmentOptions(GameItem& item, int count, Random& random) {
-  auto allowed = GetGameItemOptions(item.ItemType().Id, item.JeweleryType().Id);
-  if (allowed.empty()) return;
-  std::vector<EquipmentOptionType> options;
-  while (std::ssize(options) < count && !allowed.empty()) {
-    options.push_back(Pick(allowed, random));
-    std::erase(allowed, options.back());
-  }
-  item.SetOptions(options);
-}
-
 const DropSystem& DropSystem::Of(DropSystemKind kind) {
   static const DropSystem ordinary(kOrdinaryRates), boss(kBossRates), arenaBoss(kArenaBossRates);
   // clang-format off
@@ -237,7 +227,7 @@ EventMonsterDropSystem::EventMonsterDropSystem(const DropRates& rates, const Lim
 Drops EventMonsterDropSystem::Init(const DropSource& monster, uint8_t /*maxLoot*/, Random& random) const {
   Drops drops;
   for (int i = 0; i < _dropCount; ++i) {
-    GameItem& item = drops.emplace_back(Pick(_uniqueDropItems, random)).gameItem;
+    GameItem& item = drops.emplace_back(PickOrEmpty(_uniqueDropItems, random)).gameItem;
     if (item.ItemType() != ItemType::Orb) SetAdditionalOptions(item, random);
   }
   const Drops ordinary = DropSystem::Init(monster, kMaxLoot - _dropCount, random);

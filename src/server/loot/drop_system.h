@@ -63,7 +63,4 @@ class EventMonsterDropSystem : public DropSystem {
   int32_t _dropCount;
 };
 
-// Gives the item that many different options of those its kind allows, and with them its rarity.
-void RollEquipmentOptions(GameItem& item, int count, Random& random);
-
 }  // namespace morvane

@@ -45,7 +45,7 @@ void PlayerDeath::LoseExperienceAndCoins(float share) {
 std::vector<GameItem> PlayerDeath::LoseItems(const Penalty& penalty) {
   Random& random = _player.GetRandom();
   std::vector<GameItem> lost;
-  if (random.Range(0, 100) < penalty.inventoryDropChance && !_player._inventory.empty()) {
+  if (random.Chance(penalty.inventoryDropChance) && !_player._inventory.empty()) {
     const int index = random.Range(0, _player._inventory.Count());
     // The quest replaces a lost item for free, so one that others could pick up would be an endless supply.
     if (!_player._inventory[index].IsQuestItem()) {
@@ -55,8 +55,8 @@ std::vector<GameItem> PlayerDeath::LoseItems(const Penalty& penalty) {
   }
 
   const auto filled = Where(_player._equipment.Keys(), [&](uint8_t slot) { return !_player.Worn(slot).IsEmpty(); });
-  if (penalty.equipmentDropChance > 0 && random.Range(0, 100) < penalty.equipmentDropChance && !filled.empty()) {
-    lost.push_back(TakeEquipedItem(_player._equipment, filled[random.Range(0, static_cast<int>(filled.size()))]));
+  if (penalty.equipmentDropChance > 0 && random.Chance(penalty.equipmentDropChance) && !filled.empty()) {
+    lost.push_back(TakeEquipedItem(_player._equipment, random.Pick(filled)));
   }
   return lost;
 }

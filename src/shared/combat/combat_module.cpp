@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kHopelessHitChance = 5;
 constexpr float kBestHitChance = 97;
+constexpr int kAbsorbsLifeInTen = 5;
 constexpr float kAbsorbLifeDelay = 0.25f;
 constexpr float kSafeguardDamageShare = 0.8f;
 constexpr float kBloodseekerHealShare = 0.3f;
@@ -18,7 +19,7 @@ constexpr int32_t kAbsorbedPerDefenseRate = 10;
 // What a player's passives, options, buffs, pet and wings leave of a hit.
 float Mitigate(Player& target, float damage) {
   const auto absorbLife = target.TryGetPassiveSkill(CharacterSkillType::AbsorbLife);
-  if (absorbLife && target.GetRandom().Range(0, 10) < 5) target.ServerHeal(*absorbLife, kAbsorbLifeDelay);
+  if (absorbLife && target.GetRandom().Chance(kAbsorbsLifeInTen, 10)) target.ServerHeal(*absorbLife, kAbsorbLifeDelay);
 
   damage *= 1 - target.DecreaseIncomingDamageOptionModifier();
   damage *= 1 - static_cast<float>(target.BuffValue(BuffType::Bloodseeker)) / 100;
@@ -57,14 +58,14 @@ NormalDamage CalculateNormalDamage(const GameEntity& attacker, GameEntity& targe
   float damage = random.Range(attacker.NormalDamageMinimum(), attacker.NormalDamageMaximum());
   if (damageModifier > 0) damage *= damageModifier;
   const BuffModel* criticalStrike = attacker.buffs.Find(BuffType::CriticalStrike);
-  if (criticalStrike && random.Range(0, 100) < criticalStrike->value) damage *= 2;
+  if (criticalStrike && random.Chance(criticalStrike->value)) damage *= 2;
 
   damage -= GetTargetDefense(target);
   if (Player* player = AsPlayer(&target)) damage = Mitigate(*player, damage);
   const bool isCritical = IsCritical(attacker);
   if (isCritical) damage *= attacker.CriticalDamage();
 
-  const float least = static_cast<float>(attacker.Level()) / 10;
+  const float least = static_cast<float>(attacker.Level()) / kLevelsPerLeastDamage;
   if (damage <= least) damage = std::max(least, 1.0f);
   return {damage, isCritical ? DamageType::Crit : DamageType::Normal};
 }

@@ -10,6 +10,9 @@ class Player;
 
 namespace CombatModule {
 
+// A hit does at least one point for so many of the attacker's levels.
+inline constexpr float kLevelsPerLeastDamage = 10;
+
 struct NormalDamage {
   float damage = 0;
   DamageType type = DamageType::Miss;

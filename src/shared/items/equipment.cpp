@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/random.h"
 #include "shared/model/constants.h"
 
 namespace morvane {
@@ -91,6 +92,18 @@ std::vector<EquipmentOptionType> GetGameItemOptions(uint8_t itemType, uint8_t je
   if (jeweleryType == JeweleryType::Ids::Necklace) return EquipmentOptionType::NecklaceOptions();
   if (jeweleryType == JeweleryType::Ids::Ring) return EquipmentOptionType::RingOptions();
   return {};
+}
+
+void RollEquipmentOptions(GameItem& item, int count, Random& random) {
+  auto allowed = GetGameItemOptions(item.ItemType().Id, item.JeweleryType().Id);
+  if (allowed.empty()) return;
+
+  std::vector<EquipmentOptionType> options;
+  while (std::ssize(options) < count && !allowed.empty()) {
+    options.push_back(random.Pick(allowed));
+    std::erase(allowed, options.back());
+  }
+  item.SetOptions(options);
 }
 
 }  // namespace morvane

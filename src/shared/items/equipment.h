@@ -10,6 +10,8 @@
 
 namespace morvane {
 
+class Random;
+
 // By CharacterEquipmentType identifier; a free slot holds the empty item.
 using EquipmentMap = SyncedMap<uint8_t, GameItem>;
 
@@ -38,5 +40,7 @@ float GetWeaponRange(const GameItem& item);
 uint8_t GetRarityOptionsNumber(uint8_t rarityId);
 // The equipment options that this kind of item can roll.
 std::vector<EquipmentOptionType> GetGameItemOptions(uint8_t itemType, uint8_t jeweleryType);
+// Gives the item that many different ones of them, and with them its rarity.
+void RollEquipmentOptions(GameItem& item, int count, Random& random);
 
 }  // namespace morvane

@@ -14,7 +14,7 @@ namespace morvane {
 void CerberBehaviour::UseCustomAttackTarget(Player& target) {
   constexpr float kBiteRadius = 1.5f, kFireRadius = 4.5f;
   const Players huddle = InSightOf(_monster.Position(), PlayersAround(target.Position(), kBiteRadius));
-  if (huddle.size() >= 2 && Draw(100) < 60) {
+  if (huddle.size() >= 2 && Chance(60)) {
     Announce("Triple bite");
     for (Player* player : huddle) _monster.ServerNormalAttack(*player);
     return;
@@ -22,7 +22,7 @@ void CerberBehaviour::UseCustomAttackTarget(Player& target) {
 
   const Players players = InFiringRange(PlayersAround(target.Position(), kFireRadius));
   if (players.empty()) return Announce("Fire Ball");
-  const bool meteors = Draw(100) < 50;
+  const bool meteors = Chance(50);
   Announce(meteors ? "Meteors" : "Fire Balls");
   for (Player* player : players) meteors ? DropMeteor(*player) : ThrowFireBall(*player);
 }
@@ -39,11 +39,11 @@ void EikthyrnirBehaviour::UseCustomAttackTarget(Player& target) {
   constexpr float kRadius = 5.5f;
   const Vec2 here = _monster.Position();
   const Players crowd = InSightOf(here, PlayersAround(target.Position(), kRadius));
-  if (crowd.size() >= 2 && Draw(100) < 15) {
+  if (crowd.size() >= 2 && Chance(15)) {
     Announce("Shock Wave");
     PlayEffect("ShockWaveAnimation", here);
     HitAll(crowd, 0.5f);
-  } else if (crowd.size() >= 2 && Draw(100) < 30) {
+  } else if (crowd.size() >= 2 && Chance(30)) {
     const Player* farthest =
         *std::ranges::max_element(crowd, {}, [&](Player* p) { return Distance(here, p->Position()); });
     Announce("Power Wave");
@@ -55,14 +55,14 @@ void EikthyrnirBehaviour::UseCustomAttackTarget(Player& target) {
 
 void OdinBehaviour::UseCustomAttackTarget(Player& target) {
   constexpr float kSlashRadius = 2;
-  if (Draw(100) < 15) return SpearThrow(target);
+  if (Chance(15)) return SpearThrow(target);
 
   const Players near = InSightOf(_monster.Position(), PlayersAround(target.Position(), kSlashRadius));
-  if (near.size() >= 2 && Draw(10) < 3) {
+  if (near.size() >= 2 && Chance(3, 10)) {
     Announce("Spinning slash");
     _monster.RpcPlaySpinningSlashAnimation(_monster.Position());
     HitAll(near, 0.2f);
-  } else if (near.size() >= 2 && Draw(10) <= 5) {
+  } else if (near.size() >= 2 && Chance(6, 10)) {
     MightySlash(target, near);
   } else {
     _monster.ServerNormalAttack(target);
@@ -95,9 +95,9 @@ bool WurgothBehaviour::TryPreChaseBehaviour(GameEntity& chaseTarget) {
   const double now = _monster.NetworkTime();
   if (now < _lastChaseSkillUsedTime + _monster.AttackSpeed()) return false;
 
-  if (Draw(100) < 5) {
+  if (Chance(5)) {
     AxeThrow(chaseTarget);
-  } else if (Draw(100) < 5) {
+  } else if (Chance(5)) {
     Charge(chaseTarget.Position());
   } else {
     return false;
@@ -108,12 +108,12 @@ bool WurgothBehaviour::TryPreChaseBehaviour(GameEntity& chaseTarget) {
 
 void WurgothBehaviour::UseCustomAttackTarget(Player& target) {
   constexpr float kRadius = 5, kChargeFrom = 2.5f;
-  const bool slashes = Draw(10) <= 1;
+  const bool slashes = Chance(2, 10);
   const Vec2 here = _monster.Position();
   const Players near = InSightOf(here, PlayersAround(here, kRadius));
-  if (near.size() > 1 && Draw(100) < 15) return AxeThrow(*near[Draw(static_cast<int>(near.size()))]);
+  if (near.size() > 1 && Chance(15)) return AxeThrow(OneOf(near));
   if (near.size() <= 1 && slashes) return DoubleSlash(target);
-  if (Distance(here, target.Position()) > kChargeFrom && Draw(10) < 4) return Charge(target.Position());
+  if (Distance(here, target.Position()) > kChargeFrom && Chance(4, 10)) return Charge(target.Position());
   _monster.ServerNormalAttack(target);
 }
 

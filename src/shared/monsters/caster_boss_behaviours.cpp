@@ -12,7 +12,7 @@ namespace morvane {
 void BeholderBehaviour::UseCustomAttackTarget(Player& target) {
   constexpr int kLaserLimit = 7;
   const Players players = InFiringRange(PlayersAround(target.Position(), _monster.Range()));
-  if (players.size() < 2 || Draw(10) > 3) return FireLaser(target);
+  if (players.size() < 2 || !Chance(4, 10)) return FireLaser(target);
 
   const int lasers = _monster.GetRandom().Range(2, std::min(static_cast<int>(players.size()), kLaserLimit));
   Announce("Lasers");
@@ -26,9 +26,9 @@ void BeholderBehaviour::FireLaser(Player& player) {
 }
 
 void IfritBehaviour::UseCustomAttackTarget(Player& target) {
-  if (Draw(10) < 2) return SkillWithCast("Hellfire", 2.5f, [this, centre = _monster.Position()] { Hellfire(centre); });
-  if (Draw(10) < 2) return SkillWithCast("Fire", 0.5f, target, [this](Player& player) { Fire(player); });
-  if (Draw(10) >= 2) return ThrowFireBall(target);
+  if (Chance(2, 10)) return SkillWithCast("Hellfire", 2.5f, [this, centre = _monster.Position()] { Hellfire(centre); });
+  if (Chance(2, 10)) return SkillWithCast("Fire", 0.5f, target, [this](Player& player) { Fire(player); });
+  if (!Chance(2, 10)) return ThrowFireBall(target);
   SkillWithCast("Burning Strike", 1, target, [this](Player& player) { BurningStrike(player); });
 }
 
@@ -57,8 +57,8 @@ void IfritBehaviour::BurningStrike(Player& target) {
 void LichBehaviour::UseCustomAttackTarget(Player& target) {
   const Vec2 here = _monster.Position(), there = target.Position();
   if (!InSightOf(here, PlayersAround(there, _monster.Range())).empty()) {
-    if (Draw(100) < 15) return SkillWithCast("Thunder Storm", 2.5f, [this, there] { ThunderStorm(there); });
-    if (Draw(100) < 15) return SkillWithCast("Evil Energy", 3, [this, here] { EvilEnergy(here); });
+    if (Chance(15)) return SkillWithCast("Thunder Storm", 2.5f, [this, there] { ThunderStorm(there); });
+    if (Chance(15)) return SkillWithCast("Evil Energy", 3, [this, here] { EvilEnergy(here); });
   }
   ChainLightning(target);
 }
@@ -79,7 +79,7 @@ void LichBehaviour::ChainLightning(Player& target) {
     });
     if (candidates.empty()) return;
 
-    Player& next = *candidates[Draw(static_cast<int>(candidates.size()))];
+    Player& next = OneOf(candidates);
     _monster.RpcSpawnProjectileWithStartPosition(next.GetNetId(), "ChainLightning", from, delay, 0);
     delay += FlightTime(from, next.Position());
     _monster.DamageTarget(next, delay, 1);
@@ -112,9 +112,9 @@ void PhoenixBehaviour::UseCustomAttackTarget(Player& target) {
   constexpr float kHealBelow = 0.6f;
   const Vec2 here = _monster.Position();
   const bool hurt = static_cast<float>(_monster.Hp()) < kHealBelow * static_cast<float>(_monster.MaxHealthPoints());
-  if (Draw(10) == 0 && hurt) return SkillWithCast("Heal", 2, [this, here] { Heal(here); });
-  if (Draw(10) < 2) return SkillWithCast("Inferno", 2.5f, [this, here] { Inferno(here); });
-  if (Draw(10) >= 2) return Fire(target.Position());
+  if (Chance(1, 10) && hurt) return SkillWithCast("Heal", 2, [this, here] { Heal(here); });
+  if (Chance(2, 10)) return SkillWithCast("Inferno", 2.5f, [this, here] { Inferno(here); });
+  if (!Chance(2, 10)) return Fire(target.Position());
   SkillWithCast("Fire All", 1.5f, target, [this](Player& player) { FireAll(player); });
 }
 

@@ -57,7 +57,9 @@ void MonsterBehaviour::SkillWithCast(const std::string& skillName, float castTim
   });
 }
 
-int MonsterBehaviour::Draw(int count) const { return _monster.GetRandom().Range(0, count); }
+bool MonsterBehaviour::Chance(int times, int outOf) const { return _monster.GetRandom().Chance(times, outOf); }
+
+Player& MonsterBehaviour::OneOf(const Players& players) const { return *_monster.GetRandom().Pick(players); }
 
 bool MonsterBehaviour::IsPathClear(Vec2 start, Vec2 target) const { return _monster.IsLineClear(start, target); }
 

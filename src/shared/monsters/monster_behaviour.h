@@ -39,8 +39,8 @@ class MonsterBehaviour {
   // The same for a skill that follows its target: it comes to nothing when the target has left the world or the region.
   void SkillWithCast(const std::string& skillName, float castTime, Player& target, std::function<void(Player&)> action);
 
-  // From 0 up to but excluding `count`.
-  int Draw(int count) const;
+  bool Chance(int times, int outOf = 100) const;
+  Player& OneOf(const Players& players) const;
   bool IsPathClear(Vec2 start, Vec2 target) const;
   float FlightTime(Vec2 from, Vec2 to) const;
 

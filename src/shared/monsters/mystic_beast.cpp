@@ -51,7 +51,7 @@ void SummoningBeast::Configure(const Properties& values) {
 void SummoningBeast::OnDamageReceived(NetId aggressorId, int32_t damage, int32_t threat) {
   MysticBeast::OnDamageReceived(aggressorId, damage, threat);
   const size_t living = _summons.minions.size();
-  if (IsDead() || living > _summons.whenAtMost || GetWorld().GetRandom().Range(0, 100) >= kSummonPercent) return;
+  if (IsDead() || living > _summons.whenAtMost || !GetRandom().Chance(kSummonPercent)) return;
 
   for (size_t count = living; count < _summons.upTo; ++count) {
     auto& minion = GetWorld().Instantiate<Minion>(_minionPrefab, Position());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/random.h"
+
 namespace morvane {
 
 void Chain::Struck(GameEntity& enemy, SkillHit hit) {
@@ -14,7 +16,7 @@ GameEntity* Chain::PickNext() const {
   std::erase_if(candidates, [&](GameEntity* enemy) {
     return NearlyEqual(enemy->Position(), _end) || std::ranges::count(_doomed, enemy) > 0;
   });
-  return candidates.empty() ? nullptr : candidates[_cast.Roll(static_cast<int>(candidates.size()))];
+  return candidates.empty() ? nullptr : _cast.caster.GetRandom().Pick(candidates);
 }
 
 }  // namespace morvane

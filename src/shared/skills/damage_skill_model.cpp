@@ -10,8 +10,6 @@
 namespace morvane {
 namespace {
 
-// A hit does at least one point for so many of the caster's levels.
-constexpr float kLevelsPerLeastDamage = 10;
 constexpr float kPoisonDuration = 10;
 constexpr float kAverageDamagePerPoisonPoint = 6;
 
@@ -55,7 +53,8 @@ SkillHit DamageSkillModel::RollHit(const Player& player, const GameEntity& targe
   float damage = player.GetRandom().Range(DamageBound(player, level, true), DamageBound(player, level, false));
   damage -= target.Defense();
   if (isCritical) damage *= player.CriticalDamage();
-  if (const float least = player.Level() / kLevelsPerLeastDamage; damage < least) damage = std::max(least, 1.0f);
+  const float least = player.Level() / CombatModule::kLevelsPerLeastDamage;
+  if (damage < least) damage = std::max(least, 1.0f);
   return {RoundFloorToInt(damage), isCritical ? DamageType::Crit : DamageType::Normal};
 }
 
