@@ -4,8 +4,9 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 #include <zlib.h>
+
+#include "platform/core/base64.h"
 
 namespace morvane {
 namespace {
@@ -32,12 +33,8 @@ std::vector<uint32_t> ReadCells(const Json& layer, size_t count) {
     cells = data.get<std::vector<uint32_t>>();
     size = cells.size() * sizeof(uint32_t);
   } else {
-    const auto& text = data.get_ref<const std::string&>();
-    std::vector<unsigned char> packed(text.size());
-    const int packedSize = EVP_DecodeBlock(packed.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                           static_cast<int>(text.size()));
-    if (packedSize < 0 ||
-        uncompress(reinterpret_cast<Bytef*>(cells.data()), &size, packed.data(), packedSize) != Z_OK) {
+    const auto packed = FromBase64(data.get_ref<const std::string&>());
+    if (!packed || uncompress(reinterpret_cast<Bytef*>(cells.data()), &size, packed->data(), packed->size()) != Z_OK) {
       size = 0;
     }
   }

@@ -1,7 +1,6 @@
 #include "shared/network/cryptography_service.h"
 
 #include <array>
-#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +10,8 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "platform/core/base64.h"
+
 namespace morvane::CryptographyService {
 namespace {
 
@@ -18,12 +19,6 @@ std::vector<unsigned char> RandomBytes(std::size_t size) {
   std::vector<unsigned char> bytes(size);
   if (RAND_bytes(bytes.data(), static_cast<int>(size)) != 1) throw std::runtime_error("No secure random bytes.");
   return bytes;
-}
-
-std::string ToBase64(std::span<const unsigned char> bytes) {
-  std::vector<unsigned char> text((bytes.size() + 2) / 3 * 4 + 1);
-  const int length = EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size()));
-  return {text.begin(), text.begin() + length};
 }
 
 }  // namespace

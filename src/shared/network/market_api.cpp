@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
+
+#include "platform/core/base64.h"
 
 namespace morvane::MarketApi {
 namespace {
@@ -64,15 +65,6 @@ StoredTime ParseDate(const std::string& text) {
          fraction;
 }
 
-std::vector<uint8_t> FromBase64(const std::string& text) {
-  std::vector<uint8_t> bytes(text.size());
-  const int size = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const uint8_t*>(text.data()), int(text.size()));
-  const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-  Expect(size >= padding, "Base64");
-  bytes.resize(size - padding);
-  return bytes;
-}
-
 template <class T>
 Json Write(const T& value) {
   if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string>) {
@@ -104,7 +96,9 @@ void Read(const Json& json, T& value) {
   } else if constexpr (std::is_same_v<T, StoredTime>) {
     value = ParseDate(json.get<std::string>());
   } else if constexpr (std::is_same_v<T, Array<uint8_t>>) {
-    json.is_string() ? void(value = FromBase64(json.get<std::string>())) : Read(json, value.emplace());
+    if (!json.is_string()) return Read(json, value.emplace());
+    value = FromBase64(json.get<std::string>());
+    Expect(value.has_value(), "Base64");
   } else if constexpr (std::ranges::range<T>) {
     Expect(json.is_array(), "an array");
     value.clear();
