@@ -1,18 +1,19 @@
 #include "app/settings_file.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "server/lobby/morvane_network_manager.h"
+#include "shared/model/collections.h"
+
 namespace morvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 4> kRegions{"Europe", "Asia", "NAmerica", "Test"};
 constexpr std::array kServerNames{"Europe", "N-America", "Asia", "ServerTest"};
 
 // Remembers which keys were asked for, so that a misspelt one is an error rather than a silent default.
@@ -89,8 +90,9 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.ReadPath("server.certificate", server.certificateFile);
   file.ReadPath("server.key", server.keyFile);
 
-  if (std::ranges::count(kRegions, server.region) == 0) {
-    file.Fail(fmt::format("server.region must be one of {}", fmt::join(kRegions, ", ")));
+  if (!ParseEnum<ServerType>(server.region)) {
+    const auto regions = Select(EnumValues<ServerType>(), NameOf<ServerType>);
+    file.Fail(fmt::format("server.region must be one of {}", fmt::join(regions, ", ")));
   }
   if (server.certificateFile.empty() != server.keyFile.empty()) {
     file.Fail("server.certificate and server.key must be set together");

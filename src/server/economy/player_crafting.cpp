@@ -6,7 +6,6 @@
 #include "shared/items/equipment.h"
 #include "shared/items/orbs.h"
 #include "shared/model/collections.h"
-#include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -38,7 +37,7 @@ PlayerCrafting::PlayerCrafting(Player& player) : PlayerComponent(player) {
 
 void PlayerCrafting::CmdCraftItem(const std::vector<uint8_t>& selectedItemIndexes, int32_t orbOfChanceUsedCount) {
   ItemList& inventory = _player.Inventory();
-  if (!NpcPositionChecker::IsNerby(_player.Position(), NpcType::MagicAnvil)) return;
+  if (!IsNear(NpcType::MagicAnvil)) return;
   if (!AreDistinctEntries(inventory, selectedItemIndexes)) return;
   const std::vector<GameItem> selected = EntriesAt(inventory, selectedItemIndexes);
   const PossibleRecipes possible = CraftingRecipeProvider::Singleton().GetPossibleRecipes(selected);

@@ -4,7 +4,6 @@
 #include "shared/items/item_constants.h"
 #include "shared/items/orbs.h"
 #include "shared/model/character_main_quest.h"
-#include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -47,8 +46,8 @@ void PlayerEnchanting::CmdEnchanceItemWithBless(uint8_t index, int32_t orbOfChan
 
 bool PlayerEnchanting::CanEnchant(uint8_t index, uint8_t levelLimit) const {
   const ItemList& inventory = _player.Inventory();
-  return NpcPositionChecker::IsNerby(_player.Position(), NpcType::Enchanter) && inventory.HasIndex(index) &&
-         inventory[index].itemLevel <= levelLimit && CanItemBeEnchanted(inventory[index]);
+  return IsNear(NpcType::Enchanter) && inventory.HasIndex(index) && inventory[index].itemLevel <= levelLimit &&
+         CanItemBeEnchanted(inventory[index]);
 }
 
 }  // namespace morvane

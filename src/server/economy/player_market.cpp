@@ -6,7 +6,6 @@
 #include "server/economy/goods.h"
 #include "server/economy/market_manager.h"
 #include "server/player/save_batch.h"
-#include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -28,7 +27,7 @@ PlayerMarket::PlayerMarket(Player& player) : PlayerComponent(player) {
 }
 
 void PlayerMarket::CmdAddItemToMarket(uint8_t inventorySlot, uint64_t price, uint8_t amount) {
-  if (!IsNearMarketplace()) return;
+  if (!IsNear(NpcType::Marketplace)) return;
   if (Market().Count(_player.Nickname()) >= BaseConstants::MaxMarketItemsOnSale) {
     return _player.TargetRpcShowErrorMessage(
         fmt::format("You can put only {} items in market.", BaseConstants::MaxMarketItemsOnSale));
@@ -62,14 +61,14 @@ void PlayerMarket::CmdBuyMarketItem(const std::string& marketItemId) {
 
 void PlayerMarket::CmdReturnMarketItem(const std::string& marketItemId) {
   GameMarketItem listing;
-  if (!IsNearMarketplace() || !Market().TryGetValue(marketItemId, listing)) return;
+  if (!IsNear(NpcType::Marketplace) || !Market().TryGetValue(marketItemId, listing)) return;
   if (listing.owner != _player.Nickname() || !CanAddItem(_player.Inventory(), listing.GameItem())) return;
   SaveBatch batch;
   TryClaim(listing, 0, batch);
 }
 
 void PlayerMarket::CmdTakeMarketSellsCoins() {
-  if (!IsNearMarketplace()) return;
+  if (!IsNear(NpcType::Marketplace)) return;
   SaveBatch batch;
   uint64_t balance = _player.Coins();
   for (const MarketSellCoins& proceeds : MarketSellCoinsRepository::GetByOwner(_player.Nickname())) {
@@ -79,10 +78,6 @@ void PlayerMarket::CmdTakeMarketSellsCoins() {
     batch.Writes().Claim<MarketSellCoins>(proceeds.Id);
   }
   if (balance != _player.Coins()) batch.Save(_player, [=](Goods& goods) { goods.coins = balance; }).Commit();
-}
-
-bool PlayerMarket::IsNearMarketplace() const {
-  return NpcPositionChecker::IsNerby(_player.Position(), NpcType::Marketplace);
 }
 
 bool PlayerMarket::TryClaim(GameMarketItem listing, uint64_t cost, SaveBatch& batch) {

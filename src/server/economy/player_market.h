@@ -21,7 +21,6 @@ class PlayerMarket : public PlayerComponent {
   void CmdReturnMarketItem(const std::string& marketItemId);
   void CmdTakeMarketSellsCoins();
 
-  bool IsNearMarketplace() const;
   // Hands the listing to the player for `cost`, along with the batch. False when somebody else was quicker.
   bool TryClaim(GameMarketItem listing, uint64_t cost, SaveBatch& batch);
 };

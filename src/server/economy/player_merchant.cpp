@@ -14,7 +14,7 @@ PlayerMerchant::PlayerMerchant(Player& player) : PlayerComponent(player) {
 }
 
 void PlayerMerchant::CmdBuyMerchantItem(int32_t index, uint8_t amount, NpcType npcType) {
-  if (!MerchantPricesProvider::IsMerchant(npcType) || !NpcPositionChecker::IsNerby(_player.Position(), npcType)) return;
+  if (!MerchantPricesProvider::IsMerchant(npcType) || !IsNear(npcType)) return;
   const auto& rows = MerchantPricesProvider::GetMerchantItems(npcType);
   if (index < 0 || index >= std::ssize(rows)) return;
 

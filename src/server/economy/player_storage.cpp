@@ -1,7 +1,6 @@
 #include "server/economy/player_storage.h"
 
 #include "server/economy/goods.h"
-#include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -31,10 +30,7 @@ void PlayerStorage::CmdWithdrawItemToStorage(int32_t index) {
   if (_player.Storage().HasIndex(index)) MoveEntry(_player.Storage(), _player.Inventory(), index);
 }
 
-bool PlayerStorage::IsNearStorage() const {
-  return NpcPositionChecker::IsNerby(_player.Position(), NpcType::Storage1) ||
-         NpcPositionChecker::IsNerby(_player.Position(), NpcType::Storage2);
-}
+bool PlayerStorage::IsNearStorage() const { return IsNear(NpcType::Storage1) || IsNear(NpcType::Storage2); }
 
 void PlayerStorage::MoveCoins(Synced<uint64_t>& from, Synced<uint64_t>& to, uint64_t amount) {
   if (from.Get() < amount || !FitsCoinLimit(to, amount)) return;

@@ -1,10 +1,9 @@
 #include "server/economy/player_trade.h"
 
-#include "platform/net/network_server.h"
+#include "platform/core/world.h"
 #include "server/economy/goods.h"
 #include "server/player/player_session.h"
 #include "server/player/save_batch.h"
-#include "shared/network/notice_messages.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -19,14 +18,6 @@ struct Offer {
 
   explicit Offer(Player& player) : indexes(player.TradeOfferItems().Items()), coins(player.TradeOfferCoins()) {}
 };
-
-// What a side gives away makes no room for what it gets.
-bool CheckRoom(Player& receiver, const Offer& received) {
-  if (receiver.InventoryHaveSlots(static_cast<int>(received.indexes.size()))) return true;
-  const GameCommunicateMessage refusal{"You don't have enough space in your inventory!"};
-  receiver.GetWorld().Server().Send(receiver.OwnerConnection(), refusal);
-  return false;
-}
 
 bool CanHonour(Player& player, const Offer& given, const Offer& received) {
   return player.Coins() >= given.coins && FitsCoinLimit(player.Coins() - given.coins, received.coins) &&
@@ -167,11 +158,18 @@ void PlayerTrade::EndTradeInProgress() {
   if (_player.IsTrading() || (partner && partner->IsTrading())) CmdClearTrade();
 }
 
+// What a side gives away makes no room for what it gets.
+bool PlayerTrade::CheckRoom(size_t items) const {
+  if (_player.InventoryHaveSlots(static_cast<int>(items))) return true;
+  Tell("You don't have enough space in your inventory!");
+  return false;
+}
+
 // The trade is over whatever comes of it, a failed write included.
 void PlayerTrade::Complete(Player& partner) {
   const Offer ours(_player), theirs(partner);
   CmdClearTrade();
-  if (!CheckRoom(_player, theirs) || !CheckRoom(partner, ours)) return;
+  if (!CheckRoom(theirs.indexes.size()) || !partner.Get<PlayerTrade>().CheckRoom(ours.indexes.size())) return;
   if (!CanHonour(_player, ours, theirs) || !CanHonour(partner, theirs, ours)) return;
   SaveBatch().Save(_player, Exchange(ours, theirs, partner)).Save(partner, Exchange(theirs, ours, _player)).Commit();
 }

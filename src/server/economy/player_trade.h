@@ -36,6 +36,7 @@ class PlayerTrade : public PlayerComponent {
   void WithdrawAcceptances();
   void OnInventoryChanged();
   void EndTradeInProgress();
+  bool CheckRoom(size_t items) const;
   void Complete(Player& partner);
 };
 

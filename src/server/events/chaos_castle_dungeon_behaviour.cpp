@@ -4,6 +4,7 @@
 #include "server/events/chaos_castle_monsters_stats.h"
 #include "server/events/chaos_castle_rewards.h"
 #include "server/events/timed_event.h"
+#include "server/player/player_travel.h"
 #include "shared/model/numbers.h"
 #include "shared/monsters/event_objects.h"
 #include "shared/player/player.h"
@@ -259,7 +260,7 @@ void ChaosCastleDungeonBehaviour::Close() {
 void ChaosCastleDungeonBehaviour::UnwarpPlayers() {
   _init = false;
   for (Player* player : Players()) {
-    if (player->_region == CharacterMapRegion::ChaosCastle) WarpHome(*player);
+    if (player->_region == CharacterMapRegion::ChaosCastle) player->Get<PlayerTravel>().WarpHome();
   }
   _participants.clear();
 }

@@ -1,6 +1,7 @@
 #include "server/events/devil_arena_behaviour.h"
 
 #include "platform/core/world.h"
+#include "server/player/player_travel.h"
 #include "shared/model/numbers.h"
 #include "shared/monsters/monster.h"
 #include "shared/player/player.h"
@@ -108,7 +109,7 @@ void DevilArenaBehaviour::End() {
 void DevilArenaBehaviour::UnwarpPlayers() {
   for (const auto& [player, points] : std::exchange(_participants, {})) {
     if (!player) continue;
-    WarpHome(*player);
+    player->Get<PlayerTravel>().WarpHome();
     ArenaEndPoints(*player, points);
   }
 }

@@ -44,10 +44,6 @@ void EventGround::SendMessageToPlayers(const std::string& message) const {
   for (Player* player : Players()) player->TargetRpcShowServerMessage(message);
 }
 
-void EventGround::WarpHome(Player& player) {
-  player.ServerWarp(player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
-}
-
 SceneObject& EventGround::PlaceObject(const std::string& templateName, Vec2 position) {
   SceneObject& object = GetWorld().Instantiate(templateName, position);
   object.MoveToScene(Object().SceneName());

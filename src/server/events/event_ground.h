@@ -39,7 +39,6 @@ class EventGround : public Component {
   EventGround(SceneObject& manager, EventAdmission admission, Vec2 spawnPoint);
 
   Participant* FindParticipant(const Player* player);
-  static void WarpHome(Player& player);
 
   // Makes an object of the ground's scene; the caller spawns it.
   template <class T>

@@ -6,7 +6,6 @@
 #include "server/player/player_session.h"
 #include "server/player/player_travel.h"
 #include "shared/items/inventory.h"
-#include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -32,7 +31,7 @@ void PlayerEvents::CmdEnterChaosCastle(int32_t number) {
 }
 
 void PlayerEvents::Enter(TimedEvent& event, int number, NpcType guardian, CharacterMapRegion region) {
-  if (!_player.Get<PlayerTravel>().CanTravel() || !NpcPositionChecker::IsNerby(_player.Position(), guardian)) return;
+  if (!_player.Get<PlayerTravel>().CanTravel() || !IsNear(guardian)) return;
   if (!event.CanEnter(number, _player.Level())) return;
   const EventGround& ground = *event.FindGround(number);
   const auto isInvitation = [&](const GameItem& item) { return ground.Admission().IsInvitation(item); };
@@ -79,7 +78,7 @@ void PlayerEvents::CmdPickUpChaosDungeonRewardItem(uint8_t slot, uint8_t dungeon
 // Anywhere else it would be a town portal that costs nothing.
 void PlayerEvents::CmdWarpFromChaosCastle() {
   if (_player._region != CharacterMapRegion::ChaosCastle) return;
-  _player.ServerWarp(_player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
+  _player.Get<PlayerTravel>().WarpHome();
 }
 
 }  // namespace morvane

@@ -4,7 +4,6 @@
 #include "shared/items/inventory.h"
 #include "shared/items/quest_data.h"
 #include "shared/model/character_main_quest.h"
-#include "shared/model/npc_position_checker.h"
 #include "shared/monsters/monster.h"
 #include "shared/player/player.h"
 
@@ -105,8 +104,7 @@ void PlayerMainQuest::ServerMonsterDead(GameEntity& entity) {
 }
 
 void PlayerMainQuest::CmdReceivePhantomGuardianBuff() {
-  const bool atGuardian = NpcPositionChecker::IsNerby(_player.Position(), NpcType::PhantomGuardian1) ||
-                          NpcPositionChecker::IsNerby(_player.Position(), NpcType::PhantomGuardian2);
+  const bool atGuardian = IsNear(NpcType::PhantomGuardian1) || IsNear(NpcType::PhantomGuardian2);
   if (atGuardian && _player.Level() <= kHighestBlessedLevel) Bless();
   if (_player.MainQuestProgress() == Step::TakeBuff && _player.MainQuestIsAccepted()) _player._isMainQuestDone = true;
 }

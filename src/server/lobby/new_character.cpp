@@ -1,12 +1,15 @@
 #include "server/lobby/new_character.h"
 
 #include "platform/core/vec2.h"
+#include "shared/items/item_constants.h"
 #include "shared/items/item_identifiers.h"
 #include "shared/model/constants.h"
 #include "shared/model/player_enums.h"
 
 namespace morvane {
 namespace {
+
+using namespace ItemConstants;
 
 struct StartingClass {
   WeaponType weaponType;
@@ -16,12 +19,12 @@ struct StartingClass {
 
 // clang-format off
 constexpr StartingClass kClasses[] = {
-  {WeaponType::Sword, "Short Sword",  26, 22, 25, 10, 10},
-  {WeaponType::Axe,   "Small Axe",    28, 20, 25, 10, 10},
-  {WeaponType::Spear, "Spear",        24, 24, 25, 10, 10},
-  {WeaponType::Mace,  "Mace",         20, 20, 20, 10, 23},
-  {WeaponType::Bow,   "Short Bow",    22, 25, 20, 15, 10},
-  {WeaponType::Staff, "Wooden Staff", 18, 18, 15, 30, 12},
+  {WeaponType::Sword, StartingSwordWeaponName,  26, 22, 25, 10, 10},
+  {WeaponType::Axe,   StartingAxeWeaponName,    28, 20, 25, 10, 10},
+  {WeaponType::Spear, StartingSpearWeaponName,  24, 24, 25, 10, 10},
+  {WeaponType::Mace,  StartingMaceWeaponName,   20, 20, 20, 10, 23},
+  {WeaponType::Bow,   StartingBowWeaponName,    22, 25, 20, 15, 10},
+  {WeaponType::Staff, StartingStaffWeaponName,  18, 18, 15, 30, 12},
 };
 // clang-format on
 

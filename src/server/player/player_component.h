@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/scene_object.h"
+#include "shared/model/npc_type.h"
 
 namespace morvane {
 
@@ -19,6 +20,8 @@ class PlayerComponent : public Component {
   void Tell(std::string message) const;
   // Death, a trade or a forced move holds the player's status, and nothing else may replace it.
   bool IsStatusHeld() const;
+  // Whether the player stands within reach of the town character.
+  bool IsNear(NpcType npcType) const;
 
   Player& _player;
 };

@@ -76,7 +76,7 @@ void LoadFriendList(Player& player, const std::vector<Friend>& rows) {
 // Whoever was saved inside an event wakes up in town: that event is long over.
 void LoadPlace(Player& player, const Character& character) {
   const CharacterMapRegion region = character.Region.value_or(CharacterMapRegion::ValleyOfZaver);
-  const bool inEvent = region == CharacterMapRegion::DevilArena || region == CharacterMapRegion::ChaosCastle;
+  const bool inEvent = region.IsEvent();
   player.SetPosition(inEvent ? Vec2(character.SpawnX, character.SpawnY) : Vec2(character.X, character.Y));
   player._region = inEvent ? CharacterMapRegion::ValleyOfZaver : region;
   player._map = character.Map;

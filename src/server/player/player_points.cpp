@@ -1,7 +1,6 @@
 #include "server/player/player_points.h"
 
 #include "shared/model/collections.h"
-#include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
 #include "shared/player/reset_costs.h"
 #include "shared/skills/skills_data.h"
@@ -84,7 +83,7 @@ void PlayerPoints::CmdResetProfession(uint8_t weaponTypeId) {
 }
 
 bool PlayerPoints::CanPayResetManager(uint64_t cost) const {
-  return NpcPositionChecker::IsNerby(_player.Position(), NpcType::ResetManager) && _player.Coins() >= cost;
+  return IsNear(NpcType::ResetManager) && _player.Coins() >= cost;
 }
 
 }  // namespace morvane

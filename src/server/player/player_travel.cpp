@@ -40,8 +40,10 @@ void PlayerTravel::CmdTownPortal() {
   const auto isScroll = [](const GameItem& item) { return item.UsableItemType() == UsableItemType::TownPortalScroll; };
   GameItem scroll;
   if (!CanTravel() || !TryTakeItem(_player._inventory, isScroll, scroll)) return;
-  _player.ServerWarp(_player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
+  WarpHome();
 }
+
+void PlayerTravel::WarpHome() { _player.ServerWarp(_player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver); }
 
 bool PlayerTravel::CanTravel() const { return !_player.IsDead() && !_player.IsTrading(); }
 
@@ -51,7 +53,7 @@ bool PlayerTravel::CanEnter(const std::optional<ZoneProviderResult>& destination
 
 void PlayerTravel::ServerWarp(Vec2 position, CharacterMapRegion region) {
   const CharacterMapRegion left = _player._region;
-  const bool leavesEvent = left == CharacterMapRegion::DevilArena || left == CharacterMapRegion::ChaosCastle;
+  const bool leavesEvent = left.IsEvent();
   _player._region = leavesEvent ? CharacterMapRegion::ValleyOfZaver : region;
   if (leavesEvent) _player.LeftEventRegion.Emit(left);
 

@@ -11,6 +11,8 @@ class PlayerTravel : public PlayerComponent {
   explicit PlayerTravel(Player& player);
 
   bool CanTravel() const;
+  // To the town's respawn point, whatever the player is doing.
+  void WarpHome();
 
  private:
   void CmdGetRegionName();

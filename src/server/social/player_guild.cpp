@@ -2,7 +2,6 @@
 
 #include "server/player/player_session.h"
 #include "server/social/guild_system.h"
-#include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -32,7 +31,7 @@ void PlayerGuild::ServerSetGuild(const GameGuild& guild) {
 }
 
 void PlayerGuild::CmdCreateGuild(const std::string& name) {
-  if (_player.InGuild() || !NpcPositionChecker::IsNerby(_player.Position(), NpcType::GuildMaster)) return;
+  if (_player.InGuild() || !IsNear(NpcType::GuildMaster)) return;
   GuildSystem::CreateGuild(_player.Nickname(), _player.Level(), name);
 }
 

@@ -23,6 +23,7 @@ MORVANE_CATALOGUE(CharacterMapRegion,
 struct CharacterMapRegion : CharacterMapRegionMembers<CharacterMapRegion> {
   using CharacterMapRegionMembers::CharacterMapRegionMembers;
 
+  constexpr bool IsEvent() const { return Id == Ids::DevilArena || Id == Ids::ChaosCastle; }
   // Throws for None: nobody is ever there.
   std::string GetRegionFullName() const;
 };

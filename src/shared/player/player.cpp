@@ -10,10 +10,6 @@ namespace {
 
 constexpr Rect kZaverSafeZone{52, -79, 52, 28};
 
-bool IsNoPvpRegion(CharacterMapRegion region) {
-  return region == CharacterMapRegion::ChaosCastle || region == CharacterMapRegion::DevilArena;
-}
-
 }  // namespace
 
 Player::Player() = default;
@@ -66,7 +62,7 @@ bool Player::CanAttackTarget(const GameEntity* target) const {
   if (!target || !target->CanBeAttacked()) return false;
   const Player* other = AsPlayer(target);
   if (!other) return true;
-  if (other == this || IsNoPvpRegion(_region)) return false;
+  if (other == this || _region.IsEvent()) return false;
   if (kZaverSafeZone.Contains(Position()) || kZaverSafeZone.Contains(other->Position())) return false;
   if (Party().Contains(other->Nickname()) || Guild().Contains(other->Nickname())) return false;
   return _outlaws.Contains(other->GetNetId()) || IsPvpOn() || other->OutlawLevel() >= kDeclaredOutlawLevel;

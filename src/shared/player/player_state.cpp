@@ -1,5 +1,6 @@
 #include "shared/player/player_state.h"
 
+#include "shared/items/equipment.h"
 #include "shared/model/character_equipment_type.h"
 
 namespace morvane {
@@ -18,10 +19,7 @@ PlayerState::~PlayerState() = default;
 Synced<int32_t>& PlayerState::Statistic(Stat stat) { return this->*kStatistics.at(static_cast<size_t>(stat)); }
 int32_t PlayerState::Statistic(Stat stat) const { return this->*kStatistics.at(static_cast<size_t>(stat)); }
 
-const GameItem& PlayerState::Worn(uint8_t slotId) const {
-  const GameItem* item = _equipment.Find(slotId);
-  return item ? *item : GameItem::Empty();
-}
+const GameItem& PlayerState::Worn(uint8_t slotId) const { return GetItem(_equipment, slotId); }
 
 const GameItem& PlayerState::Weapon() const { return Worn(Slots::Weapon); }
 const GameItem& PlayerState::Offhand() const { return Worn(Slots::OffHand); }
