@@ -4,7 +4,14 @@
 #include "database/mongo_db_data_context.h"
 #include "server/admin/admin_handlers.h"
 #include "server/admin/arena_test_monsters.h"
-#include "server/economy/compose_economy.h"
+#include "server/economy/market_manager.h"
+#include "server/economy/market_web_service.h"
+#include "server/economy/player_crafting.h"
+#include "server/economy/player_enchanting.h"
+#include "server/economy/player_market.h"
+#include "server/economy/player_merchant.h"
+#include "server/economy/player_storage.h"
+#include "server/economy/player_trade.h"
 #include "server/events/chaos_castle_dungeon_manager.h"
 #include "server/events/chaos_castle_monsters_stats.h"
 #include "server/events/devil_arena_manager.h"
@@ -52,6 +59,7 @@ void RegisterServices(ObjectTypes& types) {
   types.Register<MorvaneNetworkAuthenticator>("MorvaneNetworkAuthenticator");
   types.Register<PartyService>("PartyService");
   types.Register<GameDropManager>("GameDropManager");
+  types.Register<MarketManager>("MarketManager");
   types.Register<ServerManager>("ServerManager");
 
   types.Register<EventsWatcher>("EventsWatcher");
@@ -66,8 +74,11 @@ void ComposeManager(ServerManager& manager) {
   Attach<TownBoards>(manager);
   Attach<ArenaTestMonsters>(manager);
   Attach<AdminHandlers>(manager);
+  manager.LoadingMarketItems.Connect(manager, [] { MarketManager::Singleton()->LoadItems(); });
+  Attach<MarketWebService>(manager);
 }
 
+// The session comes first, since the others connect to it as they are made.
 void ComposePlayer(Player& player) {
   Attach<PlayerSession>(player);
   Attach<PlayerFriends>(player);
@@ -90,6 +101,12 @@ void ComposePlayer(Player& player) {
   Attach<PlayerSkills>(player);
   Attach<PlayerMainQuest>(player);
   Attach<PlayerEvents>(player);
+  Attach<PlayerMerchant>(player);
+  Attach<PlayerStorage>(player);
+  Attach<PlayerMarket>(player);
+  Attach<PlayerTrade>(player);
+  Attach<PlayerEnchanting>(player);
+  Attach<PlayerCrafting>(player);
 }
 
 }  // namespace
@@ -103,7 +120,6 @@ void ComposeServer(World& world) {
   RegisterServices(world.Types());
   world.Types().Decorate<ServerManager>(ComposeManager);
   world.Types().Decorate<Player>(ComposePlayer);
-  ComposeEconomy(world);
 }
 
 }  // namespace morvane
