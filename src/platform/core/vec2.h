@@ -12,6 +12,8 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 
 inline constexpr float kDegreesPerRadian = 57.29578f;
+// A length below this is rounding noise.
+inline constexpr float kNegligibleLength = 1e-5f;
 
 inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float SquaredLength(Vec2 v) { return Dot(v, v); }
@@ -21,12 +23,12 @@ inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); 
 inline Vec2 Lerp(Vec2 from, Vec2 to, float share) { return from + (to - from) * share; }
 
 // Equality up to rounding noise; == compares exactly.
-inline bool NearlyEqual(Vec2 a, Vec2 b) { return SquaredLength(a - b) < 9.9999994e-11f; }
+inline bool NearlyEqual(Vec2 a, Vec2 b) { return SquaredLength(a - b) < kNegligibleLength * kNegligibleLength; }
 
 // The unit vector, or zero for a vector too short (or too long) to have a direction.
 inline Vec2 Normalized(Vec2 v) {
   const float length = Length(v);
-  return length > 1e-5f && std::isfinite(length) ? v / length : Vec2{0, 0};
+  return length > kNegligibleLength && std::isfinite(length) ? v / length : Vec2{0, 0};
 }
 
 // A step of at most `distance` that lands on the target rather than passing it.

@@ -11,9 +11,10 @@ constexpr float kErrorDecayPerSecond = 14;
 constexpr float kNegligibleError = 0.002f;
 // Bounds what a server whose clock runs wild can make a client keep.
 constexpr size_t kMostKeys = 64;
+constexpr double kLongestExtrapolation = 3600;
 
 Vec2 Extrapolate(const MotionTrack::Key& key, double time) {
-  return key.position + key.velocity * static_cast<float>(std::clamp(time - key.time, 0.0, 3600.0));
+  return key.position + key.velocity * static_cast<float>(std::clamp(time - key.time, 0.0, kLongestExtrapolation));
 }
 
 }  // namespace

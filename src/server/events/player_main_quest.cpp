@@ -111,8 +111,9 @@ void PlayerMainQuest::CmdReceivePhantomGuardianBuff() {
 
 void PlayerMainQuest::Bless() {
   const double now = _player.NetworkTime();
-  _player.AddBuff({BuffType::GuardianPowerUp, now, kBlessingSeconds, _player.Level() / 3 + 45, 0, true});
-  _player.AddBuff({BuffType::GuardianProtect, now, kBlessingSeconds, _player.Level() / 5 + 50, 0, true});
+  const int32_t damage = _player.Level() / 3 + 45, defense = _player.Level() / 5 + 50;
+  _player.AddBuff({BuffType::GuardianPowerUp, now, kBlessingSeconds, damage, 0, true});
+  _player.AddBuff({BuffType::GuardianProtect, now, kBlessingSeconds, defense, 0, true});
   _player.RpcPlaySkillAnimation(Vec3(_player.TargetPoint() + kPowerUpShift, 0), 0, "PowerUpAnimation");
   _player.RpcPlaySkillAnimation(Vec3(_player.TargetPoint() + kProtectShift, 0), 0, "ProtectAnimation");
 }

@@ -22,6 +22,10 @@ constexpr DropRates kArenaBossRates = {0.85f, 40'000,  3000,  750,  250,   50,  
 constexpr int kGoldChance = 25'000, kConsumableChance = 8000, kEquipmentChance = 3000, kMiscChance = 900;
 constexpr int kPetChance = 400, kJeweleryBase = 60, kOrbOfChanceBase = 100, kRareOrbBase = 10;
 
+// What each of the monster's levels above an orb's own drop level adds to its chance.
+constexpr int kOrbPercentPerLevel = 5;
+constexpr float kExperiencePerCoin = 3, kFewestCoins = 0.9f, kMostCoins = 1.1f;
+
 constexpr int kRarityRate = 10'000;
 constexpr int kJeweleryLevel = 20, kPetLevel = 23;
 constexpr int kAdditionalOptionPercent = 25;
@@ -78,7 +82,8 @@ class Roll {
 
   int GetOrbDropRate(const DropGameItem& orb, int base) const {
     if (_monster.level < orb.minDropLevel) return 0;
-    return RoundToInt(((_monster.level - orb.minDropLevel) * 5 / 100.0 + 1) * base * _rates.orbsDropModifier);
+    return RoundToInt(((_monster.level - orb.minDropLevel) * kOrbPercentPerLevel / 100.0 + 1) * base *
+                      _rates.orbsDropModifier);
   }
 
   template <class Generator>
@@ -97,15 +102,17 @@ class Roll {
   }
 
   void TryDropGold(int& chance) {
-    constexpr float kTooMuch = 4294967296.0f, kCapped = 1073741824.0f;
+    // The coins must fit 32 bits.
+    constexpr float kTooMuch = 0x1p32f, kCapped = 0x1p30f;
     if (IsFull()) return;
     if (!Succeeds(chance)) {
       chance /= 2;
       return;
     }
     const auto experience = static_cast<float>(_monster.baseExperience);
-    const float mean = (experience > kTooMuch ? kCapped : experience) / 3.0f;
-    _drops.push_back(DropGameItemMapper::MapCoins(RoundFloorToInt(_random.Range(mean * 0.9f, mean * 1.1f))));
+    const float mean = (experience > kTooMuch ? kCapped : experience) / kExperiencePerCoin;
+    _drops.push_back(
+        DropGameItemMapper::MapCoins(RoundFloorToInt(_random.Range(mean * kFewestCoins, mean * kMostCoins))));
     chance = 0;
   }
 

@@ -39,7 +39,8 @@ void ServerAttackAllAction(Player& player) {
 
 void ServerEnchantedAttackAction(Player& player, GameEntity& target) {
   if (!player.ServerOnly() || !RollPassive(player, CharacterSkillType::EnchantedAttack)) return;
-  const float damage = static_cast<float>(player.Intelligence()) / 10 + static_cast<float>(player.Wisdom()) / 10;
+  constexpr float kPointsPerDamage = 10;
+  const float damage = player.Intelligence() / kPointsPerDamage + player.Wisdom() / kPointsPerDamage;
   target.DealDamage(RoundFloorToInt(damage), DamageType::EnchantedAttack, &player, 0, kPassiveHitDelay, true);
 }
 

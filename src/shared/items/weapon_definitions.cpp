@@ -28,6 +28,7 @@ struct WeaponRow {
 
 // Some values break the pattern of their neighbours (the better Gladius and Legendary Sword, the unique Larkan Axe,
 // Double Blade and Chaos Elven Bow). Items that players own depend on them, so they stay.
+// A drop level of -100 is below every monster: those weapons are only crafted.
 // clang-format off
 constexpr WeaponRow kWeapons[] = {
   // name               rarity      class   hands speed drop  damage      magic strength    agility     intellect   mind

@@ -15,7 +15,10 @@ using Nicknames = std::set<std::string, std::less<>>;
 
 constexpr int kBossBags = 5;
 constexpr float kPercentPerBossBag = 20;
+// For each level that the attacker is above the monster, and for each below.
+constexpr float kPercentLostPerLevel = 0.2f, kShareGainedPerLevel = 0.0121f;
 constexpr float kHighestLevelFactor = 3;
+constexpr float kPaidShare = 0.7f, kWorstLuck = 0.9f, kBestLuck = 1.2f;
 
 // By the number of members who share.
 constexpr float kPartyBonus[] = {1, 1, 1.2f, 1.4f, 1.6f, 1.8f};
@@ -148,9 +151,9 @@ Player* GetLootOwner(const Monster& monster) {
 
 float BalanceExperienceReward(int64_t baseExperience, int monsterLevel, int attackerLevel, Random& random) {
   const auto lead = static_cast<float>(attackerLevel - monsterLevel);
-  const float factor = lead > 0 ? (lead * -0.2f + 100.0f) / 100.0f : lead * -0.0121f + 1.0f;
-  const float value = std::min(factor, kHighestLevelFactor) * static_cast<float>(baseExperience) * 0.7f;
-  return std::max(random.Range(value * 0.9f, value * 1.2f), 1.0f);
+  const float factor = lead > 0 ? (100 - lead * kPercentLostPerLevel) / 100 : 1 - lead * kShareGainedPerLevel;
+  const float value = std::min(factor, kHighestLevelFactor) * static_cast<float>(baseExperience) * kPaidShare;
+  return std::max(random.Range(value * kWorstLuck, value * kBestLuck), 1.0f);
 }
 
 void DistributeXpAndQuests(Monster& monster) {

@@ -9,7 +9,13 @@ namespace {
 using Passive = CharacterSkillType;
 
 constexpr float kStaffBoltDamage = 3;
-constexpr float kPetBonus = 0.3f;
+constexpr float kPetBonus = 0.3f, kSafeguardHpBonus = 0.1f;
+constexpr float kMatchedOffhandShare = 0.3f, kOffhandShare = 0.1f;
+// Of the hit points and of the defence.
+constexpr float kBerserkerLoss = 0.25f;
+// What a full set of armour adds to the values that its weight favours.
+constexpr float kFullSetBonus = 0.1f, kClothSetSkillPower = 1.15f;
+constexpr float kBaseCriticalRate = 10, kBaseCriticalDamage = 1.2f;
 
 float Percent(int32_t value) { return static_cast<float>(value) / 100; }
 
@@ -26,7 +32,8 @@ float WeaponValue(const Player& player, int32_t (GameItem::*value)() const) {
   if (weapon.IsEmpty() || !player.CanEquip(weapon)) return 0;
   const auto main = static_cast<float>((weapon.*value)());
   if (!offhand.IsWeapon() || !player.CanEquip(offhand)) return main;
-  return main + (offhand.Name() == weapon.Name() ? 0.3f : 0.1f) * static_cast<float>((offhand.*value)());
+  return main + (offhand.Name() == weapon.Name() ? kMatchedOffhandShare : kOffhandShare) *
+                    static_cast<float>((offhand.*value)());
 }
 
 float WingsDamageBonus(const Player& player) {
@@ -45,9 +52,9 @@ std::optional<float> Player::TryGetPassiveSkill(CharacterSkillType skill) const 
 }
 
 int32_t Player::MaxHp() const {
-  const float base = PlayerFormula().MaxBaseHp() * (buffs.Contains(BuffType::Berserker) ? 0.75f : 1);
+  const float base = PlayerFormula().MaxBaseHp() * (buffs.Contains(BuffType::Berserker) ? 1 - kBerserkerLoss : 1);
   float factor = 1 + _modifiers.procHp + Percent(BuffValue(BuffType::RiseMorale));
-  if (Pet().IsSafeguardPet()) factor += 0.1f;
+  if (Pet().IsSafeguardPet()) factor += kSafeguardHpBonus;
   return RoundFloorToInt(base * factor + PassiveValue(Passive::MaximumLifeIncrease));
 }
 
@@ -90,7 +97,7 @@ float Player::CalculateSpellDamage(float spellDamage, bool isMinDamage) const {
 float Player::BaseMagicDamage(float spellDamage, bool isMinDamage) const {
   float factor = 1 + _modifiers.procDamage;
   if (isMinDamage) factor += Percent(BuffValue(BuffType::InnerMagic));
-  if (WearsFullSet(*this, ArmorSubType::Cloth)) factor += 0.1f;
+  if (WearsFullSet(*this, ArmorSubType::Cloth)) factor += kFullSetBonus;
   if (Pet().IsStrengtheningPet()) factor += kPetBonus;
   const float base =
       isMinDamage ? PlayerFormula().MinMagicDmg() + spellDamage : PlayerFormula().MaxMagicDmg() + spellDamage * 1.5f;
@@ -105,13 +112,14 @@ float Player::AttackSpeed() const {
   return flat + factor * (WeaponValue(*this, &GameItem::AttackSpeed) + PlayerFormula().AttackSpeed());
 }
 
+// A second and a half without any attack speed, and half of that at 100.
 float Player::CountAttackCooldown() const { return 90 / ((AttackSpeed() / 100 + 1) * 60); }
 
 float Player::AttackRate() const { return CalculateAttackRate(PlayerFormula().AttackRate()); }
 float Player::PlayerVsPlayerAttackRate() const { return CalculateAttackRate(PlayerFormula().PvpAttackRate()); }
 
 float Player::CalculateAttackRate(float statsAttackRate) const {
-  const float factor = WearsFullSet(*this, ArmorSubType::Light) ? 1.1f : 1;
+  const float factor = WearsFullSet(*this, ArmorSubType::Light) ? 1 + kFullSetBonus : 1;
   return _modifiers.attackRate + PassiveValue(Passive::AttackSuccessRateIncrease) + statsAttackRate * factor;
 }
 
@@ -121,8 +129,8 @@ float Player::Defense() const {
     if (!item.IsEmpty() && CanEquip(item)) defense += item.Defense();
   }
 
-  float factor = WearsFullSet(*this, ArmorSubType::Heavy) ? 1.1f : 1;
-  if (buffs.Contains(BuffType::Berserker)) factor -= 0.25f;
+  float factor = WearsFullSet(*this, ArmorSubType::Heavy) ? 1 + kFullSetBonus : 1;
+  if (buffs.Contains(BuffType::Berserker)) factor -= kBerserkerLoss;
 
   int32_t flat = _modifiers.defense + BuffValue(BuffType::Protect) + BuffValue(BuffType::GuardianProtect) +
                  BuffValue(BuffType::Taunt);
@@ -140,7 +148,7 @@ float Player::CalculateDefenseRate(float statsDefenseRate) const {
   if (shield.ArmorType() == ArmorType::Shield && CanEquip(shield)) statsDefenseRate += shield.DefenseRate();
 
   float factor = 1 + _modifiers.procDefenseSuccesRate;
-  if (WearsFullSet(*this, ArmorSubType::Light)) factor += 0.1f;
+  if (WearsFullSet(*this, ArmorSubType::Light)) factor += kFullSetBonus;
   factor += Percent(BuffValue(BuffType::Evasion));
   factor += PassiveValue(Passive::IncreaseDefenseRate) / 100;
   return statsDefenseRate * factor + _modifiers.defenseRate;
@@ -148,15 +156,15 @@ float Player::CalculateDefenseRate(float statsDefenseRate) const {
 
 float Player::CriticalRate() const {
   const float passive = std::floor(PassiveValue(Passive::IncreaseCriticalDamageRate));
-  return passive + PlayerFormula().CriticalRate() + 10 + _modifiers.criticalRate;
+  return passive + PlayerFormula().CriticalRate() + kBaseCriticalRate + _modifiers.criticalRate;
 }
 
 float Player::CriticalDamage() const {
-  return _modifiers.procCriticalDamage + PlayerFormula().CriticalDamage() / 100 + 1.2f;
+  return _modifiers.procCriticalDamage + PlayerFormula().CriticalDamage() / 100 + kBaseCriticalDamage;
 }
 
 float Player::SkillPower() const {
-  return PlayerFormula().SkillPower() * (WearsFullSet(*this, ArmorSubType::Cloth) ? 1.15f : 1);
+  return PlayerFormula().SkillPower() * (WearsFullSet(*this, ArmorSubType::Cloth) ? kClothSetSkillPower : 1);
 }
 
 int64_t Player::ExperienceToLevel() const { return PlayerFormula().ExperienceToLevel(false); }

@@ -3,9 +3,14 @@
 #include "shared/player/player.h"
 
 namespace morvane {
+namespace {
 
-int32_t ResetStatPointCost(const Player& player) { return player.Level() * 10; }
-int32_t ResetProfessionPointCost(const Player& player) { return player.Level() * 60; }
+constexpr int32_t kStatPointCostPerLevel = 10, kProfessionPointCostPerLevel = 60;
+
+}  // namespace
+
+int32_t ResetStatPointCost(const Player& player) { return player.Level() * kStatPointCostPerLevel; }
+int32_t ResetProfessionPointCost(const Player& player) { return player.Level() * kProfessionPointCostPerLevel; }
 
 int32_t CalculateResetStatsCost(const Player& player, Stat stat, ResetAmount amount) {
   if (player.Level() <= BaseConstants::FreeStatReset || !IsKnown(stat) || !IsKnown(amount)) return 0;
