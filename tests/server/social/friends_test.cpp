@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "database/repositories.h"
-#include "shared/network/character_messages.h"
 #include "support/company.h"
 
 namespace morvane {
@@ -94,9 +93,7 @@ TEST_F(FriendsTest, DeletingAnOfflineFriendTouchesOnlyTheEntryAndBothSidesOrNeit
 TEST_F(FriendsTest, ADeletedCharacterLeavesItsFriendsLists) {
   Befriend(server, ann.Local(), bob.Local());
   bob.Logout();
-  TestClient& lobby = server.Connect();
-  ASSERT_EQ(lobby.Login("Bob"), "");
-  ASSERT_TRUE(lobby.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Bob"}));
+  DeleteCharacter(server, "Bob");
   EXPECT_TRUE(ann.Local().FriendsList().empty());
 }
 

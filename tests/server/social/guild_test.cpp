@@ -2,7 +2,6 @@
 
 #include "database/repositories.h"
 #include "server/social/guild_system.h"
-#include "shared/network/character_messages.h"
 #include "support/company.h"
 
 namespace morvane {
@@ -26,14 +25,6 @@ class GuildTest : public testing::Test {
   void Appoint(const std::string& name, GameGuildRank rank) {
     ann.Local().CmdChangePosition(name, rank);
     server.Settle();
-  }
-
-  void DeleteCharacter(TestClient& client) {
-    const std::string name = client.Local().Nickname();
-    client.Logout();
-    TestClient& lobby = server.Connect();
-    ASSERT_EQ(lobby.Login(name), "");
-    ASSERT_TRUE(lobby.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{name}));
   }
 
   static ObjectId MembershipOf(const std::string& name) { return GuildMemberRepository::GetByName(name).value().Id; }
@@ -218,11 +209,13 @@ TEST_F(GuildTest, AChangeThatCannotBeStoredIsNotShown) {
 
 TEST_F(GuildTest, ADeletedCharacterLeavesAndADeletedMasterDisbands) {
   JoinGuild(server, ann.Local(), cid.Local());
-  DeleteCharacter(bob);
+  bob.Logout();
+  DeleteCharacter(server, "Bob");
   EXPECT_FALSE(Owls().Contains("Bob"));
   EXPECT_FALSE(GuildMemberRepository::GetByName("Bob"));
 
-  DeleteCharacter(ann);
+  ann.Logout();
+  DeleteCharacter(server, "Ann");
   EXPECT_FALSE(cid.Local().InGuild());
   EXPECT_TRUE(GuildMemberRepository::GetAll().empty());
   FoundGuild(server, cid.Local(), "Owls");
