@@ -41,7 +41,7 @@ void MonsterBehaviour::Cast(const std::string& skillName, float castTime, std::f
 }
 
 void MonsterBehaviour::SkillWithCast(const std::string& skillName, float castTime, std::function<void()> action) {
-  Cast(skillName, castTime, [=, this] {
+  Cast(skillName, castTime, [this, skillName, action = std::move(action)] {
     Announce(skillName);
     action();
   });
@@ -49,12 +49,13 @@ void MonsterBehaviour::SkillWithCast(const std::string& skillName, float castTim
 
 void MonsterBehaviour::SkillWithCast(const std::string& skillName, float castTime, Player& target,
                                      std::function<void(Player&)> action) {
-  Cast(skillName, castTime, [=, this, id = target.GetNetId(), region = target.Region()] {
-    auto* player = FindSpawned<Player>(_monster.GetWorld(), id);
-    if (!player || player->Region() != region) return;
-    Announce(skillName);
-    action(*player);
-  });
+  Cast(skillName, castTime,
+       [this, skillName, action = std::move(action), id = target.GetNetId(), region = target.Region()] {
+         auto* player = FindSpawned<Player>(_monster.GetWorld(), id);
+         if (!player || player->Region() != region) return;
+         Announce(skillName);
+         action(*player);
+       });
 }
 
 bool MonsterBehaviour::Chance(int times, int outOf) const { return _monster.GetRandom().Chance(times, outOf); }
