@@ -198,6 +198,7 @@ std::vector<Collider*> Physics::Sweep(const Shape& shape, float degrees, Vec2 fr
   std::ranges::sort(met);
 
   std::vector<Collider*> colliders;
+  colliders.reserve(met.size());
   for (const auto& [share, order, collider] : met) colliders.push_back(collider);
   return colliders;
 }

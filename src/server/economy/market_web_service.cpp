@@ -17,7 +17,7 @@ MarketSellCoinsDto ToDto(const MarketSellCoins& stored) {
 
 // `answer` gets the one nickname that the query must carry.
 HttpHandler ForNickname(std::string parameter, std::function<std::string(const std::string&)> answer) {
-  return [=](const HttpQuery& query) -> HttpResponse {
+  return [parameter = std::move(parameter), answer = std::move(answer)](const HttpQuery& query) -> HttpResponse {
     const auto found = query.find(parameter);
     if (query.count(parameter) != 1 || found->second.empty() || !IsValidUtf8(found->second)) {
       return {HttpStatus::kBadRequest};
