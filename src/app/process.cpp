@@ -1,9 +1,13 @@
 #include "app/process.h"
 
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include "app/log_handler.h"
@@ -49,6 +53,16 @@ void AllowManySockets() {
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
   limit.rlim_cur = limit.rlim_max;
   setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void UseHugePages() {
+  constexpr size_t kHugePage = 2 << 20, kHeapReserve = 256 << 20;
+  // The heap grows by untouched, and so still free, address space, which it then keeps for later allocations.
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  mallopt(M_MMAP_MAX, 0);
+  void* reserve = std::aligned_alloc(kHugePage, kHeapReserve);
+  if (reserve) madvise(reserve, kHeapReserve, MADV_HUGEPAGE);
+  std::free(reserve);
 }
 
 void RunHeadless(World& world) {

@@ -18,6 +18,10 @@ bool WasQuitSignalled();
 // Each player holds a socket, and the usual soft limit is 1024 files.
 void AllowManySockets();
 
+// Asks the system to back the heap with huge pages. A busy step touches a little of every player and monster, and
+// with small pages it spends much of its time looking their addresses up.
+void UseHugePages();
+
 // Steps the world fifty times a second, sleeping in between, until it quits or a signal asks it to.
 // SIGUSR1 has it log how long the steps took since the last such signal.
 void RunHeadless(World& world);

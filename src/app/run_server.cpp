@@ -13,6 +13,7 @@ namespace morvane {
 bool RunServer(const Launch& launch) {
   const ServerSettings& settings = launch.server;
   AllowManySockets();
+  UseHugePages();
   const auto world = MakeLiveWorld(Role::Server, settings.dataFolder);
   const World::Scope scope(*world);
   world->Shared<ServerSettings>() = settings;
