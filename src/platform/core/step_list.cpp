@@ -3,6 +3,11 @@
 #include "platform/core/log.h"
 
 namespace morvane {
+namespace {
+
+constexpr size_t kPrefetchDistance = 4;
+
+}  // namespace
 
 void StepList::Set(Behaviour& behaviour, bool listed) {
   size_t& place = behaviour._stepPlace[_phase];
@@ -18,6 +23,8 @@ void StepList::Set(Behaviour& behaviour, bool listed) {
 
 void StepList::Run(void (Behaviour::*step)()) {
   for (size_t place = 0, count = _behaviours.size(); place < count; ++place) {
+    // A step does little, so without this it would mostly wait for its behaviour to arrive from memory.
+    if (place + kPrefetchDistance < count) __builtin_prefetch(_behaviours[place + kPrefetchDistance]);
     if (Behaviour* behaviour = _behaviours[place]) Guard([&] { (behaviour->*step)(); });
   }
   if (_holes > 0) CloseHoles();
