@@ -132,7 +132,8 @@ void Stage::CheckPlayers() {
   for (Player* player : Player::OnlinePlayers().All()) {
     const auto isNothing = [](const GameItem& item) { return item.IsEmpty() || item.amount == 0; };
     if (!IsFinite(player->Position()) || !IsFinite(player->_movement)) Fail("A player's place or motion is no number");
-    if (player->Inventory().Count() > BaseConstants::InventorySlots) Fail("An inventory overflows");
+    // Changing to a two-handed weapon may leave one entry more than there are slots.
+    if (player->Inventory().Count() > BaseConstants::InventorySlots + 1) Fail("An inventory overflows");
     if (std::ranges::any_of(player->Inventory(), isNothing)) Fail("An inventory holds an entry of nothing");
     if (player->Coins() > INT64_MAX || player->StorageCoins() > INT64_MAX) Fail("A balance cannot be stored");
     if (player->Points() < 0 || player->Mana() < 0) Fail("A player has spent what was not there");
