@@ -59,6 +59,13 @@ TEST_F(MerchantTest, SellingPaysForTheUnitsThatAreThere) {
   EXPECT_EQ(ann.Local().Coins(), 5u * TestItem("Potion").GetSellPrice());
 }
 
+TEST_F(MerchantTest, ASaleNeverMakesABalanceThatCannotBeSaved) {
+  TestClient& ann = JoinAt(NpcType::PotionSeller, {.coins = Player::kMaxCoins, .inventory = {TestItem("Potion", 250)}});
+  ann.Local().CmdSellItemToMerchant(0, 250);
+  ann.Logout();
+  EXPECT_EQ(_server.Stored("Hero").Gold, uint64_t{INT64_MAX});
+}
+
 TEST_F(StorageTest, WholeEntriesMoveWithoutStackingAndAreSaved) {
   TestClient& ann =
       JoinAt(NpcType::Storage2,
