@@ -1,5 +1,6 @@
 // The built programs, run as an operator or a player would run them.
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -56,6 +57,8 @@ TEST(Programs, TheServerQuitsCleanlyOnEitherSignalAndFailsOnAPortInUse) {
   const TemporaryFolder folder, other;
   for (const int signal : {SIGINT, SIGTERM}) {
     ServerProcess server(folder.Path());
+    // The database driver keeps no file in shared memory, which a killed server would leave behind.
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("/dev/shm/mongoc-{}", server.Id())));
     ChildProcess samePort("morvane-server", {"--port", std::to_string(server.Port()), "--data-dir", other.Path()});
     EXPECT_EQ(samePort.Wait(), 1);
     EXPECT_THAT(samePort.Output(), HasSubstr("Cannot listen on"));

@@ -5,6 +5,8 @@
 #include <ranges>
 
 #include <mongoc/mongoc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/core/text.h"
 #include "platform/store/bson_codec.h"
@@ -18,13 +20,23 @@ constexpr std::pair<const char*, std::int32_t> kTimeoutsMs[] = {{MONGOC_URI_SERV
                                                                 {MONGOC_URI_SOCKETTIMEOUTMS, 5'000}};
 constexpr std::uint32_t kNamespaceExists = 48;
 
+// The driver starts itself as the program loads, before main. Where /dev/shm cannot be written it warns on standard
+// error, and otherwise it keeps counters that nothing here reads in a file there, which a killed server leaves behind.
+// A program's pre-initialisers run before any library's constructor, so this one silences the driver in time; its log
+// would also quote parts of a connection string that it dislikes. Our own initialisers run after the driver's, so the
+// one below removes the file's name at once: the counters live on in memory for as long as the program does.
+void SilenceDriver(int /*argc*/, char** /*argv*/, char** /*environment*/) { mongoc_log_set_handler(nullptr, nullptr); }
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kSilenceDriver)(int, char**, char**) = &SilenceDriver;
+[[maybe_unused]] const bool kCountersUnnamed = [] {
+  shm_unlink(fmt::format("/mongoc-{}", getpid()).c_str());
+  return true;
+}();
+
 template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void StartDriver() {
   [[maybe_unused]] static const bool kStarted = [] {
-    // The driver's own log quotes parts of a connection string that it dislikes.
-    mongoc_log_set_handler(nullptr, nullptr);
     mongoc_init();
     return true;
   }();
