@@ -132,11 +132,12 @@ float Player::Defense() const {
   float factor = WearsFullSet(*this, ArmorSubType::Heavy) ? 1 + kFullSetBonus : 1;
   if (buffs.Contains(BuffType::Berserker)) factor -= kBerserkerLoss;
 
-  int32_t flat = _modifiers.defense + BuffValue(BuffType::Protect) + BuffValue(BuffType::GuardianProtect) +
+  // Wide, since a client adds up whatever values its server sends.
+  int64_t flat = int64_t{_modifiers.defense} + BuffValue(BuffType::Protect) + BuffValue(BuffType::GuardianProtect) +
                  BuffValue(BuffType::Taunt);
   const int32_t setBonus = RoundFloorToInt(PassiveValue(Passive::ArmorSetBonusIncrease));
   if (setBonus != 0 && WearsAnyFullSet(*this)) flat += setBonus;
-  return defense * factor + flat;
+  return defense * factor + static_cast<float>(flat);
 }
 
 float Player::DefenceRate() const { return CalculateDefenseRate(PlayerFormula().DefenseRate()); }

@@ -102,6 +102,14 @@ TEST_F(Statistics, AnAbsurdLevelFromAServerDoesNotOverflowTheExperienceCurve) {
   }
 }
 
+TEST_F(Statistics, AbsurdProtectionsFromAServerAddUpWithoutOverflowing) {
+  Join();
+  for (const BuffType type : {BuffType::Protect, BuffType::GuardianProtect, BuffType::Taunt}) {
+    Local().AddBuff({.buffType = type, .duration = 60, .value = INT32_MAX});
+  }
+  EXPECT_GT(Local().Defense(), 3 * static_cast<float>(INT32_MAX) * 0.99f);
+}
+
 TEST_F(Statistics, ManaReturnsUnderAttackButHitPointsOnlyInPeace) {
   Player& player = Join();
   player._mana = 0;
