@@ -103,10 +103,11 @@ TEST_F(Statistics, AnAbsurdLevelFromAServerDoesNotOverflowTheExperienceCurve) {
 }
 
 TEST_F(Statistics, AbsurdProtectionsFromAServerAddUpWithoutOverflowing) {
-  Join();
+  Player& player = Join();
   for (const BuffType type : {BuffType::Protect, BuffType::GuardianProtect, BuffType::Taunt}) {
-    Local().AddBuff({.buffType = type, .duration = 60, .value = INT32_MAX});
+    player.AddBuff({.buffType = type, .duration = 60, .value = INT32_MAX});
   }
+  server.Settle();
   EXPECT_GT(Local().Defense(), 3 * static_cast<float>(INT32_MAX) * 0.99f);
 }
 
