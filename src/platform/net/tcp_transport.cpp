@@ -21,25 +21,30 @@ constexpr size_t kMostWaitingBytes = 1024 * 1024;
 // How long a closed link may take to hand over its last bytes.
 constexpr auto kLingerLimit = std::chrono::seconds(5);
 
+class Stream;
+
 // Outlives every socket, listener and link made from it.
 struct Engine {
   // What was sent just before the end still waits for the write ahead of it to be seen finished.
   ~Engine() { Poll(); }
 
-  void Poll() {
-    io.restart();
-    io.poll();
-  }
+  void Poll();
 
   asio::io_context io{1};
   std::optional<asio::ssl::context> serverTls, clientTls;
+  // Open links without TLS, which are read here at each poll instead of through the io context.
+  std::vector<std::shared_ptr<Stream>> plain;
 };
 
-// One socket. Its pending operations keep it alive after the game has let go of its link.
+// One socket. Its pending operations, and the engine while it is open, keep it alive after the game has let go of
+// its link.
 class Stream : public std::enable_shared_from_this<Stream> {
  public:
-  Stream(tcp::socket socket, asio::ssl::context* tls)
-      : _socket(std::move(socket)), _resolver(_socket.get_executor()), _linger(_socket.get_executor()) {
+  Stream(Engine& engine, tcp::socket socket, asio::ssl::context* tls)
+      : _engine(engine),
+        _socket(std::move(socket)),
+        _resolver(_socket.get_executor()),
+        _linger(_socket.get_executor()) {
     if (tls) _tls.emplace(_socket, *tls);
   }
 
@@ -90,6 +95,19 @@ class Stream : public std::enable_shared_from_this<Stream> {
     _linger.async_wait([self = shared_from_this()](Error) { self->Close({}); });
   }
 
+  // Takes what the socket holds, without waiting. A read that leaves room in the buffer has emptied the socket, so
+  // an open link costs one system call a poll, where a read through the io context takes two and wakes the reactor.
+  void ReadWaiting() {
+    while (state == LinkState::Open && _received.size() < kMostWaitingBytes) {
+      Error error;
+      const size_t size = _socket.read_some(asio::buffer(_buffer), error);
+      if (error == asio::error::would_block) return;
+      if (error) return Close(error);
+      _received.insert(_received.end(), _buffer.begin(), _buffer.begin() + size);
+      if (size < _buffer.size()) return;
+    }
+  }
+
   LinkState state = LinkState::Connecting;
   std::string address, failure;
 
@@ -105,11 +123,19 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void Open() {
     if (state == LinkState::Closed) return;
     state = LinkState::Open;
+    if (!_tls) {
+      Error error;
+      _socket.non_blocking(true, error);
+      if (error) return Close(error);
+      _engine.plain.push_back(shared_from_this());
+    }
     Read();
     Write();
   }
 
+  // Without TLS the engine reads at each poll.
   void Read() {
+    if (!_tls) return;
     if (_reading || state != LinkState::Open || _received.size() >= kMostWaitingBytes) return;
     _reading = true;
     auto done = [self = shared_from_this()](Error error, size_t size) {
@@ -117,7 +143,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
       self->_received.insert(self->_received.end(), self->_buffer.begin(), self->_buffer.begin() + size);
       error ? self->Close(error) : self->Read();
     };
-    _tls ? _tls->async_read_some(asio::buffer(_buffer), done) : _socket.async_read_some(asio::buffer(_buffer), done);
+    _tls->async_read_some(asio::buffer(_buffer), done);
   }
 
   void Write() {
@@ -142,6 +168,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     _linger.cancel();
   }
 
+  Engine& _engine;
   tcp::socket _socket;
   std::optional<asio::ssl::stream<tcp::socket&>> _tls;
   tcp::resolver _resolver;
@@ -150,6 +177,15 @@ class Stream : public std::enable_shared_from_this<Stream> {
   Bytes _received, _queued, _writing;
   bool _reading = false, _released = false;
 };
+
+void Engine::Poll() {
+  io.restart();
+  io.poll();
+  std::erase_if(plain, [](const std::shared_ptr<Stream>& stream) {
+    stream->ReadWaiting();
+    return stream->state == LinkState::Closed;
+  });
+}
 
 class TcpLink : public Link {
  public:
@@ -212,7 +248,7 @@ class TcpListener : public Listener {
     tcp::socket socket = std::move(_acceptor->arrived.front());
     _acceptor->arrived.pop_front();
     const auto stream =
-        std::make_shared<Stream>(std::move(socket), _engine->serverTls ? &*_engine->serverTls : nullptr);
+        std::make_shared<Stream>(*_engine, std::move(socket), _engine->serverTls ? &*_engine->serverTls : nullptr);
     stream->Begin(asio::ssl::stream_base::server);
     return std::make_unique<TcpLink>(_engine, stream);
   }
@@ -242,7 +278,7 @@ class TcpTransport : public Transport {
 
  private:
   std::unique_ptr<Link> Dial(const std::string& host, uint16_t port, asio::ssl::context* tls) {
-    const auto stream = std::make_shared<Stream>(tcp::socket(_engine->io), tls);
+    const auto stream = std::make_shared<Stream>(*_engine, tcp::socket(_engine->io), tls);
     stream->Dial(host, port);
     return std::make_unique<TcpLink>(_engine, stream);
   }
