@@ -149,6 +149,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void Write() {
     if (state != LinkState::Open || !_writing.empty()) return;
     if (_queued.empty()) return _released ? Close({}) : void();
+    if (!_tls && !WriteAtOnce()) return;
     _writing.swap(_queued);
     auto done = [self = shared_from_this()](Error error, size_t) {
       self->_writing.clear();
@@ -156,6 +157,21 @@ class Stream : public std::enable_shared_from_this<Stream> {
     };
     _tls ? asio::async_write(*_tls, asio::buffer(_writing), done)
          : asio::async_write(_socket, asio::buffer(_writing), done);
+  }
+
+  // What the socket takes without waiting goes at once, so that a send costs one system call and nothing more. Tells
+  // whether something is left for the io context to write.
+  bool WriteAtOnce() {
+    Error error;
+    const size_t sent = _socket.write_some(asio::buffer(_queued), error);
+    if (error && error != asio::error::would_block) {
+      Close(error);
+      return false;
+    }
+    _queued.erase(_queued.begin(), _queued.begin() + static_cast<ptrdiff_t>(sent));
+    if (!_queued.empty()) return true;
+    if (_released) Close({});
+    return false;
   }
 
   void Close(Error error) {

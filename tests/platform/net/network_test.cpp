@@ -398,10 +398,13 @@ TEST_P(BadInput, ClosesOnlyItsOwnConnectionWithOneLine) {
 }
 INSTANTIATE_TEST_SUITE_P(Over, BadInput, testing::Values(Medium::Memory, Medium::Tcp));
 
-TEST_F(Network, APeerThatNeverReadsOrFallsSilentIsDropped) {
-  Listen();
+// Over a real socket most of what a deaf peer is sent waits in the system, and the rest is written in parts.
+class Deaf : public Network, public testing::WithParamInterface<Medium> {};
+
+TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
+  Listen(GetParam());
   const LogCapture log;
-  const auto deaf = transport->Connect("", net.Port());
+  const auto deaf = transport->Connect("127.0.0.1", net.Port());
   Step();
   Until([&] {
     for (const ConnectionId connection : net.Connections()) net.Send(connection, Secret{std::vector<int>(20'000)});
@@ -411,11 +414,13 @@ TEST_F(Network, APeerThatNeverReadsOrFallsSilentIsDropped) {
 
   transport->silenceLimit = 30;
   World& ann = Join("Ann");
-  const auto silent = transport->Connect("", net.Port());
+  const auto silent = transport->Connect("127.0.0.1", net.Port());
   Until([&] { return server.Time() > 90; });
   EXPECT_EQ(log.Count("timed out"), 1);
   EXPECT_TRUE(ann.Client().IsConnected());
 }
+
+INSTANTIATE_TEST_SUITE_P(Over, Deaf, testing::Values(Medium::Memory, Medium::Tcp));
 
 }  // namespace
 }  // namespace morvane
