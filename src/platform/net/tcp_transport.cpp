@@ -1,6 +1,7 @@
 #include "platform/net/tcp_transport.h"
 
 #include <array>
+#include <cerrno>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -8,6 +9,8 @@
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 #include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace morvane {
 namespace {
@@ -32,7 +35,7 @@ struct Engine {
 
   asio::io_context io{1};
   std::optional<asio::ssl::context> serverTls, clientTls;
-  // Open links without TLS, which are read here at each poll instead of through the io context.
+  // Open links without TLS. The reactor no longer watches them: each poll reads them and writes what they still hold.
   std::vector<std::shared_ptr<Stream>> plain;
 };
 
@@ -46,6 +49,9 @@ class Stream : public std::enable_shared_from_this<Stream> {
         _resolver(_socket.get_executor()),
         _linger(_socket.get_executor()) {
     if (tls) _tls.emplace(_socket, *tls);
+  }
+  ~Stream() {
+    if (_plain >= 0) ::close(_plain);
   }
 
   void Dial(const std::string& host, uint16_t port) {
@@ -84,13 +90,13 @@ class Stream : public std::enable_shared_from_this<Stream> {
   double RoundTripSeconds() {
     tcp_info measured{};
     socklen_t size = sizeof measured;
-    getsockopt(_socket.native_handle(), IPPROTO_TCP, TCP_INFO, &measured, &size);
+    getsockopt(_plain >= 0 ? _plain : _socket.native_handle(), IPPROTO_TCP, TCP_INFO, &measured, &size);
     return std::chrono::duration<double>(std::chrono::microseconds(measured.tcpi_rtt)).count();
   }
 
   void Release() {
     _released = true;
-    if (state != LinkState::Open || _writing.empty()) return Close({});
+    if (state != LinkState::Open || Backlog() == 0) return Close({});
     _linger.expires_after(kLingerLimit);
     _linger.async_wait([self = shared_from_this()](Error) { self->Close({}); });
   }
@@ -99,13 +105,26 @@ class Stream : public std::enable_shared_from_this<Stream> {
   // an open link costs one system call a poll, where a read through the io context takes two and wakes the reactor.
   void ReadWaiting() {
     while (state == LinkState::Open && _received.size() < kMostWaitingBytes) {
-      Error error;
-      const size_t size = _socket.read_some(asio::buffer(_buffer), error);
-      if (error == asio::error::would_block) return;
-      if (error) return Close(error);
+      const ssize_t size = ::recv(_plain, _buffer.data(), _buffer.size(), 0);
+      if (size == 0) return Close(asio::error::eof);
+      if (size < 0 && errno == EINTR) continue;
+      if (size < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? void() : Close(SystemError());
       _received.insert(_received.end(), _buffer.begin(), _buffer.begin() + size);
-      if (size < _buffer.size()) return;
+      if (static_cast<size_t>(size) < _buffer.size()) return;
     }
+  }
+
+  // Without TLS, what the socket does not take at once waits for the next poll.
+  void Write() {
+    if (state != LinkState::Open || !_writing.empty()) return;
+    if (_queued.empty()) return _released ? Close({}) : void();
+    if (_plain >= 0) return WriteAtOnce();
+    _writing.swap(_queued);
+    auto done = [self = shared_from_this()](Error error, size_t) {
+      self->_writing.clear();
+      error ? self->Close(error) : self->Write();
+    };
+    asio::async_write(*_tls, asio::buffer(_writing), done);
   }
 
   LinkState state = LinkState::Connecting;
@@ -126,6 +145,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     if (!_tls) {
       Error error;
       _socket.non_blocking(true, error);
+      if (!error) _plain = _socket.release(error);
       if (error) return Close(error);
       _engine.plain.push_back(shared_from_this());
     }
@@ -146,33 +166,18 @@ class Stream : public std::enable_shared_from_this<Stream> {
     _tls->async_read_some(asio::buffer(_buffer), done);
   }
 
-  void Write() {
-    if (state != LinkState::Open || !_writing.empty()) return;
-    if (_queued.empty()) return _released ? Close({}) : void();
-    if (!_tls && !WriteAtOnce()) return;
-    _writing.swap(_queued);
-    auto done = [self = shared_from_this()](Error error, size_t) {
-      self->_writing.clear();
-      error ? self->Close(error) : self->Write();
-    };
-    _tls ? asio::async_write(*_tls, asio::buffer(_writing), done)
-         : asio::async_write(_socket, asio::buffer(_writing), done);
+  // A send costs one system call and nothing more.
+  void WriteAtOnce() {
+    while (!_queued.empty()) {
+      const ssize_t sent = ::send(_plain, _queued.data(), _queued.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? void() : Close(SystemError());
+      _queued.erase(_queued.begin(), _queued.begin() + sent);
+    }
+    if (_released) Close({});
   }
 
-  // What the socket takes without waiting goes at once, so that a send costs one system call and nothing more. Tells
-  // whether something is left for the io context to write.
-  bool WriteAtOnce() {
-    Error error;
-    const size_t sent = _socket.write_some(asio::buffer(_queued), error);
-    if (error && error != asio::error::would_block) {
-      Close(error);
-      return false;
-    }
-    _queued.erase(_queued.begin(), _queued.begin() + static_cast<ptrdiff_t>(sent));
-    if (!_queued.empty()) return true;
-    if (_released) Close({});
-    return false;
-  }
+  static Error SystemError() { return {errno, asio::error::get_system_category()}; }
 
   void Close(Error error) {
     if (std::exchange(state, LinkState::Closed) == LinkState::Closed) return;
@@ -180,6 +185,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     if (error && !ordinaryEnd) failure = error.message();
     Error ignored;
     _socket.close(ignored);
+    if (_plain >= 0) ::close(std::exchange(_plain, -1));
     _resolver.cancel();
     _linger.cancel();
   }
@@ -189,6 +195,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
   std::optional<asio::ssl::stream<tcp::socket&>> _tls;
   tcp::resolver _resolver;
   asio::steady_timer _linger;
+  // The socket's own descriptor once the reactor has let go of it.
+  int _plain = -1;
   std::array<uint8_t, 8192> _buffer{};
   Bytes _received, _queued, _writing;
   bool _reading = false, _released = false;
@@ -198,6 +206,7 @@ void Engine::Poll() {
   io.restart();
   io.poll();
   std::erase_if(plain, [](const std::shared_ptr<Stream>& stream) {
+    stream->Write();
     stream->ReadWaiting();
     return stream->state == LinkState::Closed;
   });
