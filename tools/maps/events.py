@@ -96,12 +96,19 @@ def devil_arena(number):
 
 def _furnish_castle(land, x, y):
     for room, (_, bottom, right, top) in enumerate(CASTLE_ROOMS):
-        colonnade(land, ("DarkStatue", "DarkPillar")[room % 2], (x - right + 1.5, x + right - 1.5), y + bottom + 2.5,
-                  y + top - 2.5, 5)
+        columns = (x - right + 1.5, x + right - 1.5)
+        colonnade(land, ("DarkStatue", "DarkPillar")[room % 2], columns, y + bottom + 2.5, y + top - 2.5, 5)
         for side in (-3.5, 3.5):
             land.put("ChaosBrazier", x + side, y + top - 0.5, "Violet")
         for side in (-right - 1.5, right + 1.5):
             land.put("ChaosTower", x + side, y + top + 2.5)
+        # Nothing strewn later leans on a statue or stands behind a tower.
+        count = round((top - bottom - 5) / 5)
+        statues = [y + bottom + 2.5 + (top - bottom - 5) * n / count for n in range(count + 1)]
+        land.keep_clear(land.field().boxes([(column - 1.5, base - 1, column + 1.5, base + 2.5)
+                                            for column in columns for base in statues] +
+                                           [(x + side - 2.5, y + top, x + side + 2.5, y + top + 8)
+                                            for side in (-right - 1.5, right + 1.5)]))
         if right > 12:
             colonnade(land, "ChaosBrazier", (x - 8.5, x + 8.5), y + bottom + 2.5, y + top - 3.5, top - bottom - 6,
                       "Violet")

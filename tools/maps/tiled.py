@@ -3,7 +3,7 @@ import base64
 import json
 import struct
 import zlib
-from collections import namedtuple
+from collections import defaultdict, namedtuple
 
 from art import CONTENT, FRAME_MILLISECONDS, PIXELS_PER_UNIT, ground
 from land import Tile
@@ -121,16 +121,42 @@ class _MapFile:
         })
 
     def add_tiles(self, layer, **keys):
-        gids = [0] * (self.bounds.width * self.bounds.height)
+        self._add_grid(layer, {(0, 0): {cell: tile for cell, tile in layer.tiles.items()
+                                        if self.bounds.holds(*self.land.bounds.centre(cell))}}, **keys)
+
+    def add_overhang(self, layer):
+        """The game paints the flat layers of each map within its border, so a picture that reaches over it from a
+        neighbouring piece of the same land is repeated here: on the nearest cell inside, and drawn back where it was."""
+        shifted = defaultdict(dict)
         for cell, tile in layer.tiles.items():
-            place = self.land.bounds.centre(cell)
-            if self.bounds.holds(*place):
-                gids[self.bounds.cell(*place)] = self._gid(tile)
-        if any(gids):
-            data = base64.b64encode(zlib.compress(struct.pack(f"<{len(gids)}I", *gids), 9)).decode()
-            self._add_layer(layer.name, "tilelayer", width=self.bounds.width, height=self.bounds.height,
-                            offsetx=HALF_TILE * layer.east, offsety=HALF_TILE * layer.south, **keys, encoding="base64",
-                            compression="zlib", data=data)
+            x, y = self.land.bounds.centre(cell)
+            elsewhere = not self.bounds.holds(x, y) and any(piece.holds(x, y) for piece in self.land.pieces.values())
+            if not elsewhere or not self._overhangs(layer, tile, x, y):
+                continue
+            inside = min(max(x, self.bounds.left + 0.5), self.bounds.right - 0.5), min(max(y, self.bounds.bottom + 0.5),
+                                                                                        self.bounds.top - 0.5)
+            shifted[round(inside[0] - x), round(y - inside[1])][self.land.bounds.cell(*inside)] = tile
+        self._add_grid(layer, {shift: shifted[shift] for shift in sorted(shifted)})
+
+    def _overhangs(self, layer, tile, x, y):
+        (width, height), (pivot_x, pivot_y) = tile.sheet.cell, tile.sheet.pivot
+        left = x + (HALF_TILE * layer.east - pivot_x) / PIXELS_PER_UNIT
+        top = y - (HALF_TILE * layer.south - pivot_y) / PIXELS_PER_UNIT
+        return (left < self.bounds.right and left + width / PIXELS_PER_UNIT > self.bounds.left
+                and top > self.bounds.bottom and top - height / PIXELS_PER_UNIT < self.bounds.top)
+
+    def _add_grid(self, layer, grids, **keys):
+        """A tile layer for each shift, in cells east and south, of the tiles of land cells that it holds."""
+        for (east, south), tiles in grids.items():
+            gids = [0] * (self.bounds.width * self.bounds.height)
+            for cell, tile in tiles.items():
+                gids[self.bounds.cell(*self.land.bounds.centre(cell))] = self._gid(tile)
+            if any(gids):
+                data = base64.b64encode(zlib.compress(struct.pack(f"<{len(gids)}I", *gids), 9)).decode()
+                self._add_layer(layer.name, "tilelayer", width=self.bounds.width, height=self.bounds.height,
+                                offsetx=HALF_TILE * layer.east - PIXELS_PER_UNIT * east,
+                                offsety=HALF_TILE * layer.south - PIXELS_PER_UNIT * south, **keys, encoding="base64",
+                                compression="zlib", data=data)
 
     def write(self, name):
         objects = []
@@ -196,6 +222,9 @@ def write_maps(land):
     for name, bounds in land.pieces.items():
         file = _MapFile(land, bounds)
         for layer in layers:
-            file.add_tiles(layer, **({"properties": _properties(standing=True)} if layer.name == "Props" else {}))
+            standing = layer.name == "Props"
+            file.add_tiles(layer, **({"properties": _properties(standing=True)} if standing else {}))
+            if not standing and len(land.pieces) > 1:
+                file.add_overhang(layer)
         file.add_tiles(Layer("MoveBlock", walls, False, False), visible=False, opacity=0.5)
         file.write(name)

@@ -28,7 +28,7 @@ Item {
         Divider { width: name.implicitWidth; ornate: true }
     }
 
-    ServerPanel { objectName: "serverPanel"; x: lobby.panelCentre - width / 2 }
+    ServerPanel { id: servers; objectName: "serverPanel"; x: lobby.panelCentre - width / 2 }
     LoginPanel { id: login; objectName: "loginPanel"; x: lobby.panelCentre - width / 2 }
     Item {
         anchors.fill: login
@@ -43,7 +43,7 @@ Item {
             Label { text: "Your account is ready. Log in to play."; size: 17; bold: true; color: Theme.good }
         }
     }
-    RegisterPanel { objectName: "registerPanel"; x: lobby.panelCentre - width / 2 }
+    RegisterPanel { id: register; objectName: "registerPanel"; x: lobby.panelCentre - width / 2 }
     CharacterPanel { id: characters; objectName: "characterPanel" }
 
     Label {
@@ -51,8 +51,12 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
         outlined: true
     }
+    // A refusal stands below the panel that it answers.
     Panel {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+        readonly property Item answered: [servers, login, register].find(panel => panel?.visible) ?? null
+
+        x: (answered ? lobby.panelCentre : lobby.width / 2) - width / 2
+        y: answered ? answered.y + answered.height + 10 : lobby.height - height - 16
         z: Theme.messageLayer
         visible: response.text
         padding: 12

@@ -175,11 +175,18 @@ void Robot::Screenshot(const std::filesystem::path& file) const {
   if (!file.empty() && !picture.save(ToQt(file.string()))) throw std::runtime_error("Cannot write " + file.string());
 }
 
-Color Robot::PixelAt(Vec2 point) const {
+Color Robot::PixelAt(Vec2 point) const { return PixelsAt({point}).front(); }
+
+std::vector<Color> Robot::PixelsAt(const std::vector<Vec2>& points) const {
   Settle();
   _stage.Redraw();
-  const QColor color = _stage.grabWindow().pixelColor(Pixel(point));
-  return {color.redF(), color.greenF(), color.blueF()};
+  const QImage picture = _stage.grabWindow();
+  std::vector<Color> colors;
+  for (const Vec2& point : points) {
+    const QColor color = picture.pixelColor(Pixel(point));
+    colors.push_back({color.redF(), color.greenF(), color.blueF()});
+  }
+  return colors;
 }
 
 }  // namespace morvane

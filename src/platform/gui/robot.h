@@ -43,6 +43,8 @@ class Robot {
   // Draws a frame, and saves it unless the path is empty.
   void Screenshot(const std::filesystem::path& file) const;
   Color PixelAt(Vec2 point) const;
+  // The same for many points of one frame.
+  std::vector<Color> PixelsAt(const std::vector<Vec2>& points) const;
 
  private:
   // Lets Qt finish what it puts off until the next frame: deletions and the placing of items.

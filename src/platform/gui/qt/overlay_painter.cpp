@@ -38,7 +38,7 @@ Bitmap OutlinedText(const TextDraw& text, qreal zoom) {
   const QFontMetricsF metrics(font);
   const QString words = ToQt(text.text);
   const qreal halfWidth = std::ceil(metrics.horizontalAdvance(words) / 2);
-  const qreal edge = std::max(1.4, font.pixelSize() / 9.0);
+  const qreal edge = std::max(1.0, font.pixelSize() / 11.0);
   QPainterPath letters;
   letters.addText(-halfWidth, -std::round(metrics.descent()), font, words);
   letters.setFillRule(Qt::WindingFill);
