@@ -231,57 +231,27 @@ class TcpLink : public Link {
   std::shared_ptr<Stream> _stream;
 };
 
-// Takes connections as the engine is polled, when the reactor has seen one come. On Linux even an accept that finds
-// nobody waiting first makes a socket and a file, and then frees them.
-class Acceptor : public std::enable_shared_from_this<Acceptor> {
- public:
-  Acceptor(asio::io_context& io, const tcp::endpoint& endpoint) : acceptor(io, endpoint) {}
-
-  // After a failure, such as too many open files, this is called again only by the next Accept.
-  void Arm() {
-    if (_accepting || !acceptor.is_open()) return;
-    _accepting = true;
-    acceptor.async_accept([self = shared_from_this()](Error error, tcp::socket socket) {
-      self->_accepting = false;
-      if (error) return;
-      self->arrived.push_back(std::move(socket));
-      self->Arm();
-    });
-  }
-
-  tcp::acceptor acceptor;
-  std::deque<tcp::socket> arrived;
-
- private:
-  bool _accepting = false;
-};
-
 class TcpListener : public Listener {
  public:
   TcpListener(std::shared_ptr<Engine> engine, const tcp::endpoint& endpoint)
-      : _engine(std::move(engine)), _acceptor(std::make_shared<Acceptor>(_engine->io, endpoint)) {
-    _acceptor->Arm();
-  }
-  ~TcpListener() override {
-    Error ignored;
-    _acceptor->acceptor.close(ignored);
+      : _engine(std::move(engine)), _acceptor(_engine->io, endpoint) {
+    _acceptor.non_blocking(true);
   }
 
   std::unique_ptr<Link> Accept() override {
-    _acceptor->Arm();
-    if (_acceptor->arrived.empty()) return nullptr;
-    tcp::socket socket = std::move(_acceptor->arrived.front());
-    _acceptor->arrived.pop_front();
+    Error nobodyWaits;
+    tcp::socket socket = _acceptor.accept(nobodyWaits);
+    if (nobodyWaits) return nullptr;
     const auto stream =
         std::make_shared<Stream>(*_engine, std::move(socket), _engine->serverTls ? &*_engine->serverTls : nullptr);
     stream->Begin(asio::ssl::stream_base::server);
     return std::make_unique<TcpLink>(_engine, stream);
   }
-  uint16_t Port() const override { return _acceptor->acceptor.local_endpoint().port(); }
+  uint16_t Port() const override { return _acceptor.local_endpoint().port(); }
 
  private:
   std::shared_ptr<Engine> _engine;
-  std::shared_ptr<Acceptor> _acceptor;
+  tcp::acceptor _acceptor;
 };
 
 class TcpTransport : public Transport {
