@@ -9,6 +9,7 @@
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -238,7 +239,11 @@ class TcpListener : public Listener {
     _acceptor.non_blocking(true);
   }
 
+  // On Linux an accept that finds nobody waiting still makes a socket and a file and frees them again, which costs
+  // many times what asking first does.
   std::unique_ptr<Link> Accept() override {
+    pollfd waiting{.fd = _acceptor.native_handle(), .events = POLLIN, .revents = 0};
+    if (::poll(&waiting, 1, 0) == 0) return nullptr;
     Error nobodyWaits;
     tcp::socket socket = _acceptor.accept(nobodyWaits);
     if (nobodyWaits) return nullptr;
