@@ -13,9 +13,9 @@
 
 namespace morvane {
 
-// Makes a member function of the owner, or any callable, into a function of Args.
+// Makes a member function of the owner, or any callable, into a callable of Args.
 template <class... Args, class Owner, class Handler>
-std::function<void(Args...)> BindHandler(Owner& owner, Handler handler) {
+auto BindCallable(Owner& owner, Handler handler) {
   if constexpr (std::is_invocable_v<Handler&, Owner&, Args...> && std::is_member_function_pointer_v<Handler>) {
     return [&owner, handler](Args... args) { (owner.*handler)(std::forward<Args>(args)...); };
   } else if constexpr (std::is_member_function_pointer_v<Handler>) {
@@ -25,6 +25,11 @@ std::function<void(Args...)> BindHandler(Owner& owner, Handler handler) {
   } else {
     return [handler = std::move(handler)](Args...) mutable { handler(); };
   }
+}
+
+template <class... Args, class Owner, class Handler>
+std::function<void(Args...)> BindHandler(Owner& owner, Handler handler) {
+  return BindCallable<Args...>(owner, std::move(handler));
 }
 
 class Subscription {
@@ -66,13 +71,13 @@ class Signal : public SignalBase {
  public:
   template <class Owner, class Handler>
   Subscription Connect(Owner& owner, Handler handler) {
-    return Add(&owner, Unpacking(BindHandler<Args...>(owner, std::move(handler))));
+    return Add(&owner, Unpacking(BindCallable<Args...>(owner, std::move(handler))));
   }
 
   // For a subscriber that is no behaviour and outlives the signal, or disconnects itself.
   template <class Handler>
   Subscription Connect(Handler handler) {
-    return Add(nullptr, Unpacking(BindHandler<Args...>(*this, std::move(handler))));
+    return Add(nullptr, Unpacking(BindCallable<Args...>(*this, std::move(handler))));
   }
 
   // A handler's failure is logged, and the later handlers still run.
@@ -88,9 +93,14 @@ class Signal : public SignalBase {
   }
 
  private:
-  static std::function<void(void*)> Unpacking(std::function<void(Args...)> handler) {
-    return [handler = std::move(handler)](void* arguments) {
-      std::apply(handler, *static_cast<std::tuple<Args&...>*>(arguments));
+  // The handler itself goes into the one function that a raise calls, not into a function of Args within it, which
+  // cost a second allocation to reach and a second indirect call. Each handler gets its own copy of an argument
+  // that is passed by value, as a function of Args would give it.
+  template <class Bound>
+  static std::function<void(void*)> Unpacking(Bound handler) {
+    return [handler = std::move(handler)](void* arguments) mutable {
+      std::apply([&](Args&... each) { handler(static_cast<Args>(each)...); },
+                 *static_cast<std::tuple<Args&...>*>(arguments));
     };
   }
 };

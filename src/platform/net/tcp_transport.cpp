@@ -1,6 +1,7 @@
 #include "platform/net/tcp_transport.h"
 
 #include <array>
+#include <cerrno>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -8,6 +9,9 @@
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 #include <fmt/core.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace morvane {
 namespace {
@@ -21,26 +25,34 @@ constexpr size_t kMostWaitingBytes = 1024 * 1024;
 // How long a closed link may take to hand over its last bytes.
 constexpr auto kLingerLimit = std::chrono::seconds(5);
 
+class Stream;
+
 // Outlives every socket, listener and link made from it.
 struct Engine {
   // What was sent just before the end still waits for the write ahead of it to be seen finished.
   ~Engine() { Poll(); }
 
-  void Poll() {
-    io.restart();
-    io.poll();
-  }
+  void Poll();
 
   asio::io_context io{1};
   std::optional<asio::ssl::context> serverTls, clientTls;
+  // Open links without TLS. The reactor no longer watches them: each poll reads them and writes what they still hold.
+  std::vector<std::shared_ptr<Stream>> plain;
 };
 
-// One socket. Its pending operations keep it alive after the game has let go of its link.
+// One socket. Its pending operations, and the engine while it is open, keep it alive after the game has let go of
+// its link.
 class Stream : public std::enable_shared_from_this<Stream> {
  public:
-  Stream(tcp::socket socket, asio::ssl::context* tls)
-      : _socket(std::move(socket)), _resolver(_socket.get_executor()), _linger(_socket.get_executor()) {
+  Stream(Engine& engine, tcp::socket socket, asio::ssl::context* tls)
+      : _engine(engine),
+        _socket(std::move(socket)),
+        _resolver(_socket.get_executor()),
+        _linger(_socket.get_executor()) {
     if (tls) _tls.emplace(_socket, *tls);
+  }
+  ~Stream() {
+    if (_plain >= 0) ::close(_plain);
   }
 
   void Dial(const std::string& host, uint16_t port) {
@@ -79,15 +91,41 @@ class Stream : public std::enable_shared_from_this<Stream> {
   double RoundTripSeconds() {
     tcp_info measured{};
     socklen_t size = sizeof measured;
-    getsockopt(_socket.native_handle(), IPPROTO_TCP, TCP_INFO, &measured, &size);
+    getsockopt(_plain >= 0 ? _plain : _socket.native_handle(), IPPROTO_TCP, TCP_INFO, &measured, &size);
     return std::chrono::duration<double>(std::chrono::microseconds(measured.tcpi_rtt)).count();
   }
 
   void Release() {
     _released = true;
-    if (state != LinkState::Open || _writing.empty()) return Close({});
+    if (state != LinkState::Open || Backlog() == 0) return Close({});
     _linger.expires_after(kLingerLimit);
     _linger.async_wait([self = shared_from_this()](Error) { self->Close({}); });
+  }
+
+  // Takes what the socket holds, without waiting. A read that leaves room in the buffer has emptied the socket, so
+  // an open link costs one system call a poll, where a read through the io context takes two and wakes the reactor.
+  void ReadWaiting() {
+    while (state == LinkState::Open && _received.size() < kMostWaitingBytes) {
+      const ssize_t size = ::recv(_plain, _buffer.data(), _buffer.size(), 0);
+      if (size == 0) return Close(asio::error::eof);
+      if (size < 0 && errno == EINTR) continue;
+      if (size < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? void() : Close(SystemError());
+      _received.insert(_received.end(), _buffer.begin(), _buffer.begin() + size);
+      if (static_cast<size_t>(size) < _buffer.size()) return;
+    }
+  }
+
+  // Without TLS, what the socket does not take at once waits for the next poll.
+  void Write() {
+    if (state != LinkState::Open || !_writing.empty()) return;
+    if (_queued.empty()) return _released ? Close({}) : void();
+    if (_plain >= 0) return WriteAtOnce();
+    _writing.swap(_queued);
+    auto done = [self = shared_from_this()](Error error, size_t) {
+      self->_writing.clear();
+      error ? self->Close(error) : self->Write();
+    };
+    asio::async_write(*_tls, asio::buffer(_writing), done);
   }
 
   LinkState state = LinkState::Connecting;
@@ -105,11 +143,20 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void Open() {
     if (state == LinkState::Closed) return;
     state = LinkState::Open;
+    if (!_tls) {
+      Error error;
+      _socket.non_blocking(true, error);
+      if (!error) _plain = _socket.release(error);
+      if (error) return Close(error);
+      _engine.plain.push_back(shared_from_this());
+    }
     Read();
     Write();
   }
 
+  // Without TLS the engine reads at each poll.
   void Read() {
+    if (!_tls) return;
     if (_reading || state != LinkState::Open || _received.size() >= kMostWaitingBytes) return;
     _reading = true;
     auto done = [self = shared_from_this()](Error error, size_t size) {
@@ -117,20 +164,21 @@ class Stream : public std::enable_shared_from_this<Stream> {
       self->_received.insert(self->_received.end(), self->_buffer.begin(), self->_buffer.begin() + size);
       error ? self->Close(error) : self->Read();
     };
-    _tls ? _tls->async_read_some(asio::buffer(_buffer), done) : _socket.async_read_some(asio::buffer(_buffer), done);
+    _tls->async_read_some(asio::buffer(_buffer), done);
   }
 
-  void Write() {
-    if (state != LinkState::Open || !_writing.empty()) return;
-    if (_queued.empty()) return _released ? Close({}) : void();
-    _writing.swap(_queued);
-    auto done = [self = shared_from_this()](Error error, size_t) {
-      self->_writing.clear();
-      error ? self->Close(error) : self->Write();
-    };
-    _tls ? asio::async_write(*_tls, asio::buffer(_writing), done)
-         : asio::async_write(_socket, asio::buffer(_writing), done);
+  // A send costs one system call and nothing more.
+  void WriteAtOnce() {
+    while (!_queued.empty()) {
+      const ssize_t sent = ::send(_plain, _queued.data(), _queued.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? void() : Close(SystemError());
+      _queued.erase(_queued.begin(), _queued.begin() + sent);
+    }
+    if (_released) Close({});
   }
+
+  static Error SystemError() { return {errno, asio::error::get_system_category()}; }
 
   void Close(Error error) {
     if (std::exchange(state, LinkState::Closed) == LinkState::Closed) return;
@@ -138,18 +186,32 @@ class Stream : public std::enable_shared_from_this<Stream> {
     if (error && !ordinaryEnd) failure = error.message();
     Error ignored;
     _socket.close(ignored);
+    if (_plain >= 0) ::close(std::exchange(_plain, -1));
     _resolver.cancel();
     _linger.cancel();
   }
 
+  Engine& _engine;
   tcp::socket _socket;
   std::optional<asio::ssl::stream<tcp::socket&>> _tls;
   tcp::resolver _resolver;
   asio::steady_timer _linger;
+  // The socket's own descriptor once the reactor has let go of it.
+  int _plain = -1;
   std::array<uint8_t, 8192> _buffer{};
   Bytes _received, _queued, _writing;
   bool _reading = false, _released = false;
 };
+
+void Engine::Poll() {
+  io.restart();
+  io.poll();
+  std::erase_if(plain, [](const std::shared_ptr<Stream>& stream) {
+    stream->Write();
+    stream->ReadWaiting();
+    return stream->state == LinkState::Closed;
+  });
+}
 
 class TcpLink : public Link {
  public:
@@ -177,12 +239,16 @@ class TcpListener : public Listener {
     _acceptor.non_blocking(true);
   }
 
+  // On Linux an accept that finds nobody waiting still makes a socket and a file and frees them again, which costs
+  // many times what asking first does.
   std::unique_ptr<Link> Accept() override {
+    pollfd waiting{.fd = _acceptor.native_handle(), .events = POLLIN, .revents = 0};
+    if (::poll(&waiting, 1, 0) == 0) return nullptr;
     Error nobodyWaits;
     tcp::socket socket = _acceptor.accept(nobodyWaits);
     if (nobodyWaits) return nullptr;
     const auto stream =
-        std::make_shared<Stream>(std::move(socket), _engine->serverTls ? &*_engine->serverTls : nullptr);
+        std::make_shared<Stream>(*_engine, std::move(socket), _engine->serverTls ? &*_engine->serverTls : nullptr);
     stream->Begin(asio::ssl::stream_base::server);
     return std::make_unique<TcpLink>(_engine, stream);
   }
@@ -212,7 +278,7 @@ class TcpTransport : public Transport {
 
  private:
   std::unique_ptr<Link> Dial(const std::string& host, uint16_t port, asio::ssl::context* tls) {
-    const auto stream = std::make_shared<Stream>(tcp::socket(_engine->io), tls);
+    const auto stream = std::make_shared<Stream>(*_engine, tcp::socket(_engine->io), tls);
     stream->Dial(host, port);
     return std::make_unique<TcpLink>(_engine, stream);
   }

@@ -358,8 +358,11 @@ TEST_F(Network, ADeltaRepeatsTheMaskForEachClassAndCarriesOnlyWhatChanged) {
   EXPECT_EQ(delta.Data(), (Bytes{0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'A'}));
 }
 
-TEST_F(Network, BadInputClosesOnlyItsOwnConnectionWithOneLine) {
-  Listen();
+// Over a real socket a flood arrives in many reads.
+class BadInput : public Network, public testing::WithParamInterface<Medium> {};
+
+TEST_P(BadInput, ClosesOnlyItsOwnConnectionWithOneLine) {
+  Listen(GetParam());
   World& ann = Join("Ann");
   const Bytes hello = Frame(FrameKind::Message, EncodeMessage(Hello{"Eve"})).Data();
   Bytes flood;
@@ -381,7 +384,10 @@ TEST_F(Network, BadInputClosesOnlyItsOwnConnectionWithOneLine) {
   for (const auto& [bytes, reason] : cases) {
     const LogCapture log;
     ended.clear();
-    transport->Connect("", net.Port())->Send(bytes);
+    auto link = transport->Connect("127.0.0.1", net.Port());
+    Until([&] { return link->State() != LinkState::Connecting; });
+    link->Send(bytes);
+    link = nullptr;
     Until([&] { return !ended.empty(); });
     EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr(reason)));
     EXPECT_EQ(ended.size(), 1u);
@@ -390,11 +396,15 @@ TEST_F(Network, BadInputClosesOnlyItsOwnConnectionWithOneLine) {
   Until([&] { return Own(ann).hp == 1; });
   EXPECT_THROW(FromBytes<std::vector<int>>(ToBytes(INT32_MAX)), WireError);
 }
+INSTANTIATE_TEST_SUITE_P(Over, BadInput, testing::Values(Medium::Memory, Medium::Tcp));
 
-TEST_F(Network, APeerThatNeverReadsOrFallsSilentIsDropped) {
-  Listen();
+// Over a real socket most of what a deaf peer is sent waits in the system, and the rest is written in parts.
+class Deaf : public Network, public testing::WithParamInterface<Medium> {};
+
+TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
+  Listen(GetParam());
   const LogCapture log;
-  const auto deaf = transport->Connect("", net.Port());
+  const auto deaf = transport->Connect("127.0.0.1", net.Port());
   Step();
   Until([&] {
     for (const ConnectionId connection : net.Connections()) net.Send(connection, Secret{std::vector<int>(20'000)});
@@ -404,11 +414,13 @@ TEST_F(Network, APeerThatNeverReadsOrFallsSilentIsDropped) {
 
   transport->silenceLimit = 30;
   World& ann = Join("Ann");
-  const auto silent = transport->Connect("", net.Port());
+  const auto silent = transport->Connect("127.0.0.1", net.Port());
   Until([&] { return server.Time() > 90; });
   EXPECT_EQ(log.Count("timed out"), 1);
   EXPECT_TRUE(ann.Client().IsConnected());
 }
+
+INSTANTIATE_TEST_SUITE_P(Over, Deaf, testing::Values(Medium::Memory, Medium::Tcp));
 
 }  // namespace
 }  // namespace morvane
