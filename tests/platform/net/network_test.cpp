@@ -415,7 +415,10 @@ TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
   transport->silenceLimit = 30;
   World& ann = Join("Ann");
   const auto silent = transport->Connect("127.0.0.1", net.Port());
-  Until([&] { return server.Time() > 90; });
+  // Over a real socket the steps can outrun the connection, so the silence is timed from its arrival.
+  Until([&] { return net.Connections().size() == 2; });
+  const double arrival = server.Time();
+  Until([&] { return server.Time() > arrival + 45; });
   EXPECT_EQ(log.Count("timed out"), 1);
   EXPECT_TRUE(ann.Client().IsConnected());
 }
