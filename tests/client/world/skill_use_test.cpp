@@ -2,6 +2,7 @@
 
 #include "shared/monsters/monster.h"
 #include "support/gui/watcher.h"
+#include "support/log_capture.h"
 
 namespace morvane {
 namespace {
@@ -55,6 +56,11 @@ TEST_F(SkillButtons, ADamageSkillFindsItsTargetAndIsUsedInOnePress) {
   EXPECT_THAT(Press(Skill::DoubleSlash), ElementsAre("chase Crab"));
   crab.Teleport({1, 0});
   EXPECT_THAT(Press(Skill::DoubleSlash), ElementsAre("strike Crab"));
+
+  // A passive skill has nothing to do when pressed.
+  const LogCapture log;
+  EXPECT_THAT(Press(Skill::DualWieldPower), IsEmpty());
+  EXPECT_TRUE(log.Has(fmt::format("Not implemented slot: [0], skillDataType: [{}]", int{Skill::DualWieldPower})));
 }
 
 TEST_F(SkillButtons, AHealABuffAndARevivalSelectFirstAndActOnTheNextPress) {

@@ -133,6 +133,17 @@ TEST_F(Views, QueuedTextsAreSpacedWhileAnImmediateOneIsNot) {
   EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains("120 Crit!")));
 }
 
+// The kind is a byte from the server that nothing checks on the way.
+TEST_F(Views, ATextOfAKindThatDoesNotExistIsLoggedAndTheNextStillRises) {
+  const LogCapture log;
+  crab.RpcShowInstaPopupMessage("5", static_cast<FloatingValueType>(200));
+  crab.RpcShowInstaPopupMessage("6", FloatingValueType::Heal);
+  server.Run(0.1);
+  EXPECT_TRUE(log.Has("Not implemented: 200"));
+  EXPECT_THAT(ann.screen.WorldTexts(), Contains("6"));
+  EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains("5")));
+}
+
 TEST_F(Views, AProjectileOutlivesItsTargetAndItsHitSoundOutlivesIt) {
   std::vector<std::string> sounds;
   Display::Of(ann.GetWorld()).GetAudio().Played.Connect([&](const std::string& clip, float) {
