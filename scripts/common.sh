@@ -18,8 +18,9 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"
 }
 
-# A compiler needs up to a gigabyte, so a small machine runs fewer than it has cores.
+# A compiler needs up to a gigabyte, so a small machine runs fewer than it has cores. MORVANE_JOBS overrides.
 build_jobs() {
+  [ -z "${MORVANE_JOBS:-}" ] || { echo "$MORVANE_JOBS"; return; }
   awk -v cores="$(nproc)" '/^MemTotal/ { n = int($2 / 1048576); print n < 1 ? 1 : n < cores ? n : cores }' /proc/meminfo
 }
 
