@@ -97,6 +97,16 @@ void CharacterPanelManager::ClientManager_DeleteCharacteResponseEvent() {
 
 void CharacterPanelManager::LogoutAction() { GetWorld().Client().Send(LogoutMessage{}); }
 
+// A panel opens empty: what the last character was made with is not offered for the next.
+void CharacterPanelManager::OpenCreatePanelOnClick() {
+  _name.SetText("");
+  _selectedWeapon.reset();
+  for (const Handle<SelectWeaponInfo>& tile : _tiles) tile->HideFrame();
+  Label(Find("description")).SetText("");
+  _looks->Reset();
+  ShowCreatePanel(true);
+}
+
 void CharacterPanelManager::CloseCharacterCreatePanelOnClick() {
   _name.SetText("");
   ShowCreatePanel(false);

@@ -46,7 +46,7 @@ class CharacterPanelManager : public Window {
   void NoOnClick() { _confirmation.Hide(); }
   void LogoutAction();
 
-  void OpenCreatePanelOnClick() { ShowCreatePanel(true); }
+  void OpenCreatePanelOnClick();
   void CloseCharacterCreatePanelOnClick();
   void ShowCreatePanel(bool creating) const;
   void WeaponInfoSelected(ProfessionType type);

@@ -43,6 +43,12 @@ void LookPicker::Select(std::string_view look) {
   Draw();
 }
 
+void LookPicker::Reset() {
+  _male = true;
+  _index = 0;
+  Draw();
+}
+
 void LookPicker::PreviousSprite() {
   if (_index > 0) --_index;
   Draw();

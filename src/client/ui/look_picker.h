@@ -15,6 +15,8 @@ class LookPicker : public Window {
 
   // A name that is none of ours shows no picture, and stands before the first look of its list.
   void Select(std::string_view look);
+  // Back to the first male look, as when the picker was made.
+  void Reset();
   bool HasLook() const { return _index >= 0; }
   // The name that a character stores: "male_" or "female_" and a number counted from 1.
   const std::string& Look() const { return Looks().at(_index); }

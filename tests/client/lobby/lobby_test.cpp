@@ -203,6 +203,17 @@ TEST_F(Lobby, CharactersAreCreatedListedAndDeleted) {
   EXPECT_EQ(Image(screen.Find("slots/0/portrait")).SpritePath(), "Sprites/Player/female_3");
   EXPECT_EQ(screen.Text("slots/0/level"), "1 lvl");
 
+  // The next character starts from nothing: no name, class or look of the last one.
+  screen.Click("createNew");
+  EXPECT_EQ(screen.Text("createPanel/name"), "");
+  EXPECT_FALSE(Button(screen.Find("Staff")).IsSelected());
+  EXPECT_EQ(screen.Text("description"), "");
+  EXPECT_TRUE(Button(screen.Find("male")).IsSelected());
+  EXPECT_EQ(Image(screen.Find("looks/preview")).SpritePath(), "Sprites/Player/male_1");
+  screen.Fill("createPanel/name", "Mirabel");
+  EXPECT_FALSE(screen.Find("create").IsEnabled());
+  screen.Click("createPanel/close");
+
   Create("Mirabel");
   EXPECT_EQ(screen.Text("response"), "Character with Mirabel name already exists!");
   screen.Click("createPanel/close");
