@@ -1,10 +1,20 @@
-// The names of all items and the texts of their tooltips.
+// The items: a name for each that code refers to, and the one row of each with its stored identifier and tooltip.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace morvane::ItemConstants {
+
+// What every item has whatever its kind; its numbers are in its kind's table of the item definitions.
+struct ItemRow {
+  std::string_view name;
+  // Stored with every copy a player owns: a new item takes an unused number, and a number never changes.
+  int32_t id;
+  // The tooltip; a piece of armour without one shows the text of its weight's set.
+  std::string_view description;
+};
 
 namespace Name {
 
@@ -206,81 +216,215 @@ inline constexpr std::string_view ChaosStaffStick = "Chaos Staff Stick";
 inline constexpr std::string_view ChaosSwordBlade = "Chaos Sword Blade";
 inline constexpr std::string_view ChaosSwordHilt = "Chaos Sword Hilt";
 
-// Display numbers count from 1 in this order, which is not the order of the item identifiers.
+// One row an item. Its place in this table, counted from 1, is its display number, so a new item goes at the end.
+// Identifiers fall in ranges by kind: from 1 consumables, orbs, jewellery, event items and crafting ingredients, 200
+// axes, 400 swords, 600 spears, 800 bows, 1000 staffs, 1200 maces, 1400 armour, 1800 shields, 2000 pets, 2200 wings.
 // clang-format off
-inline constexpr std::array All = {
-    OrbOfChance, OrbOfBlessing, OrbOfDivine, OrbOfDivineQuestItem, SmallAxe, Hatchet, DoubleAxe, Tomahawk, FairyAxe,
-    BattleAxe, NikkeaAxe, LarkanAxe, CrescentAxe, LegendaryAxe, ChaosDemonAxe, ShortSword, SteelSword, ElvenSword,
-    Broadsword, LegendarySword, Gladius, Falchion, DoubleBlade, GiantSword, LightningSword, ChaosDragonSword, Spear,
-    DoublePoleaxe, DragonLance, Halberd, GreatTrident, Bardiche, SerpentSpear, LapisSpear, PlumaSpear, LegendarySpear,
-    ChaosDragonSpear, ShortBow, Bow, ElvenBow, BattleBow, TigerBow, Crossbow, GoldenCrossbow, Arquebus, LightCrossbow,
-    LegendCrossbow, ChaosElvenBow, WoodenStaff, AngelStaff, SerpentStaff, LightningStaff, GorgonStaff, LegendaryStaff,
-    ResurrectionStaff, CrystalStaff, UnicornStaff, DragonStaff, ChaosStaff, Mace, Hammer, BattleHammer, MorningStar,
-    Maul, GreatHammer, GreatMaul, ElementalMace, SlayerMace, CrystalMace, ChaosMace, BronzeArmor, BronzePants,
-    BronzeHelmet, BronzeGloves, BronzeBoots, ScaleArmor, ScalePants, ScaleHelmet, ScaleGloves, ScaleBoots, BrassArmor,
-    BrassPants, BrassHelmet, BrassGloves, BrassBoots, SteelArmor, SteelPants, SteelHelmet, SteelGloves, SteelBoots,
-    PlateArmor, PlatePants, PlateHelmet, PlateGloves, PlateBoots, DragonArmor, DragonPants, DragonHelmet, DragonGloves,
-    DragonBoots, LeatherArmor, LeatherPants, LeatherHelmet, LeatherGloves, LeatherBoots, SilkArmor, SilkPants,
-    SilkHelmet, SilkGloves, SilkBoots, WindArmor, WindPants, WindHelmet, WindGloves, WindBoots, SpiritArmor,
-    SpiritPants, SpiritHelmet, SpiritGloves, SpiritBoots, GuardianArmor, GuardianPants, GuardianHelmet, GuardianGloves,
-    GuardianBoots, PadArmor, PadPants, PadHelmet, PadGloves, PadBoots, BoneArmor, BonePants, BoneHelmet, BoneGloves,
-    BoneBoots, SphinxArmor, SphinxPants, SphinxHelmet, SphinxGloves, SphinxBoots, LegendaryArmor, LegendaryPants,
-    LegendaryHelmet, LegendaryGloves, LegendaryBoots, SmallRoundShield, RoundShield, Aegis, BronzeShield, TowerShield,
-    PlateShield, PaviseShield, KiteShield, DragonShield, KnightShield, LaspisShield, HeatredShield, LegendaryShield,
-    BoneShield, FatefulShield, MagicalShield, MiracleShield, AngelWings, DevilWings, FairyWings, Safeguard,
-    Strengthening, Winging, Collector, Ring, Necklace, Potion, HiPotion, MaxPotion, Ether, HiEther, MaxEther,
-    TownPortalScroll, DevilArenaInvitation, ChaosCastleInvitation, DevilKey, DevilEye, ChaosKey, ChaosFang, Feather,
-    ChaosAxeHandle, ChaosAxeHead, ChaosBowGrip, ChaosBowString, ChaosMaceHandle, ChaosMaceHead, ChaosSpearHandle,
-    ChaosSpearSpearhead, ChaosStaffHead, ChaosStaffStick, ChaosSwordBlade, ChaosSwordHilt,
+inline constexpr ItemRow All[] = {
+  // name                 id     tooltip
+    {OrbOfChance,           7,    "Inrease enchanting success. Rare drop from monsters."},
+    {OrbOfBlessing,         8,
+        "This orb is used on items to upgrade them from +0 to +9. Has a 50% chance of success, if not, the item "
+        "level drops 1 down. Rare drop from monsters."},
+    {OrbOfDivine,           9,    "This orb is used on items to upgrade them from +0 to +6. Rare drop from monsters."},
+    {OrbOfDivineQuestItem,  32,   {}},
+    {SmallAxe,              200,  {}},
+    {Hatchet,               201,  {}},
+    {DoubleAxe,             202,  {}},
+    {Tomahawk,              203,  {}},
+    {FairyAxe,              204,  {}},
+    {BattleAxe,             205,  {}},
+    {NikkeaAxe,             206,  {}},
+    {LarkanAxe,             207,  {}},
+    {CrescentAxe,           208,  {}},
+    {LegendaryAxe,          209,  {}},
+    {ChaosDemonAxe,         210,  {}},
+    {ShortSword,            400,  {}},
+    {SteelSword,            401,  {}},
+    {ElvenSword,            402,  {}},
+    {Broadsword,            403,  {}},
+    {LegendarySword,        405,  {}},
+    {Gladius,               404,  {}},
+    {Falchion,              406,  {}},
+    {DoubleBlade,           407,  {}},
+    {GiantSword,            408,  {}},
+    {LightningSword,        409,  {}},
+    {ChaosDragonSword,      410,  {}},
+    {Spear,                 600,  {}},
+    {DoublePoleaxe,         601,  {}},
+    {DragonLance,           602,  {}},
+    {Halberd,               603,  {}},
+    {GreatTrident,          605,  {}},
+    {Bardiche,              604,  {}},
+    {SerpentSpear,          606,  {}},
+    {LapisSpear,            607,  {}},
+    {PlumaSpear,            608,  {}},
+    {LegendarySpear,        609,  {}},
+    {ChaosDragonSpear,      610,  {}},
+    {ShortBow,              800,  {}},
+    {Bow,                   801,  {}},
+    {ElvenBow,              802,  {}},
+    {BattleBow,             805,  {}},
+    {TigerBow,              806,  {}},
+    {Crossbow,              803,  {}},
+    {GoldenCrossbow,        804,  {}},
+    {Arquebus,              807,  {}},
+    {LightCrossbow,         808,  {}},
+    {LegendCrossbow,        809,  {}},
+    {ChaosElvenBow,         810,  {}},
+    {WoodenStaff,           1000, {}},
+    {AngelStaff,            1001, {}},
+    {SerpentStaff,          1002, {}},
+    {LightningStaff,        1003, {}},
+    {GorgonStaff,           1004, {}},
+    {LegendaryStaff,        1005, {}},
+    {ResurrectionStaff,     1006, {}},
+    {CrystalStaff,          1007, {}},
+    {UnicornStaff,          1008, {}},
+    {DragonStaff,           1009, {}},
+    {ChaosStaff,            1010, {}},
+    {Mace,                  1200, {}},
+    {Hammer,                1201, {}},
+    {BattleHammer,          1202, {}},
+    {MorningStar,           1203, {}},
+    {Maul,                  1205, {}},
+    {GreatHammer,           1204, {}},
+    {GreatMaul,             1207, {}},
+    {ElementalMace,         1206, {}},
+    {SlayerMace,            1208, {}},
+    {CrystalMace,           1209, {}},
+    {ChaosMace,             1210, {}},
+    {BronzeArmor,           1400, {}},
+    {BronzePants,           1401, {}},
+    {BronzeHelmet,          1402, {}},
+    {BronzeGloves,          1403, {}},
+    {BronzeBoots,           1404, {}},
+    {ScaleArmor,            1405, {}},
+    {ScalePants,            1406, {}},
+    {ScaleHelmet,           1407, {}},
+    {ScaleGloves,           1408, {}},
+    {ScaleBoots,            1409, {}},
+    {BrassArmor,            1410, {}},
+    {BrassPants,            1411, {}},
+    {BrassHelmet,           1412, {}},
+    {BrassGloves,           1413, {}},
+    {BrassBoots,            1414, {}},
+    {SteelArmor,            1415, {}},
+    {SteelPants,            1416, {}},
+    {SteelHelmet,           1417, {}},
+    {SteelGloves,           1418, {}},
+    {SteelBoots,            1419, {}},
+    {PlateArmor,            1420, {}},
+    {PlatePants,            1421, {}},
+    {PlateHelmet,           1422, {}},
+    {PlateGloves,           1423, {}},
+    {PlateBoots,            1424, {}},
+    {DragonArmor,           1425, {}},
+    {DragonPants,           1426, {}},
+    {DragonHelmet,          1427, {}},
+    {DragonGloves,          1428, {}},
+    {DragonBoots,           1429, {}},
+    {LeatherArmor,          1430, {}},
+    {LeatherPants,          1431, {}},
+    {LeatherHelmet,         1432, {}},
+    {LeatherGloves,         1433, {}},
+    {LeatherBoots,          1434, {}},
+    {SilkArmor,             1435, {}},
+    {SilkPants,             1436, {}},
+    {SilkHelmet,            1437, {}},
+    {SilkGloves,            1438, {}},
+    {SilkBoots,             1439, {}},
+    {WindArmor,             1440, {}},
+    {WindPants,             1441, {}},
+    {WindHelmet,            1442, {}},
+    {WindGloves,            1443, {}},
+    {WindBoots,             1444, {}},
+    {SpiritArmor,           1445, {}},
+    {SpiritPants,           1446, {}},
+    {SpiritHelmet,          1447, {}},
+    {SpiritGloves,          1448, {}},
+    {SpiritBoots,           1449, {}},
+    {GuardianArmor,         1450, {}},
+    {GuardianPants,         1451, {}},
+    {GuardianHelmet,        1452, {}},
+    {GuardianGloves,        1453, {}},
+    {GuardianBoots,         1454, {}},
+    {PadArmor,              1455, {}},
+    {PadPants,              1456, {}},
+    {PadHelmet,             1457, {}},
+    {PadGloves,             1458, {}},
+    {PadBoots,              1459, {}},
+    {BoneArmor,             1460, {}},
+    {BonePants,             1461, {}},
+    {BoneHelmet,            1462, {}},
+    {BoneGloves,            1463, {}},
+    {BoneBoots,             1464, {}},
+    {SphinxArmor,           1465, {}},
+    {SphinxPants,           1466, {}},
+    {SphinxHelmet,          1467, {}},
+    {SphinxGloves,          1468, {}},
+    {SphinxBoots,           1469, {}},
+    {LegendaryArmor,        1470, {}},
+    {LegendaryPants,        1471, {}},
+    {LegendaryHelmet,       1472, {}},
+    {LegendaryGloves,       1473, {}},
+    {LegendaryBoots,        1474, {}},
+    {SmallRoundShield,      1800, {}},
+    {RoundShield,           1801, {}},
+    {Aegis,                 1802, {}},
+    {BronzeShield,          1803, {}},
+    {TowerShield,           1804, {}},
+    {PlateShield,           1805, {}},
+    {PaviseShield,          1806, {}},
+    {KiteShield,            1807, {}},
+    {DragonShield,          1808, {}},
+    {KnightShield,          1809, {}},
+    {LaspisShield,          1810, {}},
+    {HeatredShield,         1811, {}},
+    {LegendaryShield,       1812, {}},
+    {BoneShield,            1813, {}},
+    {FatefulShield,         1814, {}},
+    {MagicalShield,         1815, {}},
+    {MiracleShield,         1816, {}},
+    {AngelWings,            2200, {}},
+    {DevilWings,            2201, {}},
+    {FairyWings,            2202, {}},
+    {Safeguard,             2000, "Absorb 20% of damage and increased Max HP by 10% for limited time"},
+    {Strengthening,         2001, "Increases Attack Power and Magic by 30% for limited time"},
+    {Winging,               2002, "Increases Attack Speed by 30% for limited time"},
+    {Collector,             2003, "Automatically collects Coins"},
+    {Ring,                  11,   {}},
+    {Necklace,              12,   {}},
+    {Potion,                1,    "Recovers 10% hp (minimum 50). Can be stacked up to x255"},
+    {HiPotion,              2,    "Recovers 25% hp (minimum 500). Can be stacked up to x255"},
+    {MaxPotion,             3,    "Recovers 40% hp (minimum 1000). Can be stacked up to x255"},
+    {Ether,                 4,    "Recovers 10% mana (minimum 50). Can be stacked up to x255"},
+    {HiEther,               5,    "Recovers 25% mana (minimum 500). Can be stacked up to x255"},
+    {MaxEther,              6,    "Recovers 40% mana (minimum 1000). Can be stacked up to x255"},
+    {TownPortalScroll,      10,   {}},
+    {DevilArenaInvitation,  13,   "An invitation to Devil Arena"},
+    {ChaosCastleInvitation, 14,   "An invitation to Chaos Castle Dungeon"},
+    {DevilKey,              15,   "Used to craft Devil Arena Invitation. Can be dropped from monster."},
+    {DevilEye,              16,   "Used to craft Devil Arena Invitation. Can be dropped from monster."},
+    {ChaosKey,              17,   "Used to craft Chaos Castle Invitation. Can be dropped from monster."},
+    {ChaosFang,             18,   "Used to craft Chaos Castle Invitation. Can be dropped from monster."},
+    {Feather,               31,   "A feather sparkling with magical power. Very Rare drop from flyiing monsters."},
+    {ChaosAxeHandle,        19,   "Used to craft Chaos Demon Axe. Can be found in Chaos Castle."},
+    {ChaosAxeHead,          20,   "Used to craft Chaos Demon Axe. Can be found in Chaos Castle."},
+    {ChaosBowGrip,          21,   "Used to craft Chaos Elven Bow. Can be found in Chaos Castle."},
+    {ChaosBowString,        22,   "Used to craft Chaos Elven Bow. Can be found in Chaos Castle."},
+    {ChaosMaceHandle,       23,   "Used to craft Chaos Mace. Can be found in Chaos Castle."},
+    {ChaosMaceHead,         24,   "Used to craft Chaos Mace. Can be found in Chaos Castle."},
+    {ChaosSpearHandle,      25,   "Used to craft Chaos Dragon Spear. Can be found in Chaos Castle."},
+    {ChaosSpearSpearhead,   26,   "Used to craft Chaos Dragon Spear. Can be found in Chaos Castle."},
+    {ChaosStaffHead,        27,   "Used to craft Chaos Staff. Can be found in Chaos Castle."},
+    {ChaosStaffStick,       28,   "Used to craft Chaos Staff. Can be found in Chaos Castle."},
+    {ChaosSwordBlade,       29,   "Used to craft Chaos Dragon Sword. Can be found in Chaos Castle."},
+    {ChaosSwordHilt,        30,   "Used to craft Chaos Dragon Sword. Can be found in Chaos Castle."},
 };
 // clang-format on
 
 }  // namespace Name
-
-namespace Description {
-
-inline constexpr std::string_view OrbOfChance = "Inrease enchanting success. Rare drop from monsters.";
-inline constexpr std::string_view OrbOfDivine =
-    "This orb is used on items to upgrade them from +0 to +6. Rare drop from monsters.";
-inline constexpr std::string_view OrbOfBlessing =
-    "This orb is used on items to upgrade them from +0 to +9. Has a 50% chance of success, if not, the item level "
-    "drops 1 down. Rare drop from monsters.";
-inline constexpr std::string_view Potion = "Recovers 10% hp (minimum 50). Can be stacked up to x255";
-inline constexpr std::string_view HiPotion = "Recovers 25% hp (minimum 500). Can be stacked up to x255";
-inline constexpr std::string_view MaxPotion = "Recovers 40% hp (minimum 1000). Can be stacked up to x255";
-inline constexpr std::string_view Ether = "Recovers 10% mana (minimum 50). Can be stacked up to x255";
-inline constexpr std::string_view HiEther = "Recovers 25% mana (minimum 500). Can be stacked up to x255";
-inline constexpr std::string_view MaxEther = "Recovers 40% mana (minimum 1000). Can be stacked up to x255";
-inline constexpr std::string_view TownPortalScroll = "Warp you to the nearest safe zone";
-inline constexpr std::string_view Safeguard = "Absorb 20% of damage and increased Max HP by 10% for limited time";
-inline constexpr std::string_view Strengthening = "Increases Attack Power and Magic by 30% for limited time";
-inline constexpr std::string_view Winging = "Increases Attack Speed by 30% for limited time";
-inline constexpr std::string_view Collector = "Automatically collects Coins";
-inline constexpr std::string_view DevilArenaInvitation = "An invitation to Devil Arena";
-inline constexpr std::string_view ChaosCastleDungeonInvitation = "An invitation to Chaos Castle Dungeon";
-inline constexpr std::string_view DevilEye = "Used to craft Devil Arena Invitation. Can be dropped from monster.";
-inline constexpr std::string_view DevilKey = DevilEye;
-inline constexpr std::string_view ChaosFang = "Used to craft Chaos Castle Invitation. Can be dropped from monster.";
-inline constexpr std::string_view ChaosKey = ChaosFang;
-inline constexpr std::string_view Feather =
-    "A feather sparkling with magical power. Very Rare drop from flyiing monsters.";
-inline constexpr std::string_view ChaosAxeHandle = "Used to craft Chaos Demon Axe. Can be found in Chaos Castle.";
-inline constexpr std::string_view ChaosAxeHead = ChaosAxeHandle;
-inline constexpr std::string_view ChaosBowGrip = "Used to craft Chaos Elven Bow. Can be found in Chaos Castle.";
-inline constexpr std::string_view ChaosBowString = ChaosBowGrip;
-inline constexpr std::string_view ChaosMaceHandle = "Used to craft Chaos Mace. Can be found in Chaos Castle.";
-inline constexpr std::string_view ChaosMaceHead = ChaosMaceHandle;
-inline constexpr std::string_view ChaosSpearHandle = "Used to craft Chaos Dragon Spear. Can be found in Chaos Castle.";
-inline constexpr std::string_view ChaosSpearSpearhead = ChaosSpearHandle;
-inline constexpr std::string_view ChaosStaffHead = "Used to craft Chaos Staff. Can be found in Chaos Castle.";
-inline constexpr std::string_view ChaosStaffStick = ChaosStaffHead;
-inline constexpr std::string_view ChaosSwordBlade = "Used to craft Chaos Dragon Sword. Can be found in Chaos Castle.";
-inline constexpr std::string_view ChaosSwordHilt = ChaosSwordBlade;
-inline constexpr std::string_view Cloth = "Full Cloth set gives 10% magic damage and 15% skill power";
-inline constexpr std::string_view Light = "Full Light set gives 10% more attack rate and defense rate";
-inline constexpr std::string_view Heavy = "Full Heavy set gives 10% more defense";
-
-}  // namespace Description
 
 inline constexpr std::array QuestItems = {Name::OrbOfDivineQuestItem};
 

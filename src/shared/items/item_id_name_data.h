@@ -1,4 +1,4 @@
-// Numbers the item names from 1 in the order they are declared; these numbers are not the items' identifiers.
+// Numbers the items from 1 in the order of their table; these numbers are not the items' identifiers.
 #pragma once
 
 #include <string_view>

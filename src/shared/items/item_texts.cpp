@@ -10,42 +10,10 @@ namespace {
 
 using namespace ItemConstants;
 
-// clang-format off
-constexpr struct { std::string_view name, text; } kDescriptions[] = {
-    {Name::OrbOfChance,            Description::OrbOfChance},
-    {Name::OrbOfDivine,            Description::OrbOfDivine},
-    {Name::OrbOfBlessing,          Description::OrbOfBlessing},
-    {Name::Potion,                 Description::Potion},
-    {Name::HiPotion,               Description::HiPotion},
-    {Name::MaxPotion,              Description::MaxPotion},
-    {Name::Ether,                  Description::Ether},
-    {Name::HiEther,                Description::HiEther},
-    {Name::MaxEther,               Description::MaxEther},
-    {Name::Safeguard,              Description::Safeguard},
-    {Name::Strengthening,          Description::Strengthening},
-    {Name::Winging,                Description::Winging},
-    {Name::Collector,              Description::Collector},
-    {Name::DevilArenaInvitation,   Description::DevilArenaInvitation},
-    {Name::ChaosCastleInvitation,  Description::ChaosCastleDungeonInvitation},
-    {Name::DevilEye,               Description::DevilEye},
-    {Name::DevilKey,               Description::DevilKey},
-    {Name::ChaosFang,              Description::ChaosFang},
-    {Name::ChaosKey,               Description::ChaosKey},
-    {Name::Feather,                Description::Feather},
-    {Name::ChaosAxeHandle,         Description::ChaosAxeHandle},
-    {Name::ChaosAxeHead,           Description::ChaosAxeHead},
-    {Name::ChaosBowGrip,           Description::ChaosBowGrip},
-    {Name::ChaosBowString,         Description::ChaosBowString},
-    {Name::ChaosMaceHandle,        Description::ChaosMaceHandle},
-    {Name::ChaosMaceHead,          Description::ChaosMaceHead},
-    {Name::ChaosSpearHandle,       Description::ChaosSpearHandle},
-    {Name::ChaosSpearSpearhead,    Description::ChaosSpearSpearhead},
-    {Name::ChaosStaffHead,         Description::ChaosStaffHead},
-    {Name::ChaosStaffStick,        Description::ChaosStaffStick},
-    {Name::ChaosSwordBlade,        Description::ChaosSwordBlade},
-    {Name::ChaosSwordHilt,         Description::ChaosSwordHilt},
-};
-// clang-format on
+// The tooltips of a whole set, shown on its pieces.
+constexpr std::string_view kClothSet = "Full Cloth set gives 10% magic damage and 15% skill power";
+constexpr std::string_view kLightSet = "Full Light set gives 10% more attack rate and defense rate";
+constexpr std::string_view kHeavySet = "Full Heavy set gives 10% more defense";
 
 std::string_view WeaponFolder(uint8_t weaponType) {
   switch (weaponType) {
@@ -72,13 +40,13 @@ std::string GetInfo(const GameItem& item) {
 }
 
 std::string_view GetDescription(const GameItem& item) {
-  for (const auto& row : kDescriptions) {
-    if (row.name == item.Name()) return row.text;
+  for (const auto& row : Name::All) {
+    if (row.name == item.Name() && !row.description.empty()) return row.description;
   }
   switch (item.ArmorSubType().Id) {
-    case ArmorSubType::Ids::Cloth: return Description::Cloth;
-    case ArmorSubType::Ids::Light: return Description::Light;
-    case ArmorSubType::Ids::Heavy: return Description::Heavy;
+    case ArmorSubType::Ids::Cloth: return kClothSet;
+    case ArmorSubType::Ids::Light: return kLightSet;
+    case ArmorSubType::Ids::Heavy: return kHeavySet;
     default: return "";
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/items/item_constants.h"
+#include "shared/items/item_id_name_data.h"
 #include "shared/items/item_identifiers.h"
 #include "shared/items/scripted_items_data.h"
 #include "shared/model/collections.h"
@@ -14,13 +15,17 @@ const ScriptedItemsData& Catalogue() { return ScriptedItemsData::Instance(); }
 
 std::vector<std::string_view> Names(const std::vector<const Item*>& items) { return Select(items, &Item::Name); }
 
+// The counts below were taken from the items with these display numbers; rows added after them change none of them.
+constexpr int kCountedItems = 197;
+
 TEST(ItemCatalogue, HoldsEveryNameOnceInEachOfItsRarities) {
   const auto& all = Catalogue().GetAll();
-  ASSERT_EQ(all.size(), 517u);
+  const auto counted = Where(all, [](const Item* item) { return ItemIdNameData::GetId(item->Name) <= kCountedItems; });
+  ASSERT_EQ(counted.size(), 517u);
   EXPECT_EQ(all.front()->Name, "Devil Arena Invitation");
   EXPECT_EQ(all.back()->Name, "Orb of Divine (Quest item)");
-  EXPECT_EQ(Count(all, &Item::IsWeapon), 198);
-  EXPECT_EQ(Count(all, &Item::IsArmor), 276);
+  EXPECT_EQ(Count(counted, &Item::IsWeapon), 198);
+  EXPECT_EQ(Count(counted, &Item::IsArmor), 276);
 
   std::set<std::pair<int, int>> variants;
   for (const Item* item : all) {
@@ -30,9 +35,9 @@ TEST(ItemCatalogue, HoldsEveryNameOnceInEachOfItsRarities) {
   }
 
   std::set<int> ids;
-  for (const auto name : ItemConstants::Name::All) ids.insert(Catalogue().GetByName(name).Id);
-  EXPECT_EQ(ids.size(), 197u);
-  EXPECT_EQ(ItemIdentifiers::Identifiers().size(), 197u);
+  for (const auto& row : ItemConstants::Name::All) ids.insert(Catalogue().GetByName(row.name).Id);
+  EXPECT_EQ(ids.size(), std::size(ItemConstants::Name::All));
+  EXPECT_EQ(ItemIdentifiers::Identifiers().size(), ids.size());
 }
 
 TEST(ItemCatalogue, KeepsTheIdentifiersThatStoredItemsRelyOn) {

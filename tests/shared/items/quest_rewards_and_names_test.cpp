@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shared/items/item_constants.h"
 #include "shared/items/item_id_name_data.h"
 #include "shared/items/quest_data.h"
 #include "shared/model/character_main_quest.h"
@@ -38,7 +39,7 @@ TEST(ItemIdNameData, NumbersTheNamesInDeclarationOrder) {
   EXPECT_EQ(ItemIdNameData::GetName(4), "Orb of Divine (Quest item)");
   EXPECT_EQ(ItemIdNameData::GetId("Chaos Sword Hilt"), 197);
   EXPECT_EQ(ItemIdNameData::GetId("  "), 0);
-  EXPECT_THROW(ItemIdNameData::GetName(198), std::out_of_range);
+  EXPECT_THROW(ItemIdNameData::GetName(static_cast<int>(std::size(ItemConstants::Name::All)) + 1), std::out_of_range);
   LogCapture log;
   EXPECT_THROW(ItemIdNameData::GetId("Wooden Spoon"), std::out_of_range);
   EXPECT_TRUE(log.Has("[ItemIdNameData.GetId] Item: [Wooden Spoon] error: "));
