@@ -1,5 +1,7 @@
 #include "client/world/name_plate.h"
 
+#include <limits>
+
 #include "client/world/client_player.h"
 #include "client/world/player_targeting.h"
 #include "platform/gui/display.h"
@@ -15,8 +17,11 @@ constexpr Color kCastingColor = Color::FromBytes(246, 194, 60);
 
 }  // namespace
 
-NamePlate::NamePlate(Display& display, Vec2 feet, float height)
-    : _display(display), _canvas(display.GetCanvas()), _top(feet + Vec2{0, height}), _order(DepthOrder(feet.y)) {}
+NamePlate::NamePlate(Display& display, Vec2 feet, float height, bool onTop)
+    : _display(display),
+      _canvas(display.GetCanvas()),
+      _top(feet + Vec2{0, height}),
+      _order(onTop ? std::numeric_limits<int>::max() : DepthOrder(feet.y)) {}
 
 void NamePlate::AddHealthBar(float fill, Color color, float width) {
   const Vec2 middle = _top + Vec2{0, kBarRoom / 2};

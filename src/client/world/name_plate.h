@@ -12,8 +12,9 @@ class GameEntity;
 
 class NamePlate {
  public:
-  // It begins `height` above the feet, and lies over the plates of those who stand further back.
-  NamePlate(Display& display, Vec2 feet, float height);
+  // It begins `height` above the feet, and lies over the plates of those who stand further back; one `onTop` lies
+  // over every other.
+  NamePlate(Display& display, Vec2 feet, float height, bool onTop = false);
 
   void AddHealthBar(float fill, Color color, float width = 0.9f);
   void AddLine(std::string text, Color color, float size, const Sprite* icon = nullptr, Color iconTint = {});

@@ -50,6 +50,10 @@ void PaperDoll::Draw(Canvas& canvas) {
                                          {0, body}};
   std::ranges::stable_sort(layers, {}, &std::pair<int, SpriteDraw>::first);
   if (winged) canvas.Draw(SpriteDraw{FindSprite("Images/Shadow"), 0, feet, DrawLayer::Floor});
+  // One's own hero, fighting at the feet of something tall, must not vanish behind it.
+  constexpr Vec2 kBody{0.7f, 1.3f};
+  if (_player.IsLocalPlayer())
+    canvas.KeepInSight({feet.x - kBody.x / 2, body.position.y, kBody.x, kBody.y}, body.order);
   for (const auto& [order, layer] : layers) {
     if (layer.sprite) canvas.Draw(layer);
   }

@@ -130,7 +130,8 @@ void PlayerController::Draw(Canvas& canvas) {
 
 void PlayerController::DrawPlate() {
   constexpr float kWingRoom = 0.35f;
-  NamePlate plate(GetDisplay(), _player.Position(), kHeight + (_player.Get<PaperDoll>().Lift() > 0 ? kWingRoom : 0));
+  NamePlate plate(GetDisplay(), _player.Position(), kHeight + (_player.Get<PaperDoll>().Lift() > 0 ? kWingRoom : 0),
+                  _player.IsLocalPlayer());
   plate.AddHealthBar(_player.ProcHp(), Color::FromBytes(111, 200, 72));
   plate.AddLevel(_player.Level());
   plate.AddLine(_player.Nickname(), NameColor(), 17, _player.IsPvpOn() ? FindSprite("Images/PvpMark") : nullptr);

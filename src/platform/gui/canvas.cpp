@@ -10,11 +10,43 @@ int DepthOrder(float y) {
   return -static_cast<int>(std::lround(y * kPrecision));
 }
 
+Rect CellBounds(const SpriteDraw& sprite) {
+  if (!sprite.sprite || !sprite.sprite->sheet) return {sprite.position.x, sprite.position.y, 0, 0};
+  const SpriteSheet& sheet = *sprite.sprite->sheet;
+  const float unit = sprite.scale / kPixelsPerUnit;
+  const int left = sprite.mirrored ? sheet.cellWidth - sheet.pivotX : sheet.pivotX;
+  return {sprite.position.x - static_cast<float>(left) * unit,
+          sprite.position.y - static_cast<float>(sheet.cellHeight - sheet.pivotY) * unit,
+          static_cast<float>(sheet.cellWidth) * unit, static_cast<float>(sheet.cellHeight) * unit};
+}
+
+namespace {
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const float width = std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x);
+  const float height = std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y);
+  return width > 0 && height > 0 ? width * height : 0;
+}
+
+}  // namespace
+
 void Canvas::Collect() {
+  // A figure that covers less than this share of the kept one leaves enough of it to be seen.
+  constexpr float kCoveredShare = 0.3f;
+  constexpr float kSeeThrough = 0.4f;
   _items.clear();
   _maps.clear();
   _marks.clear();
+  _kept.reset();
   Drawing.Emit(*this);
+  if (!_kept) return;
+  const auto& [body, order] = *_kept;
+  for (Item& item : _items) {
+    auto* sprite = std::get_if<SpriteDraw>(&item);
+    if (!sprite || sprite->layer != DrawLayer::Figures || sprite->order <= order) continue;
+    if (OverlapArea(CellBounds(*sprite), body) >= kCoveredShare * body.width * body.height)
+      sprite->tint.a = std::min(sprite->tint.a, kSeeThrough);
+  }
 }
 
 void Canvas::Resize(Vec2 pixels) {

@@ -1,6 +1,7 @@
 // The world as it is to be drawn. Each time a frame is due, every view says anew what it shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +20,10 @@ enum class DrawLayer { Floor, Figures, Effects, Plates, Texts };
 
 // The order of something that stands at height `y`: the lower, the further in front.
 int DepthOrder(float y);
+
+struct SpriteDraw;
+// The upright box in the world that the sprite's cell fills; empty for no sprite.
+Rect CellBounds(const SpriteDraw& sprite);
 
 struct SpriteDraw {
   const Sprite* sprite = nullptr;  // Null draws nothing.
@@ -86,6 +91,9 @@ class Canvas {
   void Draw(Item item) { _items.push_back(std::move(item)); }
   void Draw(const TileMap& map) { _maps.push_back(&map); }
   void Mark(const MinimapMark& mark) { _marks.push_back(mark); }
+  // The figure that must never be lost from sight: `body` is the box it fills, `order` its depth. Every figure drawn in
+  // front of it that covers much of that box is drawn see-through.
+  void KeepInSight(Rect body, int order) { _kept = {body, order}; }
 
   // Forgets the last frame and raises Drawing.
   void Collect();
@@ -104,6 +112,7 @@ class Canvas {
   std::vector<Item> _items;
   std::vector<const TileMap*> _maps;
   std::vector<MinimapMark> _marks;
+  std::optional<std::pair<Rect, int>> _kept;
   Vec2 _pixels = {};
   int _pixelsPerUnit = kPixelsPerUnit;
 };

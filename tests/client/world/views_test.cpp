@@ -70,6 +70,38 @@ TEST_F(Views, AnotherPlayersDollFollowsLookSetStatisticsWingsAndDeath) {
   EXPECT_THAT(BobsLayers(), ElementsAre("Images/Grave"));
 }
 
+TEST(TallFigures, TurnSeeThroughWhileTheyCoverTheLocalHeroAndItsPlateLiesOverTheirs) {
+  TestServer server{{.objects = {R"({"base": "Beholder", "position": [0, 0], "isDummy": true})",
+                                 R"({"base": "Beholder", "position": [9, 0], "isDummy": true})"}}};
+  Watcher ann{server, {.name = "Ann", .position = {0.2f, 0.4f}}};
+  Player& bob = server.Join({.name = "Bob", .position = {9, 0.4f}}).OnServer();
+  const auto drawn = [&] {
+    server.Settle();
+    ann.screen.WorldSprites();
+    struct {
+      std::vector<float> opacities;  // Of each beholder, west first.
+      int annsPlate = 0, beholdersPlate = 0;
+    } seen;
+    for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
+      if (const auto* sprite = std::get_if<SpriteDraw>(&item);
+          sprite && sprite->sprite && sprite->sprite->path.starts_with("Sprites/Monsters/Beholder/"))
+        seen.opacities.push_back(sprite->tint.a);
+      if (const auto* text = std::get_if<TextDraw>(&item); text && text->text == "Ann") seen.annsPlate = text->order;
+      if (const auto* text = std::get_if<TextDraw>(&item); text && text->text == "Beholder" && text->position.x < 5)
+        seen.beholdersPlate = text->order;
+    }
+    return seen;
+  };
+  // Ann stands at its feet, just behind it; Bob the same behind the other, which stays as it is for Ann.
+  EXPECT_THAT(drawn().opacities, ElementsAre(testing::Lt(0.5f), 1));
+  EXPECT_GT(drawn().annsPlate, drawn().beholdersPlate);
+  for (const Vec2& place : {Vec2{0.2f, -0.4f}, Vec2{4.5f, 0.4f}}) {
+    ann.client.OnServer().SetPosition(place);
+    EXPECT_THAT(drawn().opacities, ElementsAre(1, 1)) << place.x << ", " << place.y;
+  }
+  EXPECT_EQ(bob.Position().x, 9);
+}
+
 TEST(PaperDollRules, OrderAndMirrorTheLayers) {
   const float d = Normalized({1, 1}).x;
   const struct {
