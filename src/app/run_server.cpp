@@ -28,6 +28,7 @@ void ComposeLiveServer(World& world) {
   const ServerSettings& settings = world.Shared<ServerSettings>();
   NetworkServer& server = world.Server();
   server.Configure(MakeTcpTransport({settings.certificateFile, settings.keyFile}), settings.address, settings.port);
+  server.limits = settings.limits;
   server.Started.Connect([&] {
     Log::Info("Listening on {}:{}{}", settings.address, server.Port(), settings.keyFile.empty() ? "" : " with TLS");
   });

@@ -33,6 +33,21 @@ class SettingsFile {
   }
   void Read(const std::string& key, bool& setting) { setting = Find<bool>(key, "true or false").value_or(setting); }
 
+  // At least 1.
+  void Read(const std::string& key, size_t& setting) {
+    const int64_t number = Find<int64_t>(key, "a whole number").value_or(static_cast<int64_t>(setting));
+    if (number < 1) Fail(fmt::format("{} must be 1 or more", key));
+    setting = static_cast<size_t>(number);
+  }
+  // Seconds, above 0.
+  void Read(const std::string& key, double& setting) {
+    _known.insert(key);
+    const auto node = _root.at_path(key);
+    if (node && !node.is_number()) Fail(fmt::format("{} must be a number", key));
+    setting = node.value<double>().value_or(setting);
+    if (!(setting > 0)) Fail(fmt::format("{} must be more than 0", key));
+  }
+
   void Read(const std::string& key, uint16_t& setting) {
     const int64_t port = Find<int64_t>(key, "a whole number").value_or(setting);
     if (port < 0 || port > UINT16_MAX) Fail(fmt::format("{} must be from 0 to 65535", key));
@@ -89,6 +104,10 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.market_port", server.marketPort);
   file.ReadPath("server.certificate", server.certificateFile);
   file.ReadPath("server.key", server.keyFile);
+  file.Read("server.most_connections", server.limits.mostConnections);
+  file.Read("server.most_connections_per_address", server.limits.mostPerAddress);
+  file.Read("server.login_seconds", server.limits.loginSeconds);
+  file.Read("server.frame_seconds", server.limits.frameSeconds);
 
   if (!ParseEnum<ServerType>(server.region)) {
     const auto regions = Select(EnumValues<ServerType>(), NameOf<ServerType>);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/net/connection_limits.h"
+
 namespace morvane {
 
 struct ServerSettings {
@@ -23,6 +25,7 @@ struct ServerSettings {
   uint16_t marketPort = 0;
   // PEM files; with both, the game port and the market's web service speak TLS.
   std::string certificateFile, keyFile;
+  ConnectionLimits limits;
 };
 
 }  // namespace morvane

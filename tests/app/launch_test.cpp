@@ -57,6 +57,12 @@ TEST_F(Launching, EveryLineOfTheExampleFileIsASetting) {
   const Launch launch = Read({}, std::regex_replace(example, std::regex("\n#(\\w)"), "\n$1"));
   EXPECT_EQ(launch.client.servers.at("N-America"), "na.example.org");
   EXPECT_EQ(launch.server.keyFile, folder.Path() / "privkey.pem");
+  EXPECT_EQ(launch.server.limits.mostPerAddress, 32u);
+
+  const ConnectionLimits limits = Read({}, R"(server.most_connections = 500
+    server.login_seconds = 2.5)")
+                                      .server.limits;
+  EXPECT_EQ(std::tie(limits.mostConnections, limits.mostPerAddress, limits.loginSeconds), std::tuple(500, 32, 2.5));
 }
 
 TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {
@@ -67,6 +73,8 @@ TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {
       {"server.region = 'Mars'", "server.region must be one of"},
       {"server.key = 'key.pem'", "must be set together"},
       {"client.tls = 'hunter2'", "client.tls must be true or false"},
+      {"server.most_connections_per_address = 0", "must be 1 or more"},
+      {"server.frame_seconds = 'hunter2'", "server.frame_seconds must be a number"},
   };
   for (const auto& [settings, error] : cases) {
     const auto oneLine = testing::AllOf(HasSubstr(error), Not(HasSubstr("hunter2")), Not(HasSubstr("\n")));

@@ -53,6 +53,7 @@ class Channel {
   Channel(std::unique_ptr<Link> link, size_t longestFrame) : _link(std::move(link)), _longestFrame(longestFrame) {}
 
   Link& GetLink() const { return *_link; }
+  void SetLongestFrame(size_t longestFrame) { _longestFrame = longestFrame; }
 
   void Post(const Frame& frame) { _outgoing.insert(_outgoing.end(), frame.Data().begin(), frame.Data().end()); }
   void Flush();

@@ -40,10 +40,12 @@ class MemoryListener : public Listener {
   MemoryListener(std::shared_ptr<Waiting> waiting, uint16_t port) : _waiting(std::move(waiting)), _port(port) {}
 
   std::unique_ptr<Link> Accept() override {
-    if (_waiting->empty()) return nullptr;
-    auto link = std::move(_waiting->front());
-    _waiting->pop_front();
-    return link;
+    while (!_waiting->empty()) {
+      auto link = std::move(_waiting->front());
+      _waiting->pop_front();
+      if (!admits || admits(link->PeerAddress())) return link;
+    }
+    return nullptr;
   }
   uint16_t Port() const override { return _port; }
 

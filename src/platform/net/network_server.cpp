@@ -1,5 +1,8 @@
 #include "platform/net/network_server.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include "platform/net/network_object.h"
 #include "platform/net/replication.h"
 
@@ -13,6 +16,13 @@ constexpr int kMostFramesPerStep = 128;
 constexpr size_t kMostUnreadBytes = 2 * kLongestFrame;
 constexpr size_t kMostUnsentBytes = 4 * 1024 * 1024;
 constexpr size_t kManyConnections = 400;
+// Before its login a peer may have this many of the longest lobby frames waiting.
+constexpr size_t kUnreadLobbyFrames = 4;
+// The database, the logs and the market's service need files of their own.
+constexpr size_t kFilesBesideConnections = 64;
+constexpr double kRefusalReportInterval = 60;
+// Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
+constexpr double kTrimInterval = 10;
 
 // Reading its socket is much of what a walking player costs, so that is done once for each send: just before it, which
 // delays no answer. With many connections the two would overrun one step, and reading moves to the step between sends.
@@ -42,6 +52,13 @@ void NetworkServer::Start() {
   if (!_transport) throw std::logic_error("The server has no transport");
   const World::Scope scope(_world);
   _listener = _transport->Listen(_address, _port);
+  _listener->admits = [this](const std::string& address) { return Admits(address); };
+  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY &&
+                      files.rlim_cur < limits.mostConnections + kFilesBesideConnections) {
+    Log::Warning("Only {} files may be open, so the server takes no more than {} connections", files.rlim_cur,
+                 files.rlim_cur > kFilesBesideConnections ? files.rlim_cur - kFilesBesideConnections : 0);
+    limits.mostConnections = files.rlim_cur > kFilesBesideConnections ? files.rlim_cur - kFilesBesideConnections : 0;
+  }
   Started.Emit();
   SpawnPlacedObjects();
 }
@@ -75,6 +92,14 @@ bool NetworkServer::IsConnected(ConnectionId connection) const {
 
 void NetworkServer::Authenticate(ConnectionId connection) {
   if (Peer* peer = FindPeer(connection)) peer->authenticated = true;
+  Admit(connection);
+}
+
+void NetworkServer::Admit(ConnectionId connection) {
+  if (Peer* peer = FindPeer(connection)) {
+    peer->admitted = true;
+    peer->channel.SetLongestFrame(kLongestFrame);
+  }
 }
 
 bool NetworkServer::IsAuthenticated(ConnectionId connection) const {
@@ -90,6 +115,7 @@ void NetworkServer::AddPlayer(ConnectionId connection, NetworkObject& player) {
   Peer* peer = FindPeer(connection);
   if (!peer) throw std::logic_error("A player is added for a connection that has ended");
   if (peer->player && peer->player->IsSpawned()) throw std::logic_error("The connection has a player already");
+  Admit(connection);
   _replication->Spawn(player, peer);
 }
 
@@ -119,11 +145,7 @@ void NetworkServer::BeginFrame() {
   // Also after Stop, since the closed links are still handing over their last bytes.
   if (_transport && (!IsActive() || IsPollDue(IsExchangeDue(), _peers.size(), _world.DeltaTime()))) _transport->Poll();
   if (!IsActive()) return;
-  while (auto link = _listener ? _listener->Accept() : nullptr) {
-    const auto id = static_cast<ConnectionId>(_nextConnection++);
-    _peers[id].reset(new Peer{id, Channel(std::move(link), kLongestFrame), _world.Time()});
-    Connected.Emit(id);
-  }
+  Accept();
   for (const auto& [id, peer] : _peers) {
     try {
       if (!peer->closing) ReadFrom(*peer);
@@ -133,10 +155,43 @@ void NetworkServer::BeginFrame() {
   }
 }
 
+void NetworkServer::Accept() {
+  while (auto link = _listener ? _listener->Accept() : nullptr) {
+    const auto id = static_cast<ConnectionId>(_nextConnection++);
+    auto& peer = _peers[id];
+    peer.reset(new Peer{id, Channel(std::move(link), limits.longestLobbyFrame), _world.Time(), _world.Time()});
+    peer->address = peer->channel.GetLink().PeerAddress();
+    ++_connectionsByAddress[peer->address];
+    Connected.Emit(id);
+  }
+  ReportRefusals();
+}
+
+bool NetworkServer::Admits(const std::string& address) {
+  if (_peers.size() >= limits.mostConnections) return ++_refusedAsFull, false;
+  const auto found = _connectionsByAddress.find(address);
+  if (found != _connectionsByAddress.end() && found->second >= limits.mostPerAddress) {
+    return ++_refusedForAddress, false;
+  }
+  return true;
+}
+
+// One line a minute at most, however many there were.
+void NetworkServer::ReportRefusals() {
+  if (_refusedAsFull + _refusedForAddress + _closedInLobby == 0 || _world.Time() < _nextRefusalReport) return;
+  _nextRefusalReport = _world.Time() + kRefusalReportInterval;
+  Log::Warning(
+      "Refused {} new connections with {} open, the most that the server takes, and {} from an address "
+      "that had {} open, the most for one; closed {} that had not logged in in time or were slow to send",
+      std::exchange(_refusedAsFull, 0), limits.mostConnections, std::exchange(_refusedForAddress, 0),
+      limits.mostPerAddress, std::exchange(_closedInLobby, 0));
+}
+
 void NetworkServer::ReadFrom(Peer& peer) {
   const bool ended = peer.channel.GetLink().State() == LinkState::Closed;
   if (peer.channel.Receive() > 0) peer.lastHeard = _world.Time();
-  if (peer.channel.UnreadBytes() > kMostUnreadBytes) return Drop(peer, "it sends too much");
+  const size_t mostUnread = peer.admitted ? kMostUnreadBytes : kUnreadLobbyFrames * limits.longestLobbyFrame;
+  if (peer.channel.UnreadBytes() > mostUnread) return Drop(peer, "it sends too much");
 
   for (int handled = 0; !peer.closing; ++handled) {
     if (handled == kMostFramesPerStep) return;
@@ -145,10 +200,30 @@ void NetworkServer::ReadFrom(Peer& peer) {
     HandleFrame(peer, *frame);
   }
 
-  const double limit = _transport->silenceLimit;
   if (ended && peer.channel.UnreadBytes() > 0) Drop(peer, "its last frame is cut short");
   if (ended) peer.closing = true;
-  if (limit > 0 && _world.Time() - peer.lastHeard > limit) Drop(peer, "it timed out");
+  CheckDeadlines(peer);
+}
+
+void NetworkServer::CheckDeadlines(Peer& peer) {
+  const double now = _world.Time();
+  if (peer.channel.UnreadBytes() == 0) {
+    peer.frameBegan = -1;
+  } else if (peer.frameBegan < 0) {
+    peer.frameBegan = now;
+  }
+  const double silence = _transport->silenceLimit;
+  if (silence > 0 && now - peer.lastHeard > silence) return Drop(peer, "it timed out");
+  const bool late = !peer.admitted && limits.loginSeconds > 0 && now - peer.arrival > limits.loginSeconds;
+  const bool slow = peer.frameBegan >= 0 && limits.frameSeconds > 0 && now - peer.frameBegan > limits.frameSeconds;
+  if (!late && !slow) return;
+  // Strangers that linger are the commonest attack, and are only counted, so that they cannot flood the log.
+  if (!peer.admitted) {
+    peer.closing = true;
+    ++_closedInLobby;
+    return ReportRefusals();
+  }
+  Drop(peer, "its frame has not arrived in time");
 }
 
 void NetworkServer::HandleFrame(Peer& peer, Reader& frame) {
@@ -208,7 +283,17 @@ void NetworkServer::RemoveClosedPeers() {
     peer.channel.Flush();
     if (IsActive()) Disconnected.Emit(peer.id);
     _replication->Forget(peer);
+    if (const auto counted = _connectionsByAddress.find(peer.address); counted != _connectionsByAddress.end()) {
+      if (--counted->second == 0) _connectionsByAddress.erase(counted);
+    }
+    ++_closedSinceTrim;
     next = _peers.erase(next);
+  }
+  // The heap keeps what it frees for later, so what closed peers held would otherwise stay the server's for good.
+  if (_closedSinceTrim > 0 && _world.Time() >= _nextTrim) {
+    malloc_trim(0);
+    _closedSinceTrim = 0;
+    _nextTrim = _world.Time() + kTrimInterval;
   }
 }
 

@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/net/connection_limits.h"
 #include "platform/net/ids.h"
 #include "platform/net/message_handlers.h"
 
@@ -55,17 +57,24 @@ class NetworkServer : public WorldSystem {
 
   std::vector<ConnectionId> Connections() const;
   bool IsConnected(ConnectionId connection) const;
+  // Also admits it.
   void Authenticate(ConnectionId connection);
   bool IsAuthenticated(ConnectionId connection) const;
+  // Frees a connection that has proved itself without a login (the administrator's) from the limits of the lobby,
+  // without the access of a login.
+  void Admit(ConnectionId connection);
   // Nothing more is read from it; what was sent still leaves, and Disconnected follows at the end of the frame.
   void Disconnect(ConnectionId connection);
 
-  // Spawns the object as the connection's player. From then on the connection sees the world around it.
+  // Spawns the object as the connection's player, and admits it. From then on the connection sees the world around it.
   void AddPlayer(ConnectionId connection, NetworkObject& player);
   // Still answers during Disconnected.
   NetworkObject* PlayerOf(ConnectionId connection) const;
 
   Replication& Objects() { return *_replication; }
+
+  // Read at each new connection and each step.
+  ConnectionLimits limits;
 
   Signal<> Started, Stopping;
   // Disconnected is raised exactly once, however the connection ends. Its player stays until somebody destroys it.
@@ -79,7 +88,11 @@ class NetworkServer : public WorldSystem {
   void SendEncoded(ConnectionId connection, const Writer& body);
   void SpawnPlacedObjects();
   bool IsExchangeDue() const;
+  void Accept();
+  bool Admits(const std::string& address);
+  void ReportRefusals();
   void ReadFrom(Peer& peer);
+  void CheckDeadlines(Peer& peer);
   void HandleFrame(Peer& peer, Reader& frame);
   void RunCommand(Peer& peer, Reader& frame);
   void Flush(Peer& peer);
@@ -94,6 +107,13 @@ class NetworkServer : public WorldSystem {
   MessageHandlers<ConnectionId> _handlers;
   std::map<ConnectionId, std::unique_ptr<Peer>> _peers;
   uint64_t _nextConnection = 1;
+  std::unordered_map<std::string, size_t> _connectionsByAddress;
+  // Since the last report of them.
+  size_t _refusedAsFull = 0, _refusedForAddress = 0, _closedInLobby = 0;
+  double _nextRefusalReport = 0;
+  // Peers closed since memory was last handed back to the system.
+  size_t _closedSinceTrim = 0;
+  double _nextTrim = 0;
   std::unique_ptr<Replication> _replication;
   double _nextSend = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -30,7 +31,11 @@ struct Peer {
   ConnectionId id;
   Channel channel;
   double lastHeard = 0;
-  bool authenticated = false, closing = false;
+  // When it was accepted, and when the frame that has still not arrived whole began to.
+  double arrival = 0, frameBegan = -1;
+  std::string address;
+  // Admitted is logged in, or let in by another proof, and so free of the limits of the lobby.
+  bool authenticated = false, admitted = false, closing = false;
   std::optional<Ping> unansweredPing;
 
   Handle<NetworkObject> player;

@@ -9,6 +9,7 @@
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 #include <fmt/core.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,10 +21,16 @@ using asio::ip::tcp;
 using Error = std::error_code;
 
 constexpr double kSilenceLimit = 30;
-// Reading pauses when this much waits for the game, which judges by then whether the peer floods.
-constexpr size_t kMostWaitingBytes = 1024 * 1024;
+// Reading pauses when this much waits for the game, which judges by then whether the peer floods. It is read at every
+// poll, so this still lets a peer send far more than any client of ours does, and bounds what a flood costs before
+// the game closes it.
+constexpr size_t kMostWaitingBytes = 16 * 1024;
+constexpr size_t kReadSize = 8192;
+// New sockets refused in one poll, so that a flood of them cannot hold up a step for long.
+constexpr int kMostRefusalsPerAccept = 4096;
 // How long a closed link may take to hand over its last bytes.
 constexpr auto kLingerLimit = std::chrono::seconds(5);
+constexpr int kOn = 1;
 
 class Stream;
 
@@ -36,6 +43,8 @@ struct Engine {
 
   asio::io_context io{1};
   std::optional<asio::ssl::context> serverTls, clientTls;
+  // Shared by the plain sockets, which are read one after the other.
+  std::array<uint8_t, kReadSize> buffer{};
   // Open links without TLS. The reactor no longer watches them: each poll reads them and writes what they still hold.
   std::vector<std::shared_ptr<Stream>> plain;
 };
@@ -49,26 +58,41 @@ class Stream : public std::enable_shared_from_this<Stream> {
         _socket(std::move(socket)),
         _resolver(_socket.get_executor()),
         _linger(_socket.get_executor()) {
-    if (tls) _tls.emplace(_socket, *tls);
+    if (tls) {
+      _tls.emplace(_socket, *tls);
+      _tlsBuffer = std::make_unique<std::array<uint8_t, kReadSize>>();
+    }
   }
   ~Stream() {
     if (_plain >= 0) ::close(_plain);
   }
 
-  void Dial(const std::string& host, uint16_t port) {
+  void Dial(const std::string& host, uint16_t port, const std::string& localAddress) {
     if (_tls) ExpectCertificateOf(host);
-    _resolver.async_resolve(host, std::to_string(port), [self = shared_from_this()](Error error, auto endpoints) {
-      if (error || self->state == LinkState::Closed) return self->Close(error);
-      asio::async_connect(self->_socket, endpoints, [self](Error error, const tcp::endpoint&) {
-        error ? self->Close(error) : self->Begin(asio::ssl::stream_base::client);
-      });
-    });
+    _resolver.async_resolve(
+        host, std::to_string(port), [localAddress, self = shared_from_this()](Error error, auto endpoints) {
+          if (error || self->state == LinkState::Closed) return self->Close(error);
+          if (localAddress.empty()) {
+            return asio::async_connect(self->_socket, endpoints, [self](Error error, const tcp::endpoint&) {
+              error ? self->Close(error) : self->Begin(asio::ssl::stream_base::client);
+            });
+          }
+          const tcp::endpoint server = *endpoints.begin();
+          self->_socket.open(server.protocol(), error);
+          // The port is chosen at the connect, for the server's address, so that one local address has them all.
+          if (!error) setsockopt(self->_socket.native_handle(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &kOn, sizeof kOn);
+          if (!error) self->_socket.bind(tcp::endpoint(asio::ip::make_address(localAddress, error), 0), error);
+          if (error) return self->Close(error);
+          self->_socket.async_connect(server, [self](Error error) {
+            error ? self->Close(error) : self->Begin(asio::ssl::stream_base::client);
+          });
+        });
   }
 
-  void Begin(asio::ssl::stream_base::handshake_type side) {
+  void Begin(asio::ssl::stream_base::handshake_type side, std::string peerAddress = {}) {
     Error ignored;
     _socket.set_option(tcp::no_delay(true), ignored);
-    address = _socket.remote_endpoint(ignored).address().to_string();
+    address = peerAddress.empty() ? _socket.remote_endpoint(ignored).address().to_string() : std::move(peerAddress);
     if (!_tls) return Open();
     _tls->async_handshake(side,
                           [self = shared_from_this()](Error error) { error ? self->Close(error) : self->Open(); });
@@ -105,13 +129,14 @@ class Stream : public std::enable_shared_from_this<Stream> {
   // Takes what the socket holds, without waiting. A read that leaves room in the buffer has emptied the socket, so
   // an open link costs one system call a poll, where a read through the io context takes two and wakes the reactor.
   void ReadWaiting() {
+    auto& buffer = _engine.buffer;
     while (state == LinkState::Open && _received.size() < kMostWaitingBytes) {
-      const ssize_t size = ::recv(_plain, _buffer.data(), _buffer.size(), 0);
+      const ssize_t size = ::recv(_plain, buffer.data(), buffer.size(), 0);
       if (size == 0) return Close(asio::error::eof);
       if (size < 0 && errno == EINTR) continue;
       if (size < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? void() : Close(SystemError());
-      _received.insert(_received.end(), _buffer.begin(), _buffer.begin() + size);
-      if (static_cast<size_t>(size) < _buffer.size()) return;
+      _received.insert(_received.end(), buffer.begin(), buffer.begin() + size);
+      if (static_cast<size_t>(size) < buffer.size()) return;
     }
   }
 
@@ -161,10 +186,11 @@ class Stream : public std::enable_shared_from_this<Stream> {
     _reading = true;
     auto done = [self = shared_from_this()](Error error, size_t size) {
       self->_reading = false;
-      self->_received.insert(self->_received.end(), self->_buffer.begin(), self->_buffer.begin() + size);
+      const auto& buffer = *self->_tlsBuffer;
+      self->_received.insert(self->_received.end(), buffer.begin(), buffer.begin() + size);
       error ? self->Close(error) : self->Read();
     };
-    _tls->async_read_some(asio::buffer(_buffer), done);
+    _tls->async_read_some(asio::buffer(*_tlsBuffer), done);
   }
 
   // A send costs one system call and nothing more.
@@ -198,7 +224,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
   asio::steady_timer _linger;
   // The socket's own descriptor once the reactor has let go of it.
   int _plain = -1;
-  std::array<uint8_t, 8192> _buffer{};
+  // Where an encrypted read lands, which the operation owns until it ends.
+  std::unique_ptr<std::array<uint8_t, kReadSize>> _tlsBuffer;
   Bytes _received, _queued, _writing;
   bool _reading = false, _released = false;
 };
@@ -232,6 +259,13 @@ class TcpLink : public Link {
   std::shared_ptr<Stream> _stream;
 };
 
+// A reset at once leaves no connection waiting out its end on this side, and tells the other at once.
+void Refuse(int socket) {
+  const linger abrupt{.l_onoff = 1, .l_linger = 0};
+  setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+  ::close(socket);
+}
+
 class TcpListener : public Listener {
  public:
   TcpListener(std::shared_ptr<Engine> engine, const tcp::endpoint& endpoint)
@@ -244,13 +278,30 @@ class TcpListener : public Listener {
   std::unique_ptr<Link> Accept() override {
     pollfd waiting{.fd = _acceptor.native_handle(), .events = POLLIN, .revents = 0};
     if (::poll(&waiting, 1, 0) == 0) return nullptr;
-    Error nobodyWaits;
-    tcp::socket socket = _acceptor.accept(nobodyWaits);
-    if (nobodyWaits) return nullptr;
-    const auto stream =
-        std::make_shared<Stream>(*_engine, std::move(socket), _engine->serverTls ? &*_engine->serverTls : nullptr);
-    stream->Begin(asio::ssl::stream_base::server);
-    return std::make_unique<TcpLink>(_engine, stream);
+    for (int refused = 0; refused < kMostRefusalsPerAccept; ++refused) {
+      tcp::endpoint peer;
+      socklen_t size = static_cast<socklen_t>(peer.capacity());
+      const int socket = ::accept4(_acceptor.native_handle(), peer.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (socket < 0) return nullptr;
+      peer.resize(size);
+      std::string address = peer.address().to_string();
+      if (admits && !admits(address)) {
+        Refuse(socket);
+        continue;
+      }
+      Error error;
+      tcp::socket adopted(_engine->io);
+      adopted.assign(peer.protocol(), socket, error);
+      if (error) {
+        ::close(socket);
+        continue;
+      }
+      const auto stream =
+          std::make_shared<Stream>(*_engine, std::move(adopted), _engine->serverTls ? &*_engine->serverTls : nullptr);
+      stream->Begin(asio::ssl::stream_base::server, std::move(address));
+      return std::make_unique<TcpLink>(_engine, stream);
+    }
+    return nullptr;
   }
   uint16_t Port() const override { return _acceptor.local_endpoint().port(); }
 
@@ -279,7 +330,7 @@ class TcpTransport : public Transport {
  private:
   std::unique_ptr<Link> Dial(const std::string& host, uint16_t port, asio::ssl::context* tls) {
     const auto stream = std::make_shared<Stream>(*_engine, tcp::socket(_engine->io), tls);
-    stream->Dial(host, port);
+    stream->Dial(host, port, localAddress);
     return std::make_unique<TcpLink>(_engine, stream);
   }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +36,9 @@ class Listener {
   // The next new link, or none.
   virtual std::unique_ptr<Link> Accept() = 0;
   virtual uint16_t Port() const = 0;
+
+  // Asked of each new connection's address before anything is spent on it: a refused one is closed at once.
+  std::function<bool(const std::string& address)> admits;
 };
 
 class Transport {
@@ -49,6 +53,8 @@ class Transport {
 
   // Seconds of silence after which a peer counts as gone; 0 for never.
   double silenceLimit = 0;
+  // The local address that connections are made from, for a tool that plays many machines; empty for any.
+  std::string localAddress;
 };
 
 }  // namespace morvane

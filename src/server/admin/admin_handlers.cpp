@@ -58,6 +58,7 @@ void AdminHandlers::LoginAdminRequestMessageHandler(ConnectionId connection, con
 
   const std::string key = CryptographyService::NewGuid();
   _admins[connection] = key;
+  GetWorld().Server().Admit(connection);
   GetWorld().Server().Send(connection, LoginAdminResponseMessage{key});
 }
 

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/net/channel.h"
 #include "platform/net/memory_transport.h"
@@ -71,10 +75,11 @@ class Network : public testing::Test {
       auto& pawn = server.Instantiate<Pawn>("Pawn");
       pawn.title = hello.name;
       pawn.bag.Add(1);
+      net.Authenticate(connection);
       net.AddPlayer(connection, pawn);
     };
     net.RegisterHandler<Hello>(host, admit, Access::Anyone);
-    net.RegisterHandler<Secret>(host, [] { ADD_FAILURE() << "nobody here is authenticated"; });
+    net.RegisterHandler<Secret>(host, [] {});
     net.Disconnected.Connect(host, [this](ConnectionId connection) { ended.push_back(connection); });
     net.Start();
   }
@@ -378,6 +383,7 @@ TEST_P(BadInput, ClosesOnlyItsOwnConnectionWithOneLine) {
       {Frame::Of(FrameKind::Message, WireId("Hello"), std::string("\xFF")).Data(), "not UTF-8"},
       {Frame::Of(FrameKind::Message, WireId("Hello"), std::string("Eve"), 0).Data(), "left over"},
       {Frame(FrameKind::Message, EncodeMessage(Secret{})).Data(), "needs a login"},
+      {Frame(FrameKind::Message, EncodeMessage(Hello{std::string(2'000, 'E')})).Data(), "a frame is too long"},
       {Bytes(hello.begin(), hello.end() - 1), "cut short"},
       {flood, "sends too much"},
   };
@@ -403,6 +409,7 @@ class Deaf : public Network, public testing::WithParamInterface<Medium> {};
 
 TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
   Listen(GetParam());
+  net.limits.loginSeconds = 0;
   const LogCapture log;
   const auto deaf = transport->Connect("127.0.0.1", net.Port());
   Step();
@@ -424,6 +431,112 @@ TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Over, Deaf, testing::Values(Medium::Memory, Medium::Tcp));
+
+// A socket of an attacker's machine, which the server sees at an address of its own.
+class RawSocket {
+ public:
+  explicit RawSocket(uint16_t port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    sockaddr_in server = local;
+    inet_pton(AF_INET, "127.0.0.2", &local.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    server.sin_port = htons(port);
+    if (bind(_socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        (connect(_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 && errno != EINPROGRESS)) {
+      throw std::runtime_error("Cannot connect from 127.0.0.2");
+    }
+  }
+  RawSocket(const RawSocket&) = delete;
+  ~RawSocket() { ::close(_socket); }
+
+  void Send(uint8_t byte) const { ::send(_socket, &byte, 1, MSG_NOSIGNAL); }
+  // Whether the server has closed it. What a TLS server says before it does is ignored.
+  bool IsClosed() const {
+    std::array<uint8_t, 256> buffer{};
+    ssize_t size = 0;
+    while ((size = ::recv(_socket, buffer.data(), buffer.size(), 0)) > 0) {
+    }
+    return size == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+  }
+
+ private:
+  int _socket;
+};
+
+class Limits : public Network, public testing::WithParamInterface<Medium> {
+ protected:
+  void Run(double seconds) {
+    for (const double end = server.Time() + seconds; server.Time() < end;) Step();
+  }
+};
+
+TEST_P(Limits, IdleAndTricklingSocketsFromOneAddressLeaveAPlayersLoginAnsweredAtOnce) {
+  Listen(GetParam());
+  net.limits = {.mostConnections = 64, .mostPerAddress = 16, .loginSeconds = 120, .frameSeconds = 60};
+  const LogCapture log;
+  std::vector<std::unique_ptr<RawSocket>> attackers;
+  for (int i = 0; i < 2'000; ++i) attackers.push_back(std::make_unique<RawSocket>(net.Port()));
+  // A frame that would take minutes to arrive: every other socket sends a byte of it a second.
+  const Bytes frame = Frame(FrameKind::Message, EncodeMessage(Hello{std::string(500, 'E')})).Data();
+  size_t trickled = 0;
+  const auto trickle = [&](double seconds) {
+    for (int second = 0; second < seconds; ++second, ++trickled) {
+      for (size_t i = 1; i < attackers.size(); i += 2) attackers[i]->Send(frame.at(trickled));
+      Run(1);
+    }
+  };
+  trickle(3);
+  ASSERT_EQ(net.Connections().size(), 16u);
+
+  World& ann = Join("Ann");
+  EXPECT_EQ(net.Connections().size(), 17u) << "the attackers still hold what they were let have";
+  EXPECT_EQ(log.Count("Refused"), 1);
+
+  // Those that were let in go once their frame, or their login, is late.
+  trickle(60);
+  EXPECT_EQ(net.Connections().size(), 9u);
+  trickle(60);
+  EXPECT_EQ(net.Connections().size(), 1u);
+  EXPECT_TRUE(std::ranges::all_of(attackers, &RawSocket::IsClosed));
+  EXPECT_TRUE(ann.Client().IsConnected());
+  EXPECT_LE(log.Count("Refused"), 3) << "a line a minute";
+  EXPECT_THAT(log.lines, testing::Each(testing::HasSubstr("Refused")));
+}
+
+TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
+  Listen(GetParam());
+  net.limits.mostConnections = 2;
+  World& ann = Join("Ann");
+  Join("Bob");
+  const LogCapture log;
+  const auto refused = transport->Connect("127.0.0.1", net.Port());
+  Until([&] { return refused->State() == LinkState::Closed; });
+  EXPECT_EQ(net.Connections().size(), 2u);
+  Own(ann).CmdHeal(1);
+  Until([&] { return OnServer(ann).hp == 1; });
+  EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("Refused 1 new connections with 2 open")));
+}
+
+TEST_P(Limits, ALoggedInPeerWhoseFrameDoesNotEndIsDropped) {
+  Listen(GetParam());
+  net.limits.frameSeconds = 5;
+  World& ann = Join("Ann");
+  const auto link = transport->Connect("127.0.0.1", net.Port());
+  Until([&] { return link->State() == LinkState::Open; });
+  link->Send(Frame(FrameKind::Message, EncodeMessage(Hello{"Eve"})).Data());
+  Until([&] { return net.Connections().size() == 2; });
+  const LogCapture log;
+  const Bytes ping = Frame::Of(FrameKind::Ping, 0.0).Data();
+  link->Send(std::span(ping).first(3));
+  Run(4);
+  EXPECT_EQ(net.Connections().size(), 2u);
+  Run(3);
+  EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("its frame has not arrived in time")));
+  EXPECT_EQ(net.Connections().size(), 1u);
+  EXPECT_TRUE(ann.Client().IsConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Over, Limits, testing::Values(Medium::Tcp, Medium::Tls));
 
 }  // namespace
 }  // namespace morvane

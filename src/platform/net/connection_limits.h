@@ -1,0 +1,20 @@
+// What one connection, or one address, may cost the server before the others pay for it. morvane.example.toml sets
+// each value for a live server; these defaults are safe for a public one.
+#pragma once
+
+#include <cstddef>
+
+namespace morvane {
+
+struct ConnectionLimits {
+  // A new socket beyond either is closed at once, before it costs more than its acceptance.
+  size_t mostConnections = 3000;
+  size_t mostPerAddress = 32;
+  // A connection that has not logged in by then is closed, and so is one whose frame has begun and not ended by then.
+  double loginSeconds = 10;
+  double frameSeconds = 10;
+  // Before its login a peer may only send frames this long: the longest lobby message that an honest client sends.
+  size_t longestLobbyFrame = 1024;
+};
+
+}  // namespace morvane
