@@ -32,7 +32,11 @@ bool AccountPanel::LoginValid() const { return HasAtLeast(_login, BaseConstants:
 
 bool AccountPanel::PasswordValid() const { return HasAtLeast(_password, BaseConstants::PasswordMinimumLength); }
 
-bool AccountPanel::IsConnected() const { return GetWorld().Client().IsConnected(); }
+// A connection that the server closed before the login is made again by the next request.
+bool AccountPanel::IsConnected() const {
+  const NetworkClient& client = GetWorld().Client();
+  return client.IsConnected() || !client.IsActive();
+}
 
 void AccountPanel::OutlineCredentials() const {
   Outline(_login, LoginValid());

@@ -37,7 +37,15 @@ void LobbyManager::Awake() {
 }
 
 void LobbyManager::Update() {
-  if (!GetWorld().Client().IsConnected() && !_serverPick->IsShown()) OpenServerPickPanel();
+  const NetworkClient& client = GetWorld().Client();
+  if (client.IsConnected()) _reconnecting = false;
+  if (client.IsConnected() || _serverPick->IsShown()) return;
+  // The server closes a connection that has not logged in within seconds. The login and registration panels stay
+  // while it does, and their next request connects again; only when that fails does the server list come back.
+  const bool atAccountPanel = _login->IsShown() || _register->IsShown();
+  if (atAccountPanel && (!_reconnecting || client.IsActive())) return;
+  _reconnecting = false;
+  OpenServerPickPanel();
 }
 
 void LobbyManager::OnDestroy() { GetDisplay().GetAudio().StopMusic(); }
@@ -76,13 +84,23 @@ void LobbyManager::ShowResponseMessage(std::string_view text) {
   _responseDisplay = After(kResponseSeconds, [this] { _response.SetText(""); });
 }
 
-void LobbyManager::Login(std::string_view login, std::string_view password) const {
+void LobbyManager::Login(std::string_view login, std::string_view password) {
+  ReconnectIfClosed();
   _authenticator.Login(Trim(login), Trim(password));
 }
 
 void LobbyManager::RegisterNewAccount(std::string_view login, std::string_view password, std::string_view rePassword,
-                                      std::string_view email) const {
+                                      std::string_view email) {
+  ReconnectIfClosed();
   _authenticator.RegisterAccount(Trim(login), Trim(password), Trim(rePassword), Trim(email));
+}
+
+// What is sent meanwhile leaves once the connection stands.
+void LobbyManager::ReconnectIfClosed() {
+  NetworkClient& client = GetWorld().Client();
+  if (client.IsActive() || client.Host().empty()) return;
+  _reconnecting = true;
+  client.Connect(client.Host(), client.Port());
 }
 
 void LobbyManager::RegisterHandlers() {

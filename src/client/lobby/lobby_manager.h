@@ -23,9 +23,10 @@ class LobbyManager : public Window {
   void ShowResponseMessage(std::string_view text);
   void SetLoading(bool loading) const { _loadingPanel.SetActive(loading); }
 
-  void Login(std::string_view login, std::string_view password) const;
+  // Each connects again first when the server has closed a connection that had not logged in.
+  void Login(std::string_view login, std::string_view password);
   void RegisterNewAccount(std::string_view login, std::string_view password, std::string_view rePassword,
-                          std::string_view email) const;
+                          std::string_view email);
 
  private:
   void Awake() override;
@@ -33,6 +34,7 @@ class LobbyManager : public Window {
   void OnDestroy() override;
 
   void RegisterHandlers();
+  void ReconnectIfClosed();
   void LoginResponse(const LoginResponseMessage& response);
   void AccountCreateResponse(const AccountCreateResponseMessage& response);
   void CharacterSelectResponse(const CharacterSelectResponseMessage& response);
@@ -46,6 +48,8 @@ class LobbyManager : public Window {
   Handle<LoginManager> _login;
   Handle<RegisterManager> _register;
   Handle<CharacterPanelManager> _characters;
+  // Since a request found the connection closed and made another.
+  bool _reconnecting = false;
 };
 
 // Registers the object types of the start-up and lobby scenes.

@@ -85,7 +85,10 @@ void ServerPickPanelManager::Join(const Server& server) {
   GetWorld().Client().Connect(server.address, GetWorld().Shared<ClientSettings>().port);
 }
 
-void ServerPickPanelManager::OnStartClient() { StartRoutine(WatchConnection()); }
+// The lobby's own quiet reconnections are not watched here.
+void ServerPickPanelManager::OnStartClient() {
+  if (IsShown()) StartRoutine(WatchConnection());
+}
 
 Routine ServerPickPanelManager::WatchConnection() {
   NetworkClient& client = GetWorld().Client();

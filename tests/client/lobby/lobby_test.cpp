@@ -187,6 +187,20 @@ TEST_F(Lobby, ARefusalIsShownAndOnlyTheLoginIsRemembered) {
   EXPECT_EQ(screen.Text("loginPanel/password"), "");
 }
 
+TEST_F(Lobby, TheAccountPanelsOutlastTheServersWaitForALogin) {
+  Connect();
+  server.Run(15);
+  EXPECT_TRUE(screen.IsShown("loginPanel"));
+  Submit("loginPanel", {{"login", "nobody"}, {"password", "sesame"}});
+  EXPECT_EQ(screen.Text("response"), "invalid account");
+
+  screen.Click("register");
+  server.Run(15);
+  Submit("registerPanel",
+         {{"login", "ann"}, {"password", "sesame"}, {"rePassword", "sesame"}, {"email", "ann@example.org"}});
+  EXPECT_TRUE(screen.IsShown("registered"));
+}
+
 TEST_F(Lobby, CharactersAreCreatedListedAndDeleted) {
   RegisterAndLogIn();
   screen.Click("createNew");
