@@ -1,6 +1,7 @@
 #include "load/bot_group.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "platform/core/content.h"
@@ -17,6 +18,13 @@ using namespace std::chrono;
 constexpr auto kFrame = nanoseconds(1s) / 60;
 // No monster comes back and dies again as soon as this.
 constexpr auto kSameDeath = 3s;
+
+// Each bot plays a machine of its own, so that the server's limits for one address apply as they would to players.
+std::string NextBotAddress() {
+  static std::atomic<uint32_t> bots = 0;
+  const uint32_t bot = bots++ % (250 * 250);
+  return fmt::format("127.1.{}.{}", 1 + bot / 250, 1 + bot % 250);
+}
 
 Loot& MakeLootReader(World& world) {
   RegisterSharedTypes(world);
@@ -48,6 +56,7 @@ BotGroup::BotGroup(uint16_t port, uint64_t seed, std::shared_ptr<KillCounter> ki
 BotGroup::~BotGroup() = default;
 
 Bot& BotGroup::Add(std::string name, Habit habit) {
+  _transport->localAddress = NextBotAddress();
   return _bots.emplace_back(*this, _transport->Connect("127.0.0.1", _port), std::move(name), std::move(habit));
 }
 
