@@ -55,7 +55,7 @@ void SlayMonsters(TestServer& server, TestClient& actor, Arguments) {
 
 void Die(TestServer&, TestClient& actor, Arguments) {
   Player& player = actor.OnServer();
-  if (!player.IsDead()) player.DealDamage(player.Hp(), DamageType::Normal, nullptr, 0, 0, false);
+  if (!player.IsDead()) player.DealDamage(player.Hp(), DamageType::Normal, nullptr, 0, 0, HitKind::Blow);
 }
 
 // clang-format off

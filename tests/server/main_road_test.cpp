@@ -152,7 +152,7 @@ TEST_F(MainRoad, FromRegistrationToTheNextDay) {
   EXPECT_EQ(Me().Position(), exit.destination.Position);
   EXPECT_EQ(RegionName(), exit.destination.Region.GetRegionFullName());
 
-  _client->OnServer().DealDamage(100'000, DamageType::Normal, nullptr, 0, 0, false);
+  _client->OnServer().DealDamage(100'000, DamageType::Normal, nullptr, 0, 0, HitKind::Blow);
   _server.Settle();
   EXPECT_EQ(Me().Status(), Status::DEAD);
   Me().CmdRespawn();

@@ -68,7 +68,7 @@ bool Battlefield::RunUntil(const std::function<bool()>& condition, double second
 }
 
 void Battlefield::Hit(GameEntity& target, GameEntity& attacker, int damage) {
-  target.DealDamage(damage, DamageType::Normal, &attacker, 0, 0, true);
+  target.DealDamage(damage, DamageType::Normal, &attacker, 0, 0, HitKind::Passive);
 }
 
 }  // namespace morvane

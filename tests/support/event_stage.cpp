@@ -22,7 +22,7 @@ TestCharacter EventGoer(std::string name, int level) {
 }
 
 void Slay(GameEntity& victim, Player& killer) {
-  victim.DealDamage(victim.Hp(), DamageType::Normal, &killer, 0, 0, false);
+  victim.DealDamage(victim.Hp(), DamageType::Normal, &killer, 0, 0, HitKind::Blow);
 }
 
 void Shield(Player& player) {

@@ -41,7 +41,7 @@ class PlayerTest : public testing::Test {
   }
 
   static void Kill(GameEntity& target, GameEntity* killer = nullptr) {
-    target.DealDamage(target.Hp(), DamageType::Normal, killer, 0, 0, false);
+    target.DealDamage(target.Hp(), DamageType::Normal, killer, 0, 0, HitKind::Blow);
   }
 
   static GameItem RingWith(std::vector<EquipmentOptionType> options) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
-#include "shared/combat/player_attacks.h"
+#include "shared/combat/player_hits.h"
 #include "shared/player/player.h"
 #include "shared/skills/skills_data.h"
 
@@ -66,21 +66,24 @@ void PlayerAttack::ServerNormalAttackEntity() {
 
   _player.SetLookDirection(*target);
   if (_player.nextAttack > _player.NetworkTime()) return;
-  ServerDamageEntity(_player, target, false);
+  ServerDamageEntity(_player, target, HitKind::Blow);
   ServerAttackAllAction(_player);
-  _player.SetNextAttack(0);
+  _player.SetNextAttack();
 }
 
 void PlayerAttack::ServerAttackOrSkillChaseTarget() {
   const GameEntity* target = _player._serverTarget.Get();
   const bool isForSkill = _player.Status() == Status::SkillChaseTarget;
   const std::optional<float> range = isForSkill ? ChaseSkillRange(_player) : _player.WeaponRange();
-  const float distance = target ? Distance(_player.Position(), target->Position()) : 0;
-  if (!target || !range || distance > BaseConstants::TargettingRange || !_player.IsLineClear(target->Position())) {
-    _player._status = Status::IDLE;
-    return;
-  }
-  if (distance > *range && distance >= _player.WeaponRange()) return StepTowards(*target);
+  // The chase ends when the target is gone, the skill is not learned, the target is out of targetting range or out
+  // of sight.
+  if (!target || !range) return StopChase();
+  const float distance = Distance(_player.Position(), target->Position());
+  if (distance > BaseConstants::TargettingRange || !_player.IsLineClear(target->Position())) return StopChase();
+  // The odd case: a skill whose range is shorter than the weapon's reach is cast from anywhere strictly inside that
+  // reach, and its own aim decides what it hits.
+  const bool hasArrived = distance <= *range || distance < _player.WeaponRange();
+  if (!hasArrived) return StepTowards(*target);
 
   // First, because the blow may change the status again: reflected damage kills, a skill dashes.
   _player._status = Status::IDLE;
@@ -90,6 +93,8 @@ void PlayerAttack::ServerAttackOrSkillChaseTarget() {
     ServerNormalAttackEntity();
   }
 }
+
+void PlayerAttack::StopChase() { _player._status = Status::IDLE; }
 
 void PlayerAttack::StepTowards(const GameEntity& target) {
   const Vec2 direction = Normalized(target.Position() - _player.Position());

@@ -20,6 +20,7 @@ class PlayerAttack : public PlayerComponent {
   void ServerUpdate();
   void ServerNormalAttackEntity();
   void ServerAttackOrSkillChaseTarget();
+  void StopChase();
   void StepTowards(const GameEntity& target);
   void RollOnHitPassives(GameEntity& target);
 };

@@ -1,7 +1,7 @@
 #include "shared/combat/combat_module.h"
 
 #include "platform/core/random.h"
-#include "shared/combat/player_attacks.h"
+#include "shared/combat/player_hits.h"
 #include "shared/model/numbers.h"
 #include "shared/player/player.h"
 
@@ -83,27 +83,27 @@ void PreDamage(const Player& target, NormalDamage& hit) {
   if (RollPassive(target, CharacterSkillType::ShieldBlock)) hit = {0, DamageType::Blocked};
 }
 
-void PostDamage(GameEntity& attacker, GameEntity& target, NormalDamage hit, bool isPassiveAction, float delay) {
+void PostDamage(GameEntity& attacker, GameEntity& target, NormalDamage hit, HitKind kind, float delay) {
   if (const Player* victim = AsPlayer(&target)) {
     const int32_t reflected = RoundFloorToInt(victim->ReflectDamageOptionModifier() * hit.damage);
-    if (reflected >= 1) attacker.DealDamage(reflected, DamageType::Reflect, &target, 0, 0, true);
+    if (reflected >= 1) attacker.DealDamage(reflected, DamageType::Reflect, &target, 0, 0, HitKind::Passive);
   }
 
   Player* player = AsPlayer(&attacker);
-  if (!player || isPassiveAction) return;
+  if (!player || kind == HitKind::Passive) return;
   if (RollDoubleDamage(*player)) {
-    target.DealDamage(RoundFloorToInt(hit.damage), hit.type, player, 0, delay + kPassiveHitDelay, true);
+    target.DealDamage(RoundFloorToInt(hit.damage), hit.type, player, 0, delay + kPassiveHitDelay, HitKind::Passive);
   }
   if (player->buffs.Contains(BuffType::Bloodseeker)) player->ServerHeal(hit.damage * kBloodseekerHealShare, delay);
   WearOutFightingPet(*player);
 }
 
-void DamageTarget(GameEntity& attacker, GameEntity* target, float delay, float damageModifier, bool isPassiveAction) {
+void DamageTarget(GameEntity& attacker, GameEntity* target, float delay, float damageModifier, HitKind kind) {
   if (!target || target->IsDestroyed() || !target->CanBeAttacked()) return;
   NormalDamage hit = CalculateNormalDamage(attacker, *target, damageModifier);
   if (const Player* player = AsPlayer(target); player && hit.damage > 0) PreDamage(*player, hit);
-  target->DealDamage(RoundFloorToInt(hit.damage), hit.type, &attacker, 0, delay, isPassiveAction);
-  if (hit.type != DamageType::Miss) PostDamage(attacker, *target, hit, isPassiveAction, delay);
+  target->DealDamage(RoundFloorToInt(hit.damage), hit.type, &attacker, 0, delay, kind);
+  if (hit.type != DamageType::Miss) PostDamage(attacker, *target, hit, kind, delay);
 }
 
 }  // namespace morvane::CombatModule

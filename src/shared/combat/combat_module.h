@@ -27,10 +27,10 @@ NormalDamage CalculateNormalDamage(const GameEntity& attacker, GameEntity& targe
 // A player's shield may absorb or block the hit; without one the player may parry it.
 void PreDamage(const Player& target, NormalDamage& hit);
 // Reflection, and a player's double damage, life theft and pet wear.
-void PostDamage(GameEntity& attacker, GameEntity& target, NormalDamage hit, bool isPassiveAction, float delay);
+void PostDamage(GameEntity& attacker, GameEntity& target, NormalDamage hit, HitKind kind, float delay);
 
 // One normal attack, rolled now and landing after the delay. The target may be none.
-void DamageTarget(GameEntity& attacker, GameEntity* target, float delay, float damageModifier, bool isPassiveAction);
+void DamageTarget(GameEntity& attacker, GameEntity* target, float delay, float damageModifier, HitKind kind);
 
 }  // namespace CombatModule
 }  // namespace morvane

@@ -9,6 +9,10 @@ namespace morvane {
 
 class GameEntity;
 
+// A blow sets off the striker's on-hit passives; a passive hit (a passive skill's, a reflection, a tick of a debuff)
+// sets off none, so that passives never feed each other.
+enum class HitKind : bool { Blow, Passive };
+
 enum class DamageType : uint8_t {
   Normal,
   Block,

@@ -81,7 +81,7 @@ void GameEntity::TickDebuff(const DebuffModel& debuff) {
   if (now >= debuff.start + debuff.duration) {
     debuffs.Remove(debuff.debuffType);
   } else if (hurts && now > debuff.start + debuff.delay) {
-    DealDamage(debuff.value, bleeds ? DamageType::Bleeding : DamageType::Poison, debuff.maker, 0, 0, true);
+    DealDamage(debuff.value, bleeds ? DamageType::Bleeding : DamageType::Poison, debuff.maker, 0, 0, HitKind::Passive);
   }
 }
 

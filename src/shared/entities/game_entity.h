@@ -112,11 +112,11 @@ class GameEntity : public NetworkObject {
   double NetworkTime() const;
   Random& GetRandom() const;
 
-  // The aggressor may be none or gone. A passive hit sets off no further passives.
+  // The aggressor may be none or gone.
   void DealDamage(int32_t damage, DamageType damageType, GameEntity* aggressor, int32_t threat, float delay,
-                  bool isPassiveActionDamage);
+                  HitKind kind);
   void DealDamage(int32_t damage, DamageType damageType, NetId aggressorNetId, int32_t threat, float delay,
-                  bool isPassiveActionDamage);
+                  HitKind kind);
   void ServerHeal(float healValue, float delay);
   void AddBuff(const BuffModel& buffModel);
   void AddDebuff(DebuffModel debuffModel, float delay);

@@ -11,20 +11,20 @@ struct GameEntity::Hit {
   DamageType type;
   Handle<GameEntity> aggressor;
   int32_t threat;
-  bool isPassive;
+  HitKind kind;
 };
 
 void GameEntity::DealDamage(int32_t damage, DamageType damageType, GameEntity* aggressor, int32_t threat, float delay,
-                            bool isPassiveActionDamage) {
+                            HitKind kind) {
   if (!ServerOnly()) return;
-  const Hit hit{damage, damageType, aggressor, threat, isPassiveActionDamage};
+  const Hit hit{damage, damageType, aggressor, threat, kind};
   ActionWithDelay([this, hit] { TakeHit(hit); }, delay);
 }
 
 void GameEntity::DealDamage(int32_t damage, DamageType damageType, NetId aggressorNetId, int32_t threat, float delay,
-                            bool isPassiveActionDamage) {
+                            HitKind kind) {
   GameEntity* aggressor = FindSpawned<GameEntity>(GetWorld(), aggressorNetId);
-  DealDamage(damage, damageType, aggressor, threat, delay, isPassiveActionDamage);
+  DealDamage(damage, damageType, aggressor, threat, delay, kind);
 }
 
 void GameEntity::TakeHit(const Hit& hit) {
@@ -45,7 +45,7 @@ void GameEntity::TakeHit(const Hit& hit) {
     Die();
     if (aggressor) aggressor->TargetKilled.Emit(*this, hit.type);
   } else if (aggressor) {
-    if (!hit.isPassive && hit.type != DamageType::Miss) aggressor->BlowLanded.Emit(*this);
+    if (hit.kind == HitKind::Blow && hit.type != DamageType::Miss) aggressor->BlowLanded.Emit(*this);
     aggressor->TargetSurvived.Emit(*this, hit.type);
   }
 }

@@ -159,7 +159,7 @@ void Monster::ServerNormalAttack(Player& player) {
 }
 
 void Monster::DamageTarget(Player& target, float delay, float increaseDamage) {
-  if (ServerOnly()) CombatModule::DamageTarget(*this, &target, delay, increaseDamage, false);
+  if (ServerOnly()) CombatModule::DamageTarget(*this, &target, delay, increaseDamage, HitKind::Blow);
 }
 
 void Monster::ServerDelayNextAttack(float delay) {

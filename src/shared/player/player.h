@@ -146,7 +146,8 @@ class Player final : public PlayerProtocol {
   void ServerTakePetLife();
 
   // What skills do to a player.
-  void SetNextAttack(double additionalTime);
+  // A normal attack waits its cooldown; a skill adds its casting time.
+  void SetNextAttack(double additionalTime = 0);
   void SetSkillAnimationWaitingTo(double length);
   void ServerBlink(Vec2 location);
   // Never below 0.

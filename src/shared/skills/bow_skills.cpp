@@ -119,7 +119,7 @@ class TripleShot final : public DamageSkillModel {
     const Vec2 start = arrow.target->Position();
     for (GameEntity* enemy : FirstOf(arrow.EnemiesAround(start, kRadius, *arrow.target), 1)) {
       arrow.ShootFrom(kArrowEffect, start, *enemy, 0, BaseConstants::ProjectileSpeed);
-      enemy->DealDamage(hit.damage, hit.type, &arrow.caster, 0, flight, false);
+      enemy->DealDamage(hit.damage, hit.type, &arrow.caster, 0, flight, HitKind::Blow);
     }
   }
 };

@@ -2,7 +2,7 @@
 
 #include "platform/core/random.h"
 #include "shared/combat/combat_module.h"
-#include "shared/combat/player_attacks.h"
+#include "shared/combat/player_hits.h"
 #include "shared/model/numbers.h"
 #include "shared/skills/cast.h"
 #include "shared/skills/tooltip.h"
@@ -63,7 +63,7 @@ SkillHit DamageSkillModel::DamageTarget(Player& player, GameEntity& target, int 
   if (!target.CanBeAttacked()) return {};
   SkillHit hit = RollHit(player, target, level);
   if (damageModifier != 1) hit.damage = RoundFloorToInt(hit.damage * damageModifier);
-  target.DealDamage(hit.damage, hit.type, &player, ThreatOfHit(level), delay, false);
+  target.DealDamage(hit.damage, hit.type, &player, ThreatOfHit(level), delay, HitKind::Blow);
   ServerDoubleDamageAction(player, target, hit.damage, hit.type);
   return hit;
 }

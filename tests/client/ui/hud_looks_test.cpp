@@ -138,7 +138,7 @@ TEST_P(HudLooks, TheDisplayAndItsPanelsAreReadable) {
   hero.TargetRpcShowServerMessage("The Devil Arena opens in 5 minutes");
   hero.TargetRpcShowGameMessage("Crab: 4/10");
   hero.TargetRpcShowErrorMessage("There is no space in inventory");
-  hero.DealDamage(100000, DamageType::Normal, nullptr, 0, 0, false);
+  hero.DealDamage(100000, DamageType::Normal, nullptr, 0, 0, HitKind::Blow);
   game.server.Settle();
   Look("respawn");
 }

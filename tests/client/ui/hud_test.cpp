@@ -59,7 +59,7 @@ TEST(Hud, TheDeadOpenNothingButCanRespawn) {
   TestGame game;
   game.Click("openCommands");
   EXPECT_EQ(LockOf(game), BlockSource::CommandMenu);
-  game.OnServer().DealDamage(100000, DamageType::Normal, nullptr, 0, 0, false);
+  game.OnServer().DealDamage(100000, DamageType::Normal, nullptr, 0, 0, HitKind::Blow);
   game.server.Settle();
   game.Click("openStats");
   game.Press('I');

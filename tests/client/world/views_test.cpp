@@ -220,7 +220,7 @@ TEST_F(Views, ASlainMonsterDiesVisiblyAndThenFades) {
   auto& victim = server.GetWorld().Instantiate<Monster>("Boar", {0, -3});
   victim.Spawn();
   server.Settle();
-  victim.DealDamage(100000, DamageType::Normal, &bob, 0, 0, false);
+  victim.DealDamage(100000, DamageType::Normal, &bob, 0, 0, HitKind::Blow);
   server.Settle();
   EXPECT_THAT(ann.screen.WorldSprites(), Contains("Sprites/Monsters/Boar/die"));
   EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains("Boar")));

@@ -100,7 +100,7 @@ TEST_F(DevilArena, PaysTheMainDamageDealerAndTheirPartyButNobodyWhoLeft) {
   AwaitStart();
   ann.player._party = Party(1, "Ann", "Bob");
   Monster& prey = *Monsters()[0];
-  prey.DealDamage(prey.Hp() - 1, DamageType::Normal, &ann.player, 0, 0, false);
+  prey.DealDamage(prey.Hp() - 1, DamageType::Normal, &ann.player, 0, 0, HitKind::Blow);
   Slay(prey, cid.player);
   ann.player._party = Party::Empty;
   Slay(*Monsters()[1], dee.player);

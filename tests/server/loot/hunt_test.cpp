@@ -31,7 +31,7 @@ TEST(Hunt, AWolfAttacksDiesPaysAndLeavesItsKillersLoot) {
   ASSERT_TRUE(server.RunUntil([&] { return wolf.State() == State::ATTACKING; }));
 
   server.GetWorld().GetRandom().Fix(0);
-  wolf.DealDamage(wolf.Hp(), DamageType::Normal, &ann.OnServer(), 0, 0, false);
+  wolf.DealDamage(wolf.Hp(), DamageType::Normal, &ann.OnServer(), 0, 0, HitKind::Blow);
   server.Settle();
   EXPECT_GT(experience, 0);
   EXPECT_FALSE(ann.GetWorld().Find<Monster>());

@@ -172,7 +172,7 @@ TEST_F(Belongings, PotionsAndEthersRestoreTheirShareOnSeparateCooldowns) {
   player._wisdom = 993;
   player._hp = player.Mana();
   const int32_t start = player.Hp();
-  player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, false);
+  player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, HitKind::Blow);
   for (const uint8_t kind : {Kinds::HiPotion, Kinds::Potion, Kinds::Ether, Kinds::Ether})
     Local().CmdUseUsableItem(kind);
   ASSERT_TRUE(server.RunUntil([&] { return player.Hp() > start; }, 1));

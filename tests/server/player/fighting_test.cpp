@@ -127,7 +127,7 @@ TEST_F(Fighting, WhoeverStrikesFirstMayBeKilledWithoutBlameForTwoMinutes) {
   Send(&Player::CmdSetPvp);
   Send(&Player::CmdAttackEntity, bob.GetNetId());
   EXPECT_TRUE(bob.CanAttackTarget(&player));
-  player.DealDamage(1, DamageType::Normal, &bob, 0, 0, false);
+  player.DealDamage(1, DamageType::Normal, &bob, 0, 0, HitKind::Blow);
   Kill(player, &bob);
   EXPECT_TRUE(player.Outlaws().empty());
   EXPECT_EQ(bob.OutlawLevel(), 0);
@@ -183,7 +183,7 @@ TEST_F(Fighting, DeathCostsAShareButNeverALevelAndOnlyTheDeadRespawn) {
   Player& player = Join({.level = 10, .coins = 100'000});
   player._experience = 14'900;
   player._skills.Set(Skills::Slash, {.level = 1, .characterSkillType = Skills::Slash, .nextUse = 999});
-  player.DealDamage(50, DamageType::Normal, nullptr, 0, 0, false);
+  player.DealDamage(50, DamageType::Normal, nullptr, 0, 0, HitKind::Blow);
   Send(&Player::CmdRespawn);
   EXPECT_EQ(std::pair(player.Position(), Taken(player)), std::pair(Vec2(0, 0), 50));
 

@@ -22,7 +22,7 @@ TEST_F(Movement, SpeedFollowsBootsWingsHitsAndSlowDownButNotTheLengthOfTheInput)
   EXPECT_NEAR(MeasureSpeed(player), 4.4, 0.01);
   player._equipment.Set(Slots::Ids::Wings, TestItem("Angel Wings"));
   EXPECT_NEAR(MeasureSpeed(player), 4.9, 0.01);
-  player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, false);
+  player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, HitKind::Blow);
   EXPECT_NEAR(MeasureSpeed(player), 3.9, 0.01);
   player._isMovementSlowDown = true;
   EXPECT_NEAR(MeasureSpeed(player), 1.3, 0.01);

@@ -116,7 +116,7 @@ TEST_F(Statistics, ManaReturnsUnderAttackButHitPointsOnlyInPeace) {
   player._mana = 0;
   player._hp = 50;
   for (int second = 0; second < 13; ++second) {
-    player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, false);
+    player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, HitKind::Blow);
     server.Run(1);
   }
   EXPECT_EQ(player.Mana(), 2) << "0.73 a tick makes a point every second tick";

@@ -5,7 +5,7 @@
 
 #include "server/skills/skill_arena.h"
 #include "shared/combat/combat_module.h"
-#include "shared/combat/player_attacks.h"
+#include "shared/combat/player_hits.h"
 #include "shared/items/item_constants.h"
 #include "shared/skills/skill_kinds.h"
 
@@ -38,7 +38,7 @@ float HealedByAHit(SkillArena& arena) {
 float HitsOfOneAttack(SkillArena& arena) {
   int hits = 0;
   Subscription counting = arena.caster.TargetSurvived.Connect([&] { ++hits; });
-  ServerDamageEntity(arena.caster, &arena.Post('A'), false);
+  ServerDamageEntity(arena.caster, &arena.Post('A'), HitKind::Blow);
   ServerAttackAllAction(arena.caster);
   arena.server.Run(1);
   counting.Disconnect();

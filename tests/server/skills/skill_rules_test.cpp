@@ -137,7 +137,7 @@ TEST(SkillRules, TripleShotStillShootsTheOthersWhenItsTargetFalls) {
   SkillArena arena(WeaponType::Bow, SkillArena::Posts::Movable);
   SkillArena::Teach(arena.caster, Skill::TripleShot, 0);
   ASSERT_TRUE(arena.Begin(Skill::TripleShot, &arena.Post('A')));
-  arena.Post('A').DealDamage(arena.Post('A').Hp(), DamageType::Normal, nullptr, 0, 0, true);
+  arena.Post('A').DealDamage(arena.Post('A').Hp(), DamageType::Normal, nullptr, 0, 0, HitKind::Passive);
   arena.RunPastCast(1);
   EXPECT_EQ(arena.Struck(), "BCD");
 }
@@ -241,7 +241,7 @@ TEST(SkillRules, AidsRefuseTargetsTheyCannotHelp) {
   Player& well = arena.Join("Well", {0, 2}).OnServer();
   Player& dead = arena.Join("Dead", {0, 3}).OnServer();
   for (GameEntity* entity : std::vector<GameEntity*>{&dead, &arena.Post('B')}) {
-    entity->DealDamage(entity->Hp(), DamageType::Normal, nullptr, 0, 0, true);
+    entity->DealDamage(entity->Hp(), DamageType::Normal, nullptr, 0, 0, HitKind::Passive);
   }
   const std::pair<Skill, const GameEntity*> refused[] = {
       {Skill::Heal, &dead},           {Skill::Cure, &dead},
@@ -267,7 +267,7 @@ TEST(SkillRules, DevotionOfAFallenCasterTakesNoManaAway) {
   ally._mana = 10;
   SkillArena::Teach(arena.caster, Skill::Devotion, 1);
   ASSERT_TRUE(arena.Begin(Skill::Devotion, &ally));
-  arena.caster.DealDamage(10000, DamageType::Normal, nullptr, 0, 0, true);
+  arena.caster.DealDamage(10000, DamageType::Normal, nullptr, 0, 0, HitKind::Passive);
   arena.RunPastCast(1);
   EXPECT_GE(ally.Mana(), 10);
 }

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "shared/combat/player_attacks.h"
+#include "shared/combat/player_hits.h"
 #include "shared/combat/target_search.h"
 #include "shared/items/game_item_mapper.h"
 #include "shared/model/character_equipment_type.h"
@@ -89,7 +89,7 @@ TEST_F(Combat, DamageIsScaledThenDefendedThenCriticalThenRaisedToTheLeast) {
     foe._level = row.level;
     foe.damage = row.damage;
     random.Script({0, 0, static_cast<double>(row.criticalDraw)});
-    CombatModule::DamageTarget(foe, &target, 0, row.modifier, false);
+    CombatModule::DamageTarget(foe, &target, 0, row.modifier, HitKind::Blow);
     EXPECT_EQ(target.Taken(), row.dealt) << row.damage << " at level " << row.level;
   }
 }
@@ -104,14 +104,14 @@ TEST_F(Combat, APlayerHalvesItsDefenceAndIsShelteredByOptionsBuffPetAndWings) {
   ann.AddBuff({.buffType = BuffType::Protect, .duration = 60, .value = 200 - static_cast<int>(ann.Defense())});
   foe.damage = 1100;
 
-  CombatModule::DamageTarget(foe, &ann, 0.5f, 1, false);
+  CombatModule::DamageTarget(foe, &ann, 0.5f, 1, HitKind::Blow);
   EXPECT_EQ(foe.Taken(), 17) << "reflected at once";
   Run(0.6);
   EXPECT_EQ(DamageTaken(ann), 345) << "1000 x 0.96 x 0.5 x 0.8 x 0.9";
   EXPECT_EQ(ann.Pet().petLife, 499);
 
   random.Script({99});
-  CombatModule::DamageTarget(foe, &ann, 0, 1, false);
+  CombatModule::DamageTarget(foe, &ann, 0, 1, HitKind::Blow);
   EXPECT_EQ(std::tuple(foe.Taken(), DamageTaken(ann), ann.Pet().petLife), std::tuple(17, 345, 499)) << "a miss";
 }
 
@@ -140,11 +140,11 @@ TEST_F(Combat, DoubleDamageLifeTheftAndPetWearFollowOnlyATrueBlow) {
   ann._activePassiveSkills.Set(Skills::IncreaseDoubleDamageRate, 51);
   ann._equipment.Set(Slots::Pet, MapByName("Winging"));
   ann.AddBuff({.buffType = BuffType::Bloodseeker, .duration = 60});
-  CombatModule::DamageTarget(ann, &foe, 0, 1, true);
+  CombatModule::DamageTarget(ann, &foe, 0, 1, HitKind::Passive);
   Run(1);
   EXPECT_EQ(std::tuple(foe.Taken(), DamageTaken(ann), ann.Pet().petLife), std::tuple(20, 0, 3000));
 
-  CombatModule::DamageTarget(ann, &foe, 0.6f, 1, false);
+  CombatModule::DamageTarget(ann, &foe, 0.6f, 1, HitKind::Blow);
   Run(0.7);
   EXPECT_EQ(std::tuple(foe.Taken(), DamageTaken(ann), ann.Pet().petLife), std::tuple(40, -6, 2999));
   Run(0.2);

@@ -42,11 +42,11 @@ TEST_F(Entities, ObserversSeeEachHitAndHealInItsOwnLook) {
   seen.RpcShowPopupMessage.Serve(seen, [&](const std::string& text, auto look) { texts.emplace_back(text, look); });
 
   ann._hp = ann.MaxHp();
-  ann.DealDamage(2, DamageType::Crit, &monster, 0, 0, false);
-  ann.DealDamage(3, DamageType::Crit, NetId{999}, 0, 0, false);
+  ann.DealDamage(2, DamageType::Crit, &monster, 0, 0, HitKind::Blow);
+  ann.DealDamage(3, DamageType::Crit, NetId{999}, 0, 0, HitKind::Blow);
   ann.ServerHeal(12.7f, 0);
   ann.AddBuff({.buffType = BuffType::HallowedGround, .duration = 60});
-  ann.DealDamage(50, DamageType::Normal, &monster, 0, 0, false);
+  ann.DealDamage(50, DamageType::Normal, &monster, 0, 0, HitKind::Blow);
   Run(0.2);
   EXPECT_EQ(seen.Hp(), ann.MaxHp());
   EXPECT_THAT(texts, ElementsAre(Pair("2", FloatingValueType::EnemyCritical), Pair("3", FloatingValueType::Critical),
@@ -55,7 +55,7 @@ TEST_F(Entities, ObserversSeeEachHitAndHealInItsOwnLook) {
 
 TEST_F(Entities, AHitFromSomebodyWhoLeftStillLands) {
   Player& bob = AddPlayer({1, 0});
-  ann.DealDamage(7, DamageType::Normal, &bob, 0, 0.5f, false);
+  ann.DealDamage(7, DamageType::Normal, &bob, 0, 0.5f, HitKind::Blow);
   bob.Destroy();
   Run(0.4);
   EXPECT_EQ(DamageTaken(ann), 0);

@@ -1,4 +1,4 @@
-#include "shared/combat/player_attacks.h"
+#include "shared/combat/player_hits.h"
 
 #include "platform/core/random.h"
 #include "shared/combat/combat_module.h"
@@ -22,18 +22,18 @@ void WearOutFightingPet(Player& player) {
   if (player.Pet().IsStrengtheningPet() || player.Pet().IsWingingPet()) player.ServerTakePetLife();
 }
 
-void ServerDamageEntity(Player& player, GameEntity* target, bool isPassiveAction) {
+void ServerDamageEntity(Player& player, GameEntity* target, HitKind kind) {
   if (!player.ServerOnly() || !target || !target->CanBeAttacked()) return;
   player.RpcPlayAttackAnimationOnEntity(target->GetNetId());
   const bool isRanged = player.WeaponRange() > BaseConstants::SpearAttackRange;
   const float flight = Distance(player.Position(), target->Position()) / BaseConstants::ProjectileSpeed;
-  CombatModule::DamageTarget(player, target, isRanged ? flight : 0, 1, isPassiveAction);
+  CombatModule::DamageTarget(player, target, isRanged ? flight : 0, 1, kind);
 }
 
 void ServerAttackAllAction(Player& player) {
   if (!player.ServerOnly() || !RollPassive(player, CharacterSkillType::AttackAll)) return;
   for (GameEntity* target : GetCircleAttackTargets(player, player.Position(), player.WeaponRange())) {
-    ServerDamageEntity(player, target, true);
+    ServerDamageEntity(player, target, HitKind::Passive);
   }
 }
 
@@ -41,7 +41,8 @@ void ServerEnchantedAttackAction(Player& player, GameEntity& target) {
   if (!player.ServerOnly() || !RollPassive(player, CharacterSkillType::EnchantedAttack)) return;
   constexpr float kPointsPerDamage = 10;
   const float damage = player.Intelligence() / kPointsPerDamage + player.Wisdom() / kPointsPerDamage;
-  target.DealDamage(RoundFloorToInt(damage), DamageType::EnchantedAttack, &player, 0, kPassiveHitDelay, true);
+  target.DealDamage(RoundFloorToInt(damage), DamageType::EnchantedAttack, &player, 0, kPassiveHitDelay,
+                    HitKind::Passive);
 }
 
 void ServerDualWieldPowerAction(Player& player, GameEntity& target) {
@@ -50,12 +51,12 @@ void ServerDualWieldPowerAction(Player& player, GameEntity& target) {
     return;
   player.RpcPlayAttackAnimationOnEntity(target.GetNetId());
   const int32_t damage = std::max(player.GetRandom().Range(offhand.DamageMin(), offhand.DamageMax()), 1);
-  target.DealDamage(damage, DamageType::Normal, &player, 0, kPassiveHitDelay, true);
+  target.DealDamage(damage, DamageType::Normal, &player, 0, kPassiveHitDelay, HitKind::Passive);
 }
 
 void ServerDoubleDamageAction(Player& player, GameEntity& target, int32_t damage, DamageType damageType) {
   if (!player.ServerOnly() || damageType == DamageType::Miss || !target.CanBeAttacked()) return;
-  if (RollDoubleDamage(player)) target.DealDamage(damage, damageType, &player, 0, kPassiveHitDelay, true);
+  if (RollDoubleDamage(player)) target.DealDamage(damage, damageType, &player, 0, kPassiveHitDelay, HitKind::Passive);
 }
 
 }  // namespace morvane

@@ -22,7 +22,7 @@ bool RollDoubleDamage(const Player& player);
 void WearOutFightingPet(Player& player);
 
 // One normal hit with its animation; a ranged one lands after its flight. The target may be none.
-void ServerDamageEntity(Player& player, GameEntity* target, bool isPassiveAction);
+void ServerDamageEntity(Player& player, GameEntity* target, HitKind kind);
 
 void ServerAttackAllAction(Player& player);
 void ServerEnchantedAttackAction(Player& player, GameEntity& target);
