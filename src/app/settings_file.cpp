@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include <array>
+#include <climits>
 #include <set>
 
 #include <fmt/format.h>
@@ -52,6 +53,19 @@ class SettingsFile {
     const int64_t port = Find<int64_t>(key, "a whole number").value_or(setting);
     if (port < 0 || port > UINT16_MAX) Fail(fmt::format("{} must be from 0 to 65535", key));
     setting = static_cast<uint16_t>(port);
+  }
+
+  void Read(const std::string& key, int& setting) {
+    const int64_t count = Find<int64_t>(key, "a whole number").value_or(setting);
+    if (count < 0 || count > INT32_MAX) Fail(fmt::format("{} must be a whole number from 0", key));
+    setting = static_cast<int>(count);
+  }
+
+  void Read(const std::string& key, AttemptLimit& limit) {
+    Read(key + ".free", limit.free);
+    Read(key + ".first_delay", limit.firstDelay);
+    Read(key + ".longest_delay", limit.longestDelay);
+    Read(key + ".forget_after", limit.forgetAfter);
   }
 
   // A relative path starts at the settings file's folder.
@@ -108,6 +122,13 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.most_connections_per_address", server.limits.mostPerAddress);
   file.Read("server.login_seconds", server.limits.loginSeconds);
   file.Read("server.frame_seconds", server.limits.frameSeconds);
+  AttemptLimits& attempts = server.attempts;
+  file.Read("server.attempts.login_per_address", attempts.loginPerAddress);
+  file.Read("server.attempts.login_per_account", attempts.loginPerAccount);
+  file.Read("server.attempts.registration_per_address", attempts.registrationPerAddress);
+  file.Read("server.attempts.registration_per_account", attempts.registrationPerAccount);
+  file.Read("server.attempts.admin_per_address", attempts.adminPerAddress);
+  file.Read("server.attempts.admin_per_account", attempts.adminPerAccount);
 
   if (!ParseEnum<ServerType>(server.region)) {
     const auto regions = Select(EnumValues<ServerType>(), NameOf<ServerType>);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/net/connection_limits.h"
+#include "server/lobby/attempt_gate.h"
 
 namespace morvane {
 
@@ -26,6 +27,7 @@ struct ServerSettings {
   // PEM files; with both, the game port and the market's web service speak TLS.
   std::string certificateFile, keyFile;
   ConnectionLimits limits;
+  AttemptLimits attempts;
 };
 
 }  // namespace morvane

@@ -45,11 +45,14 @@ TEST_F(Launching, FlagsWinOverTheEnvironmentAndThatOverTheFile) {
   const Launch launch = Read({"--port", "9000"}, R"(port = 8000
     data_dir = "state"
     server.admin_login = "root"
-    server.admin_password = "from the file")");
+    server.admin_password = "from the file"
+    server.attempts.login_per_account = { free = 2, longest_delay = 30.5 })");
   EXPECT_EQ(launch.client.port, 9000);
   EXPECT_EQ(launch.server.dataFolder, folder.Path() / "state");
   EXPECT_EQ(launch.server.adminLogin, "root");
   EXPECT_EQ(launch.server.adminPassword, "from the environment");
+  const AttemptLimit& limit = launch.server.attempts.loginPerAccount;
+  EXPECT_EQ(std::tie(limit.free, limit.firstDelay, limit.longestDelay), std::tuple(2, 1.0, 30.5));
 }
 
 TEST_F(Launching, EveryLineOfTheExampleFileIsASetting) {
@@ -75,6 +78,9 @@ TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {
       {"client.tls = 'hunter2'", "client.tls must be true or false"},
       {"server.most_connections_per_address = 0", "must be 1 or more"},
       {"server.frame_seconds = 'hunter2'", "server.frame_seconds must be a number"},
+      {"server.attempts.login_per_address = { free = -1 }", "login_per_address.free must be a whole number from 0"},
+      {"server.attempts.admin_per_account = { first_delay = '1' }", "first_delay must be a number"},
+      {"server.attempts.admin_per_account = { delay = 1 }", "admin_per_account.delay is not a setting"},
   };
   for (const auto& [settings, error] : cases) {
     const auto oneLine = testing::AllOf(HasSubstr(error), Not(HasSubstr("hunter2")), Not(HasSubstr("\n")));

@@ -107,6 +107,11 @@ bool NetworkServer::IsAuthenticated(ConnectionId connection) const {
   return peer && peer->authenticated;
 }
 
+std::string NetworkServer::PeerAddress(ConnectionId connection) const {
+  const Peer* peer = FindPeer(connection);
+  return peer ? peer->address : std::string();
+}
+
 void NetworkServer::Disconnect(ConnectionId connection) {
   if (Peer* peer = FindPeer(connection)) peer->closing = true;
 }

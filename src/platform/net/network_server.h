@@ -63,6 +63,8 @@ class NetworkServer : public WorldSystem {
   // Frees a connection that has proved itself without a login (the administrator's) from the limits of the lobby,
   // without the access of a login.
   void Admit(ConnectionId connection);
+  // The address that the connection comes from, without its port; empty once it has ended.
+  std::string PeerAddress(ConnectionId connection) const;
   // Nothing more is read from it; what was sent still leaves, and Disconnected follows at the end of the frame.
   void Disconnect(ConnectionId connection);
 

@@ -28,6 +28,9 @@ bool Matches(const Text& guess, const std::string& secret) {
          CryptographyService::AreEqual(guess.value_or(""), CryptographyService::GenerateHash(secret, ""), "");
 }
 
+// There is one administrator, so every guess counts against the same account, whatever login name it gives.
+const std::string kAdministrator = "administrator";
+
 }  // namespace
 
 AdminHandlers::AdminHandlers(ServerManager& manager) : Component(manager) {
@@ -46,15 +49,31 @@ void AdminHandlers::RegisterHandlers() {
   serve(&AdminHandlers::BanRequestMessageHandler);
   serve(&AdminHandlers::SpawnArenaTestMonstersHandler);
   serve(&AdminHandlers::ClearArenaTestMonstersHandler);
-  server.Disconnected.Connect(*this, [this](ConnectionId connection) { _admins.erase(connection); });
+  const AttemptLimits& limits = GetWorld().Shared<ServerSettings>().attempts;
+  _logins.emplace("administrator logins", limits.adminPerAddress, limits.adminPerAccount,
+                  GetWorld().Shared<RefusalLog>());
+  server.Disconnected.Connect(*this, [this](ConnectionId connection) {
+    _admins.erase(connection);
+    _logins->Forget(connection);
+  });
+  constexpr double kPumpPeriod = 0.1;
+  Repeat(kPumpPeriod, kPumpPeriod, [this] { _logins->Pump(GetWorld().Time()); });
 }
 
 void AdminHandlers::LoginAdminRequestMessageHandler(ConnectionId connection, const LoginAdminRequestMessage& message) {
+  const std::string address = GetWorld().Server().PeerAddress(connection);
+  _logins->Admit(GetWorld().Time(), connection, address, kAdministrator,
+                 [this, connection, message, address] { CheckAdminLogin(connection, message, address); });
+}
+
+void AdminHandlers::CheckAdminLogin(ConnectionId connection, const LoginAdminRequestMessage& message,
+                                    const std::string& address) {
   const ServerSettings& settings = GetWorld().Shared<ServerSettings>();
   // Both are always tested, so that a right login name does not show in the time taken.
   const bool rightLogin = Matches(message.login, settings.adminLogin);
   const bool rightPassword = Matches(message.password, settings.adminPassword);
-  if (!rightLogin || !rightPassword) return;
+  if (!rightLogin || !rightPassword) return _logins->Count(GetWorld().Time(), address, kAdministrator);
+  _logins->Forgive(kAdministrator);
 
   const std::string key = CryptographyService::NewGuid();
   _admins[connection] = key;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/net/ids.h"
 #include "server/host/server_manager.h"
+#include "server/lobby/attempt_gate.h"
 #include "shared/network/admin_messages.h"
 
 namespace morvane {
@@ -21,6 +23,7 @@ class AdminHandlers : public Component {
   void RegisterHandlers();
 
   void LoginAdminRequestMessageHandler(ConnectionId connection, const LoginAdminRequestMessage& message);
+  void CheckAdminLogin(ConnectionId connection, const LoginAdminRequestMessage& message, const std::string& address);
   void OnlinePlayersRequestMessageHandler(ConnectionId connection, const OnlinePlayersRequestMessage& message);
   void TurnOffServerMessageHandler(ConnectionId connection, const TurnOffServerRequestMessage& message);
   void KickRequestMessageHandler(ConnectionId connection, const KickRequestMessage& message);
@@ -36,6 +39,8 @@ class AdminHandlers : public Component {
   void Kick(const Text& nickname);
 
   std::map<ConnectionId, std::string> _admins;
+  // Wrong guesses get no answer, but each further one from an address, or at a login, is tried later.
+  std::optional<AttemptGate> _logins;
   bool _shutdownStarted = false;
 };
 

@@ -1,10 +1,13 @@
 #include "server/lobby/morvane_network_authenticator.h"
 
 #include "database/repositories.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "platform/core/version.h"
 #include "platform/net/network_server.h"
 #include "server/lobby/lobby.h"
 #include "server/player/player_session.h"
+#include "server/server_settings.h"
 #include "shared/model/constants.h"
 #include "shared/network/cryptography_service.h"
 #include "shared/player/player.h"
@@ -18,9 +21,13 @@ constexpr char kOutdatedVersion[] = "outdated version";
 // One text for an unknown login, a wrong password and a ban, so that a stranger learns nothing from it.
 constexpr char kInvalidAccount[] = "invalid account";
 constexpr char kAlreadyLoggedIn[] = "already logged in";
+constexpr char kBusy[] = "Server is busy, try again";
+constexpr double kPumpPeriod = 0.1;
 
 // The reply that the message earns, or none when it lacks a text that the next check needs.
-std::optional<AccountCreateResponseMessage> ValidateAccountCreateMessage(const AccountCreateMessage& message) {
+// `reachedDatabase` tells whether it got as far as looking for the login, which is what an attempt limit counts.
+std::optional<AccountCreateResponseMessage> ValidateAccountCreateMessage(const AccountCreateMessage& message,
+                                                                         bool& reachedDatabase) {
   using namespace BaseConstants;
   const auto& [login, password, rePassword, email] = message;
   const auto refuse = [](std::string text) { return AccountCreateResponseMessage{false, std::move(text)}; };
@@ -42,6 +49,7 @@ std::optional<AccountCreateResponseMessage> ValidateAccountCreateMessage(const A
   if (!rePassword) return std::nullopt;
   if (Utf16Length(*rePassword) > PasswrodMaxLenght) return tooLong("Repeat password", PasswrodMaxLenght);
   if (*password != *rePassword) return refuse("Passwords do not match!");
+  reachedDatabase = true;
   if (AccountRepository::GetByLogin(*login)) return refuse("Account with name " + *login + " already exists!");
 
   if (!email) return std::nullopt;
@@ -58,32 +66,55 @@ void MorvaneNetworkAuthenticator::Awake() {
 
 void MorvaneNetworkAuthenticator::OnStartServer() {
   NetworkServer& server = GetWorld().Server();
+  const AttemptLimits& limits = GetWorld().Shared<ServerSettings>().attempts;
+  RefusalLog& refusals = GetWorld().Shared<RefusalLog>();
+  _logins.emplace("logins", limits.loginPerAddress, limits.loginPerAccount, refusals);
+  _registrations.emplace("registrations", limits.registrationPerAddress, limits.registrationPerAccount, refusals);
   server.RegisterHandler<LoginMessage>(*this, &MorvaneNetworkAuthenticator::OnServerLoginHandler, Access::Anyone);
-  server.RegisterHandler<AccountCreateMessage>(
-      *this,
-      [this](ConnectionId connection, const AccountCreateMessage& message) {
-        StartRoutine(OnServerAccountCreate(connection, message));
-      },
-      Access::Anyone);
+  server.RegisterHandler<AccountCreateMessage>(*this, &MorvaneNetworkAuthenticator::OnAccountCreateHandler,
+                                               Access::Anyone);
+  server.Disconnected.Connect(*this, [this](ConnectionId connection) {
+    _logins->Forget(connection);
+    _registrations->Forget(connection);
+  });
+  Repeat(kPumpPeriod, kPumpPeriod, [this] {
+    _logins->Pump(GetWorld().Time());
+    _registrations->Pump(GetWorld().Time());
+  });
 }
 
 void MorvaneNetworkAuthenticator::OnServerLoginHandler(ConnectionId connection, const LoginMessage& message) {
-  Lobby& lobby = GetWorld().Shared<Lobby>();
-  if (lobby.AccountOf(connection)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+  if (GetWorld().Shared<Lobby>().AccountOf(connection)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
   if (message.version != ProgramVersion()) return SendUnsuccessLogin(connection, kOutdatedVersion);
   if (!message.login || !message.password) return;
+  const std::string address = GetWorld().Server().PeerAddress(connection);
+  _logins->Admit(GetWorld().Time(), connection, address, ToLower(*message.login),
+                 [this, connection, message, address] { CheckLogin(connection, message, address); });
+}
 
-  std::optional<Account> account = AccountRepository::GetByLogin(*message.login);
-  if (!account || !CryptographyService::AreEqual(*message.password, account->Password, account->Salt) ||
-      account->Banned) {
-    return SendUnsuccessLogin(connection, kInvalidAccount);
+void MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, const LoginMessage& message,
+                                             const std::string& address) {
+  Lobby& lobby = GetWorld().Shared<Lobby>();
+  if (lobby.AccountOf(connection)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+  const std::string account = ToLower(*message.login);
+  try {
+    std::optional<Account> stored = AccountRepository::GetByLogin(*message.login);
+    if (!stored || !CryptographyService::AreEqual(*message.password, stored->Password, stored->Salt) ||
+        stored->Banned) {
+      _logins->Count(GetWorld().Time(), address, account);
+      return SendUnsuccessLogin(connection, kInvalidAccount);
+    }
+    if (IsAccountLoggedIn(*stored)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+
+    stored->IsLogged = true;
+    stored->Lastlogin = GetWorld().UtcNow();
+    AccountRepository::Update(*stored);
+    _logins->Forgive(account);
+    lobby.Add(connection, stored->Id);
+  } catch (const std::exception& failure) {
+    Log::Error("A login could not be checked: {}", failure.what());
+    return SendUnsuccessLogin(connection, kBusy);
   }
-  if (IsAccountLoggedIn(*account)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
-
-  account->IsLogged = true;
-  account->Lastlogin = GetWorld().UtcNow();
-  AccountRepository::Update(*account);
-  lobby.Add(connection, account->Id);
   GetWorld().Server().Authenticate(connection);
   GetWorld().Server().Send(connection, LoginResponseMessage{CryptographyService::NewGuid(), true, std::nullopt});
 }
@@ -102,19 +133,36 @@ void MorvaneNetworkAuthenticator::SendUnsuccessLogin(ConnectionId connection, st
                            LoginResponseMessage{CryptographyService::NewGuid(), false, std::string(refusal)});
 }
 
-Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message) {
+void MorvaneNetworkAuthenticator::OnAccountCreateHandler(ConnectionId connection, const AccountCreateMessage& message) {
+  const std::string address = GetWorld().Server().PeerAddress(connection);
+  _registrations->Admit(
+      GetWorld().Time(), connection, address, ToLower(message.login.value_or("")),
+      [this, connection, message, address] { StartRoutine(OnServerAccountCreate(connection, message, address)); });
+}
+
+Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message,
+                                                           std::string address) {
   co_await NextFrame();
-  const auto reply = ValidateAccountCreateMessage(message);
-  if (!reply) co_return;
-  if (reply->isSuccess) {
-    Account account;
-    account.Login = *message.login;
-    account.Email = *message.email;
-    account.Salt = CryptographyService::CreateSalt(kSaltBytes);
-    account.Password = CryptographyService::GenerateHash(*message.password, account.Salt);
-    AccountRepository::Create(account);
+  bool reachedDatabase = false;
+  std::optional<AccountCreateResponseMessage> reply;
+  try {
+    reply = ValidateAccountCreateMessage(message, reachedDatabase);
+    if (reply && reply->isSuccess) {
+      Account account;
+      account.Login = *message.login;
+      account.Email = *message.email;
+      account.Salt = CryptographyService::CreateSalt(kSaltBytes);
+      account.Password = CryptographyService::GenerateHash(*message.password, account.Salt);
+      AccountRepository::Create(account);
+    }
+  } catch (const std::exception& failure) {
+    Log::Error("A registration could not be stored: {}", failure.what());
+    reply = AccountCreateResponseMessage{false, kBusy};
   }
-  GetWorld().Server().Send(connection, *reply);
+  if (reachedDatabase) {
+    _registrations->Count(GetWorld().Time(), address, ToLower(*message.login), reply && !reply->isSuccess);
+  }
+  if (reply) GetWorld().Server().Send(connection, *reply);
 }
 
 }  // namespace morvane

@@ -1,10 +1,12 @@
 // The server's half of the account handshake: registration, and the login that authenticates a connection.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/core/scene_object.h"
 #include "platform/net/ids.h"
+#include "server/lobby/attempt_gate.h"
 #include "shared/network/account_messages.h"
 
 namespace morvane {
@@ -12,16 +14,21 @@ namespace morvane {
 struct Account;
 
 // A refusal is a reply and leaves the connection open. A message that lacks a text that is needed gets no reply.
+// Who keeps failing to log in, or keeps registering, waits longer for each answer.
 class MorvaneNetworkAuthenticator : public SceneObject {
  private:
   void Awake() override;
   void OnStartServer();
 
   void OnServerLoginHandler(ConnectionId connection, const LoginMessage& message);
+  void CheckLogin(ConnectionId connection, const LoginMessage& message, const std::string& address);
   bool IsAccountLoggedIn(const Account& account) const;
   void SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const;
 
-  Routine OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message);
+  void OnAccountCreateHandler(ConnectionId connection, const AccountCreateMessage& message);
+  Routine OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message, std::string address);
+
+  std::optional<AttemptGate> _logins, _registrations;
 };
 
 }  // namespace morvane

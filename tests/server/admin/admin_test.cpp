@@ -4,6 +4,7 @@
 #include "shared/monsters/monster.h"
 #include "shared/network/notice_messages.h"
 #include "support/admin_server.h"
+#include "support/log_capture.h"
 
 namespace morvane {
 namespace {
@@ -37,8 +38,39 @@ TEST_F(AdminTest, OnlyTheExactCredentialsAreAnswered) {
   for (const auto& [login, password] : guesses) EXPECT_FALSE(LogIn(stranger, login, password));
 
   ASSERT_TRUE(key);
+  // The guesses have slowed the address that the panel shares with the stranger.
+  server.Skip(30);
   EXPECT_NE(LogIn(panel), key);
   EXPECT_EQ(AdminCount(), 1);
+}
+
+TEST_F(AdminTest, EachGuessBeyondTheFirstFewDelaysTheNextLoginLonger) {
+  const LogCapture log;
+  TestClient& stranger = server.Connect();
+  const auto& keys = panel.Collect<LoginAdminResponseMessage>();
+  for (int guess = 0; guess < 3; ++guess) stranger.Send(LoginAdminRequestMessage{kAdminLogin, "guess"});
+  server.Settle();
+  panel.Send(LoginAdminRequestMessage{kAdminLogin, kAdminPassword});
+  server.Run(0.8);
+  EXPECT_THAT(keys, IsEmpty());
+  server.Run(0.4);
+  EXPECT_THAT(keys, SizeIs(1));
+
+  // The success frees the account but not the address. Its first guess now fails at once, the second after 2 s,
+  // and the panel, which came later, after another 4.
+  for (int guess = 0; guess < 4; ++guess) stranger.Send(LoginAdminRequestMessage{kAdminLogin, "guess"});
+  server.Settle();
+  panel.Send(LoginAdminRequestMessage{kAdminLogin, kAdminPassword});
+  server.Run(2.5);
+  EXPECT_THAT(keys, SizeIs(1));
+  EXPECT_FALSE(server.RunUntil([&] { return keys.size() == 2; }, 3));
+  EXPECT_TRUE(server.RunUntil([&] { return keys.size() == 2; }, 3));
+
+  server.Skip(60);
+  ASSERT_EQ(log.Count("From memory in the last minute:"), 1);
+  EXPECT_THAT(log.lines,
+              testing::Contains(testing::HasSubstr("2 administrator logins dropped, 3 administrator logins held back, "
+                                                   "5 refused administrator logins")));
 }
 
 TEST(AdminLoginTest, IsDisabledUnlessBothCredentialsAreSet) {

@@ -9,6 +9,7 @@
 #include "platform/net/tcp_transport.h"
 #include "server/lobby/morvane_network_authenticator.h"
 #include "server/lobby/morvane_network_manager.h"
+#include "server/server_settings.h"
 #include "support/log_capture.h"
 #include "support/test_database.h"
 
@@ -24,12 +25,16 @@ class Visitor : public World {
  public:
   Visitor() : World(Role::Client, ShippedContent()) {
     auto& owner = Create<SceneObject>();
-    const auto keep = [this](const auto& response) { reply = response.isSuccess ? kAccepted : *response.message; };
+    const auto keep = [this](const auto& response) {
+      reply = response.isSuccess ? kAccepted : *response.message;
+      ++replies;
+    };
     Client().RegisterHandler<LoginResponseMessage>(owner, keep, Access::Anyone);
     Client().RegisterHandler<AccountCreateResponseMessage>(owner, keep, Access::Anyone);
   }
 
   std::string reply;
+  int replies = 0;
 };
 
 class Login : public testing::Test {
@@ -39,6 +44,7 @@ class Login : public testing::Test {
   void StartServer() {
     _server.reset();
     OpenDatabase(_server.emplace(), _store);
+    _server->Shared<ServerSettings>().attempts = _limits;
     _server->Server().Configure(_transport, "127.0.0.1", _port);
     _server->Create<MorvaneNetworkAuthenticator>();
     _server->Create<MorvaneNetworkManager>().networkAddress = kOwnAddress;
@@ -76,6 +82,12 @@ class Login : public testing::Test {
     return Ask(visitor, LoginMessage{login, password, std::string(ProgramVersion())});
   }
 
+  bool RunUntilAnswered(const Visitor& visitor, double mostSeconds) {
+    const int before = visitor.replies;
+    for (double waited = 0; waited < mostSeconds && visitor.replies == before; waited += 0.1) Run(0.1);
+    return visitor.replies > before;
+  }
+
   static Account Stored(const char* login) { return AccountRepository::GetByLogin(login).value(); }
 
   static void StoreOnline(const std::string& name, const char* server) {
@@ -87,6 +99,7 @@ class Login : public testing::Test {
 
   static constexpr uint16_t kAnyPort = 0;
 
+  AttemptLimits _limits;
   const std::shared_ptr<FaultyStore> _store = std::make_shared<FaultyStore>();
   std::shared_ptr<Transport> _transport = std::make_shared<MemoryTransport>();
   uint16_t _port = 7272;
@@ -117,6 +130,8 @@ TEST_F(Login, OverASocketAClientRegistersAndGetsEachAnswerToALogin) {
 }
 
 TEST_F(Login, RegistrationGivesTheFirstRefusalThatApplies) {
+  _limits.registrationPerAddress.free = _limits.registrationPerAccount.free = 100;
+  StartServer();
   StoreAccount("Żaneta");
   const std::string twenty(20, 'x');
   const std::string longestEmail(254, 'e');
@@ -196,9 +211,81 @@ TEST_F(Login, ALoginThatCannotBeStoredIsNotAccepted) {
   Visitor& ann = Connect();
 
   _store->FailNextWrites(1);
-  EXPECT_EQ(LogIn(ann, "ann"), kNoReply);
+  EXPECT_EQ(LogIn(ann, "ann"), "Server is busy, try again");
   EXPECT_FALSE(_server->Server().IsAuthenticated(_server->Server().Connections().at(0)));
   EXPECT_EQ(LogIn(ann, "ann"), kAccepted);
+}
+
+TEST_F(Login, ADatabaseThatFailsGetsEveryRequestAnAnswer) {
+  const LogCapture log;
+  StoreAccount("ann");
+  Visitor& visitor = Connect();
+  _store->FailReads();
+  EXPECT_EQ(LogIn(visitor, "ann"), "Server is busy, try again");
+  EXPECT_EQ(Ask(visitor, AccountCreateMessage{"bob", "pass", "pass", "b@example.org"}), "Server is busy, try again");
+  _store->Recover();
+  _store->FailWrites();
+  EXPECT_EQ(Ask(visitor, AccountCreateMessage{"bob", "pass", "pass", "b@example.org"}), "Server is busy, try again");
+  _store->Recover();
+  EXPECT_FALSE(AccountRepository::GetByLogin("bob"));
+  EXPECT_EQ(LogIn(visitor, "ann"), kAccepted);
+}
+
+// Each of these connections sends a login a step, as fast as a flood would if nothing held it back.
+TEST_F(Login, AFloodOfGuessesIsSlowedAndLoggedOnceAMinute) {
+  const LogCapture log;
+  StoreAccount("ann");
+  StoreAccount("bob");
+  std::vector<Visitor*> guessers;
+  for (int connection = 0; connection < 4; ++connection) guessers.push_back(&Connect());
+  const LoginMessage guess{"ANN", "guess", std::string(ProgramVersion())};
+
+  for (int step = 0; step < 50 * 30; ++step) {
+    for (Visitor* guesser : guessers) guesser->Client().Send(guess);
+    Run(World::kFixedStep);
+  }
+  int answered = 0;
+  for (const Visitor* guesser : guessers) answered += guesser->replies;
+  // Five go through at once, and the waits then double from a second to eight: 1 + 2 + 4 + 8 + 8 + 8 fit in 30 s.
+  EXPECT_GE(answered, 5);
+  EXPECT_LE(answered, 12);
+  EXPECT_EQ(guessers[0]->reply, "invalid account");
+
+  // Another account from the same address is answered at once, since the address has room for more failures.
+  EXPECT_EQ(LogIn(Connect(), "bob"), kAccepted);
+  EXPECT_EQ(log.Count("From memory in the last minute"), 0);
+  Run(31);
+  ASSERT_EQ(log.Count("From memory in the last minute"), 1);
+  const std::string& line =
+      *std::ranges::find_if(log.lines, [](const std::string& line) { return line.starts_with("From memory"); });
+  EXPECT_THAT(line, testing::HasSubstr("refused logins"));
+  EXPECT_THAT(line, testing::HasSubstr("logins dropped"));
+
+  // Once the guessers have gone, its owner gets in when the wait after the last guess has passed.
+  for (Visitor* guesser : guessers) guesser->Client().Disconnect();
+  Visitor& ann = Connect();
+  ann.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  EXPECT_TRUE(RunUntilAnswered(ann, 61));
+  EXPECT_EQ(ann.reply, kAccepted);
+}
+
+TEST_F(Login, RegistrationsFromOneAddressWaitLongerAndLonger) {
+  Visitor& visitor = Connect();
+  const auto registration = [](int number) {
+    const std::string login = fmt::format("player{}", number);
+    return AccountCreateMessage{login, "pass", "pass", login + "@example.org"};
+  };
+  for (int number = 0; number < 3; ++number) EXPECT_EQ(Ask(visitor, registration(number)), kAccepted);
+  EXPECT_EQ(Ask(visitor, registration(3)), kNoReply);
+  Run(4.5);
+  EXPECT_EQ(visitor.reply, kNoReply);
+  Run(0.5);
+  EXPECT_EQ(visitor.reply, kAccepted);
+  // The next wait, of 10 s, outlives the time that a connection has to log in.
+  EXPECT_EQ(Ask(visitor, registration(4)), kNoReply);
+  EXPECT_FALSE(RunUntilAnswered(visitor, 20));
+  EXPECT_FALSE(visitor.Client().IsConnected());
+  EXPECT_EQ(AccountRepository::Query().Count(), 4U);
 }
 
 TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
