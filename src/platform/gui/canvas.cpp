@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <type_traits>
 
 namespace morvane {
 
@@ -41,11 +43,29 @@ void Canvas::Collect() {
   Drawing.Emit(*this);
   if (!_kept) return;
   const auto& [body, order] = *_kept;
+  // A plate shares its figure's order, and of a covering figure it lies over the kept one's head.
+  std::set<int> faded;
   for (Item& item : _items) {
     auto* sprite = std::get_if<SpriteDraw>(&item);
     if (!sprite || sprite->layer != DrawLayer::Figures || sprite->order <= order) continue;
-    if (OverlapArea(CellBounds(*sprite), body) >= kCoveredShare * body.width * body.height)
+    if (OverlapArea(CellBounds(*sprite), body) >= kCoveredShare * body.width * body.height) {
       sprite->tint.a = std::min(sprite->tint.a, kSeeThrough);
+      faded.insert(sprite->order);
+    }
+  }
+  for (Item& item : _items) {
+    std::visit(
+        [&](auto& drawn) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(drawn)>, RingDraw>) {
+            if (drawn.layer != DrawLayer::Plates || !faded.contains(drawn.order)) return;
+            if constexpr (std::is_same_v<std::decay_t<decltype(drawn)>, SpriteDraw>) {
+              drawn.tint.a = std::min(drawn.tint.a, kSeeThrough);
+            } else {
+              drawn.color.a = std::min(drawn.color.a, kSeeThrough);
+            }
+          }
+        },
+        item);
   }
 }
 

@@ -81,23 +81,28 @@ TEST(TallFigures, TurnSeeThroughWhileTheyCoverTheLocalHeroAndItsPlateLiesOverThe
     struct {
       std::vector<float> opacities;  // Of each beholder, west first.
       int annsPlate = 0, beholdersPlate = 0;
+      float beholdersName = 0;  // Its opacity.
     } seen;
     for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
       if (const auto* sprite = std::get_if<SpriteDraw>(&item);
           sprite && sprite->sprite && sprite->sprite->path.starts_with("Sprites/Monsters/Beholder/"))
         seen.opacities.push_back(sprite->tint.a);
       if (const auto* text = std::get_if<TextDraw>(&item); text && text->text == "Ann") seen.annsPlate = text->order;
-      if (const auto* text = std::get_if<TextDraw>(&item); text && text->text == "Beholder" && text->position.x < 5)
+      if (const auto* text = std::get_if<TextDraw>(&item); text && text->text == "Beholder" && text->position.x < 5) {
         seen.beholdersPlate = text->order;
+        seen.beholdersName = text->color.a;
+      }
     }
     return seen;
   };
   // Ann stands at its feet, just behind it; Bob the same behind the other, which stays as it is for Ann.
   EXPECT_THAT(drawn().opacities, ElementsAre(testing::Lt(0.5f), 1));
   EXPECT_GT(drawn().annsPlate, drawn().beholdersPlate);
+  EXPECT_LT(drawn().beholdersName, 0.5f);
   for (const Vec2& place : {Vec2{0.2f, -0.4f}, Vec2{4.5f, 0.4f}}) {
     ann.client.OnServer().SetPosition(place);
     EXPECT_THAT(drawn().opacities, ElementsAre(1, 1)) << place.x << ", " << place.y;
+    EXPECT_EQ(drawn().beholdersName, 1);
   }
   EXPECT_EQ(bob.Position().x, 9);
 }

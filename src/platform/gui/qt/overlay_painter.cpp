@@ -33,6 +33,15 @@ QFont FontOf(const TextDraw& text, qreal zoom) {
   return font;
 }
 
+// Makes the whole bitmap, outline and all, only as opaque as `alpha`.
+Bitmap Faded(Bitmap bitmap, float alpha) {
+  if (alpha >= 1) return bitmap;
+  QPainter painter(&bitmap.image);
+  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  painter.fillRect(bitmap.image.rect(), QColor(0, 0, 0, qRound(255 * std::max(alpha, 0.0f))));
+  return bitmap;
+}
+
 Bitmap OutlinedText(const TextDraw& text, qreal zoom) {
   const QFont font = FontOf(text, zoom);
   const QFontMetricsF metrics(font);
@@ -42,10 +51,13 @@ Bitmap OutlinedText(const TextDraw& text, qreal zoom) {
   QPainterPath letters;
   letters.addText(-halfWidth, -std::round(metrics.descent()), font, words);
   letters.setFillRule(Qt::WindingFill);
-  return Painted(letters.boundingRect().adjusted(-edge, -edge, edge, edge), [&](QPainter& painter) {
-    painter.strokePath(letters, QPen(QColor(kInk), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(letters, Readable(text.color));
-  });
+  return Faded(Painted(letters.boundingRect().adjusted(-edge, -edge, edge, edge),
+                       [&](QPainter& painter) {
+                         painter.strokePath(letters,
+                                            QPen(QColor(kInk), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                         painter.fillPath(letters, Readable(text.color.WithAlpha(1)));
+                       }),
+               text.color.a);
 }
 
 Bitmap Bubble(const TextDraw& text, qreal zoom) {
@@ -94,7 +106,8 @@ const BitmapPtr& TrackBitmap(BitmapCache& cache, const BarDraw& bar, qreal zoom)
     painter.setBrush(QColor(kInk));
     painter.drawRoundedRect(area, 2 * edge, 2 * edge);
   };
-  return cache.Get([&] { return Painted(area, paint); }, kTrackBitmap, area.width(), area.height());
+  return cache.Get([&] { return Faded(Painted(area, paint), bar.color.a); }, kTrackBitmap, area.width(), area.height(),
+                   qRound(bar.color.a * 255));
 }
 
 const BitmapPtr& GaugeBitmap(BitmapCache& cache, const BarDraw& bar, qreal zoom) {
