@@ -7,6 +7,8 @@ Rectangle {
     id: panel
     property string server
     property bool connected
+    property bool confirming
+    property bool shuttingDown
 
     component Order: Panel {
         default property alias controls: box.data
@@ -108,6 +110,7 @@ Rectangle {
                             }
                             Button { objectName: "kick"; text: "Kick"; Layout.preferredWidth: 100 }
                         }
+                        Paragraph { objectName: "kickOutcome"; size: 14; color: Theme.brassLight; visible: text !== "" }
                     }
                     Order {
                         heading: "Test monsters"
@@ -118,6 +121,7 @@ Rectangle {
                             Button { objectName: "spawn"; text: "Spawn"; Layout.fillWidth: true }
                             Button { objectName: "clear"; text: "Clear"; Layout.fillWidth: true }
                         }
+                        Paragraph { objectName: "monstersOutcome"; size: 14; color: Theme.brassLight; visible: text !== "" }
                     }
                     Order {
                         heading: "Shut down"
@@ -125,10 +129,35 @@ Rectangle {
                             + "called off."
                         sprite: "Images/Menu/Options"
 
+                        Paragraph {
+                            text: "Turn the server off in five minutes? Nobody can call it off."
+                            size: 14
+                            color: Theme.brassLight
+                            visible: panel.confirming
+                        }
+                        HBox {
+                            visible: panel.confirming
+
+                            Button { objectName: "cancelTurnOff"; text: "Cancel"; Layout.fillWidth: true }
+                            Button {
+                                objectName: "confirmTurnOff"
+                                text: "Turn off"
+                                kind: Button.Danger
+                                Layout.fillWidth: true
+                            }
+                        }
+                        Paragraph {
+                            objectName: "countdown"
+                            size: 14
+                            color: Theme.brassLight
+                            visible: panel.shuttingDown
+                        }
                         Button {
                             objectName: "turnOff"
                             text: "Turn off the server"
                             kind: Button.Danger
+                            enabled: !panel.shuttingDown
+                            visible: !panel.confirming
                             Layout.fillWidth: true
                         }
                     }
@@ -144,6 +173,13 @@ Rectangle {
                 VBox {
                     anchors.fill: parent
 
+                    Paragraph {
+                        objectName: "loginNotice"
+                        size: Theme.smallSize
+                        color: Theme.brassLight
+                        centered: true
+                        visible: text !== ""
+                    }
                     Caption { text: "Login" }
                     TextField { objectName: "login"; Layout.fillWidth: true }
                     Caption { text: "Password" }

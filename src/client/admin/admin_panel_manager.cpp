@@ -1,5 +1,8 @@
 #include "client/admin/admin_panel_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "client/client_settings.h"
@@ -10,16 +13,30 @@ namespace morvane {
 namespace {
 
 constexpr double kRefreshSeconds = 2;
+// The server warns its players this long before it ends.
+constexpr double kShutdownSeconds = 300;
+
+// To a tenth, without a trailing zero: 12.5 and -3 stay as they are, and 545.2062 reads 545.2.
+std::string Coordinate(float value) {
+  const double tenths = std::round(value * 10.0);
+  if (tenths == 0) return "0";
+  std::string text = fmt::format("{:.1f}", tenths / 10);
+  if (text.ends_with(".0")) text.resize(text.size() - 2);
+  return text;
+}
 
 std::string Describe(const OnlinePlayersResponsePlayer& player) {
-  return fmt::format("{} [{}] MAP {} [{}:{}]", player.nickName, player.level, player.mape, player.x, player.y);
+  return fmt::format("{} [{}] MAP {} [{}:{}]", player.nickName, player.level, player.mape, Coordinate(player.x),
+                     Coordinate(player.y));
 }
 
 }  // namespace
 
 AdminPanelManager::AdminPanelManager() : Window("admin/panel") {
   OnClick("logIn", &AdminPanelManager::LoginAction);
-  OnClick("turnOff", &AdminPanelManager::TurnOffServerAction);
+  OnClick("turnOff", &AdminPanelManager::AskToTurnOff);
+  OnClick("confirmTurnOff", &AdminPanelManager::TurnOffServerAction);
+  OnClick("cancelTurnOff", [this] { Root().Set("confirming", false); });
   OnClick("kick", &AdminPanelManager::KickPlayerAction);
   OnClick("spawn", &AdminPanelManager::SpawnTestMonstersAction);
   OnClick("clear", &AdminPanelManager::ClearTestMonstersAction);
@@ -53,15 +70,49 @@ void AdminPanelManager::LoginAction() {
   GetWorld().Client().Send(LoginAdminRequestMessage{_login.Text(), _password.Text()});
 }
 
-void AdminPanelManager::TurnOffServerAction() { GetWorld().Client().Send(TurnOffServerRequestMessage{_key}); }
-void AdminPanelManager::KickPlayerAction() { GetWorld().Client().Send(KickRequestMessage{_key, _playerName.Text()}); }
-void AdminPanelManager::SpawnTestMonstersAction() { GetWorld().Client().Send(SpawnArenaTestMonstersMessage{}); }
-void AdminPanelManager::ClearTestMonstersAction() { GetWorld().Client().Send(ClearArenaTestMonstersMessage{}); }
+void AdminPanelManager::AskToTurnOff() { Root().Set("confirming", true); }
+
+void AdminPanelManager::TurnOffServerAction() {
+  Root().Set("confirming", false);
+  GetWorld().Client().Send(TurnOffServerRequestMessage{_key});
+  // The server starts its count once and ignores a second order, and so does the panel.
+  if (_counting.IsRunning()) return;
+  _turnOffAt = GetWorld().Time() + kShutdownSeconds;
+  Root().Set("shuttingDown", true);
+  ShowCountdown();
+  _counting = Repeat(1, 1, [this] { ShowCountdown(); });
+}
+
+void AdminPanelManager::ShowCountdown() {
+  const int left = std::max(0, static_cast<int>(std::ceil(_turnOffAt - GetWorld().Time())));
+  _countdown.SetText(
+      fmt::format("The server turns off in {}:{:02}. Its players are being warned.", left / 60, left % 60));
+}
+
+void AdminPanelManager::KickPlayerAction() {
+  const std::string name = std::string(Trim(_playerName.Text()));
+  if (name.empty()) return _kickOutcome.SetText("Type the name of a character that is online.");
+  GetWorld().Client().Send(KickRequestMessage{_key, _playerName.Text()});
+  // The server does not answer; the list shows what it did at its next refresh.
+  _kickOutcome.SetText(std::ranges::count(_online, name) > 0 ? fmt::format("{} was kicked.", name)
+                                                             : fmt::format("{} is not online.", name));
+}
+
+void AdminPanelManager::SpawnTestMonstersAction() {
+  GetWorld().Client().Send(SpawnArenaTestMonstersMessage{});
+  _monstersOutcome.SetText("Fifty straw knights are called to the proving ground.");
+}
+
+void AdminPanelManager::ClearTestMonstersAction() {
+  GetWorld().Client().Send(ClearArenaTestMonstersMessage{});
+  _monstersOutcome.SetText("The proving ground is being cleared of test monsters.");
+}
 void AdminPanelManager::RefreshView() { GetWorld().Client().Send(OnlinePlayersRequestMessage{_key}); }
 
 void AdminPanelManager::LoginAdminResponseMessageHandler(const LoginAdminResponseMessage& message) {
   _key = message.key;
   _loginPanel.Hide();
+  _loginNotice.SetText("");
   _password.SetText("");
   _refreshing.Stop();
   _refreshing = Repeat(kRefreshSeconds, kRefreshSeconds, [this] { RefreshView(); });
@@ -71,11 +122,23 @@ void AdminPanelManager::OnlinePlayersResponseMessageHandler(const OnlinePlayersR
   const auto players = message.onlinePlayersResponsePlayers.value_or(std::vector<OnlinePlayersResponsePlayer>());
   // Rows are kept and rewritten, so that a long list stays where it was scrolled to.
   UIUtils::BalanceRows(_players, players.size());
+  _online.clear();
+  for (const auto& player : players) _online.push_back(player.nickName);
   const std::vector<Widget> rows = _players.Rows();
   for (size_t i = 0; i < rows.size(); ++i) Label(rows[i].Find("info")).SetText(Describe(players[i]));
 }
 
 void AdminPanelManager::ForgetLogin() {
+  if (_key) {
+    _loginNotice.SetText(_counting.IsRunning() ? "The server has shut down. Log in again once it is back."
+                                               : "The connection to the server was lost. Log in again.");
+  }
+  _counting.Stop();
+  Root().Set("shuttingDown", false);
+  Root().Set("confirming", false);
+  _kickOutcome.SetText("");
+  _monstersOutcome.SetText("");
+  _online.clear();
   _key.reset();
   _refreshing.Stop();
   _players.Clear();

@@ -1,6 +1,9 @@
 // The administrator's panel: logs in with the server's credentials, lists who is online and sends the four orders.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/gui/window.h"
 #include "shared/network/admin_messages.h"
 
@@ -16,6 +19,8 @@ class AdminPanelManager : public Window {
   void RegisterHandlers();
 
   void LoginAction();
+  // The shutdown cannot be called off, so the button first asks.
+  void AskToTurnOff();
   void TurnOffServerAction();
   void KickPlayerAction();
   void SpawnTestMonstersAction();
@@ -26,12 +31,17 @@ class AdminPanelManager : public Window {
   void RefreshView();
   // A key is good for one connection only.
   void ForgetLogin();
+  void ShowCountdown();
 
   Widget _loginPanel = Find("loginPanel");
   TextField _login = Find("login"), _password = Find("password"), _playerName = Find("playerName");
   List _players = Find("players");
+  Label _kickOutcome = Find("kickOutcome"), _monstersOutcome = Find("monstersOutcome"), _countdown = Find("countdown");
+  Label _loginNotice = Find("loginNotice");
   Text _key;
-  RoutineHandle _refreshing;
+  RoutineHandle _refreshing, _counting;
+  std::vector<std::string> _online;
+  double _turnOffAt = 0;
 };
 
 // Registers the types that ManagementScene places.

@@ -39,6 +39,7 @@ class AdminPanelTest : public testing::Test {
 TEST_F(AdminPanelTest, ListsKicksSpawnsClearsAndShutsDown) {
   TestClient& ann = server.Join({.name = "Ann", .level = 7, .position = {12.5f, -3}});
   server.Join({.name = "Bob", .level = 31, .position = {82, -62.5f}});
+  server.Join({.name = "Cid", .level = 2, .position = {545.2062f, -493.95975f}});
   LogIn("guess");
   EXPECT_TRUE(screen.IsShown("loginPanel"));
   screen.Screenshot("admin_login");
@@ -46,20 +47,38 @@ TEST_F(AdminPanelTest, ListsKicksSpawnsClearsAndShutsDown) {
   EXPECT_FALSE(screen.IsShown("loginPanel"));
   server.Run(2);
   EXPECT_THAT(screen.Texts("players"),
-              ElementsAre("Ann [7] MAP ValleyOfZaverScene [12.5:-3]", "Bob [31] MAP ValleyOfZaverScene [82:-62.5]"));
+              ElementsAre("Ann [7] MAP ValleyOfZaverScene [12.5:-3]", "Bob [31] MAP ValleyOfZaverScene [82:-62.5]",
+                          "Cid [2] MAP ValleyOfZaverScene [545.2:-494]"));
   screen.Look("admin_panel");
 
   screen.Fill("playerName", "Ann");
   screen.Click("kick");
+  EXPECT_EQ(screen.Text("kickOutcome"), "Ann was kicked.");
   screen.Click("spawn");
+  EXPECT_EQ(screen.Text("monstersOutcome"), "Fifty straw knights are called to the proving ground.");
   server.Run(2);
   EXPECT_FALSE(ann.IsConnected());
-  EXPECT_THAT(screen.Texts("players"), ElementsAre(testing::StartsWith("Bob")));
+  EXPECT_THAT(screen.Texts("players"), ElementsAre(testing::StartsWith("Bob"), testing::StartsWith("Cid")));
   EXPECT_THAT(server.GetWorld().FindAll<Monster>(), SizeIs(50));
+  screen.Click("kick");
+  EXPECT_EQ(screen.Text("kickOutcome"), "Ann is not online.");
 
   screen.Click("clear");
+  EXPECT_EQ(screen.Text("monstersOutcome"), "The proving ground is being cleared of test monsters.");
+  // The shutdown cannot be called off, so it is asked for twice.
   screen.Click("turnOff");
-  server.Skip(303);
+  screen.Click("cancelTurnOff");
+  server.Skip(1);
+  EXPECT_FALSE(screen.IsShown("countdown"));
+  screen.Click("turnOff");
+  EXPECT_TRUE(screen.IsShown("confirmTurnOff"));
+  screen.Click("confirmTurnOff");
+  EXPECT_EQ(screen.Text("countdown"), "The server turns off in 5:00. Its players are being warned.");
+  server.Skip(61);
+  EXPECT_EQ(screen.Text("countdown"), "The server turns off in 3:59. Its players are being warned.");
+  EXPECT_FALSE(screen.Find("turnOff").IsEnabled());
+  screen.Look("admin_shutting_down");
+  server.Skip(242);
   EXPECT_THAT(server.GetWorld().FindAll<Monster>(), IsEmpty());
   EXPECT_TRUE(server.GetWorld().IsQuitting());
 }
@@ -68,9 +87,11 @@ TEST_F(AdminPanelTest, AfterALostConnectionItAsksForTheLoginAgainAndKeepsOneTime
   server.Join();
   LogIn();
   server.Run(2);
+  EXPECT_FALSE(screen.IsShown("loginNotice"));
   server.Restart();
   EXPECT_TRUE(world.Client().IsConnected());
   EXPECT_TRUE(screen.IsShown("loginPanel"));
+  EXPECT_EQ(screen.Text("loginNotice"), "The connection to the server was lost. Log in again.");
   EXPECT_EQ(List(screen.Find("players")).Count(), 0);
 
   int refreshes = 0;
