@@ -18,7 +18,7 @@ Item {
         trimWidth: 2
     }
     Plate {
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -6 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
         visible: badge.text
         width: badge.implicitWidth + 28
         height: 24

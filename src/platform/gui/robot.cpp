@@ -27,6 +27,33 @@ void SendKey(Stage& stage, QEvent::Type type, int key, const QString& text = {})
 
 QPoint Pixel(Vec2 point) { return QPointF(point.x, point.y).toPoint(); }
 
+// Whether the item is made from `Panel.qml` or a layout that builds on it (a frame, a well).
+bool IsPanel(const QQuickItem& item) {
+  for (const QMetaObject* type = item.metaObject(); type; type = type->superClass()) {
+    if (QByteArrayView(type->className()).startsWith("Panel_QML")) return true;
+  }
+  return false;
+}
+
+// Whether the painted text lies outside the window, its own panel or something that cuts off what leaves it. What
+// scrolls may lie beyond its view, but not beyond the sides of its panel.
+bool LeavesItsFrame(const QQuickItem& text, const QRectF& window) {
+  constexpr qreal kSlack = 1;
+  const QRectF painted = text.mapRectToScene(text.boundingRect());
+  const auto within = [&](const QQuickItem& around) {
+    const QRectF frame = around.mapRectToScene(QRectF({}, around.size())).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    return frame.contains(painted);
+  };
+  const QQuickItem* scroller = ScrollerAround(text);
+  if (!scroller && !window.contains(painted)) return true;
+  for (const QQuickItem* around = text.parentItem(); around && around->parentItem(); around = around->parentItem()) {
+    if (around == scroller) return false;
+    if (IsPanel(*around)) return !within(*around);
+    if (around->clip() && !within(*around)) return true;
+  }
+  return false;
+}
+
 // One event of a touch screen, in which every finger that is down rests until it is told otherwise.
 struct TouchEvent : QTest::QTouchEventSequence {
   TouchEvent(Stage& stage, const std::map<int, Vec2>& fingers) : QTouchEventSequence(&stage, TouchScreen(), false) {
@@ -101,8 +128,9 @@ std::vector<std::string> Robot::ClippedTexts() const {
   std::vector<std::string> clipped;
   for (const Widget& text : TextsIn(Root())) {
     const QQuickItem& item = *ItemOf(text);
-    const bool outside = !ScrollerAround(item) && !window.contains(item.mapRectToScene(item.boundingRect()));
-    if (outside || item.property("truncated").toBool()) clipped.push_back(text.Get<std::string>("text"));
+    if (LeavesItsFrame(item, window) || item.property("truncated").toBool()) {
+      clipped.push_back(text.Get<std::string>("text"));
+    }
   }
   return clipped;
 }
@@ -167,6 +195,8 @@ void Robot::Resize(int width, int height) {
   _stage.resize(width, height);
   _stage.Fit();
 }
+
+std::pair<int, int> Robot::WindowSize() const { return {_stage.width(), _stage.height()}; }
 
 void Robot::Screenshot(const std::filesystem::path& file) const {
   Settle();

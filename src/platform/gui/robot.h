@@ -25,7 +25,7 @@ class Robot {
   Widget Root() const;
   // Scrolls the widget into view and gives the point `share` of the way across and down it.
   Vec2 Reach(const Widget& widget, Vec2 share = {0.5f, 0.5f}) const;
-  // The shown texts that are cut short, or lie outside the window without being in something that scrolls.
+  // The shown texts that are cut short, or are drawn beyond the window, their panel or something that clips them.
   std::vector<std::string> ClippedTexts() const;
   const std::vector<std::string>& LayoutWarnings() const;
 
@@ -40,6 +40,7 @@ class Robot {
   void Type(std::string_view text);
 
   void Resize(int width, int height);
+  std::pair<int, int> WindowSize() const;
   // Draws a frame, and saves it unless the path is empty.
   void Screenshot(const std::filesystem::path& file) const;
   Color PixelAt(Vec2 point) const;

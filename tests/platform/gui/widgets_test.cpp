@@ -62,6 +62,13 @@ TEST_F(Widgets, TheWholeSetFitsEveryScreen) {
   }
 }
 
+TEST_F(Widgets, ATextThatLeavesItsPanelOrIsCutIsFound) {
+  Display::Of(world).Load(kLayouts + "overflow").Show();
+  EXPECT_THAT(screen.ClippedTexts(), testing::UnorderedElementsAre("Too wide to stay within its panel",
+                                                                   "One\nTwo\nThree\nFour\nFive\nSix",
+                                                                   "Cut by the box around it"));
+}
+
 TEST_F(Widgets, AMissingNameOrTheWrongKindFailsAtOnce) {
   EXPECT_THROW(gallery.Root().Find("nothing"), std::runtime_error);
   EXPECT_THROW(Toggle(gallery.Root().Find("coins")), std::runtime_error);

@@ -21,7 +21,7 @@ class GameClient : public ScreenClient {
   void Click(std::string_view path);
   void Press(char capital);
 
-  void Look(std::string_view name) const { screen.Look(name); }
+  void Look(std::string_view name) { screen.Look(name); }
 
  private:
   TestServer& _server;

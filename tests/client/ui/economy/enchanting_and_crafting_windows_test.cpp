@@ -39,6 +39,7 @@ TEST(EnchantingWindowTest, LeadsThroughTheEnchantersQuestSteps) {
     game.Click(row);
     game.Click("divine");
     EXPECT_EQ(game.screen.Text("rate"), "100%");
+    game.Look("enchanting-divine");
     game.Click("enchant");
   }
   EXPECT_THAT(NamesIn(game.screen, "enchanting/items"), ElementsAre("Mace +6", "Bow +1"));
