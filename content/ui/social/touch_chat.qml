@@ -30,12 +30,15 @@ Item {
             anchors.fill: parent
 
             // On top, where the phone's keyboard does not cover it.
-            TextField {
-                objectName: "input"
-                placeholderText: "Tap to chat"
-                implicitHeight: 48
-                font.pixelSize: 18
-                Layout.fillWidth: true
+            HBox {
+                TextField {
+                    objectName: "input"
+                    placeholderText: "Tap to chat"
+                    implicitHeight: 48
+                    font.pixelSize: 18
+                    Layout.fillWidth: true
+                }
+                Button { objectName: "closeChat"; glyph: "close"; kind: Button.Danger; implicitWidth: 48; implicitHeight: 48 }
             }
             Well {
                 Layout.fillWidth: true

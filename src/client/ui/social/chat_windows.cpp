@@ -59,6 +59,7 @@ void PcChatUIController::ChangeSizeChatAction() {
 MobileChatUIController::MobileChatUIController(const Widget& area) : HudChat("social/touch_chat", area) {
   OnClick("openChatWindow", &MobileChatUIController::OpenChatWindowAction);
   OnClick("openQuickMessages", &MobileChatUIController::OpenQuickMessageWindowAction);
+  OnClick("closeChat", [this] { SetChatOpen(false); });
   _quickMessageWindow.On("picked", [this] { SendQuickMessage(_quickMessageWindow.Get<std::string>("choice")); });
   _input.OnEndEdit([this](const std::string& text, bool) {
     if (Send(text)) _input.SetText("");

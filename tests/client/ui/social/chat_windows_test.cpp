@@ -177,6 +177,11 @@ TEST_F(PhoneChat, SendsQuickMessagesAndWhateverWasTypedWhenEditingEnds) {
   game.Look("social_touch_chat");
   game.Click("openChatWindow");
   EXPECT_THAT(screen.Texts("chat/overlay"), Contains("Ann: coming"));
+  // Its own button closes it too.
+  screen.Click("openChatWindow");
+  EXPECT_TRUE(screen.IsShown("chat/box"));
+  screen.Click("closeChat");
+  EXPECT_FALSE(screen.IsShown("chat/box"));
 
   game.Click("openCommands");
   game.Click("openChat");
