@@ -9,7 +9,12 @@ Text {
     property int size: Theme.textSize
 
     color: enabled ? Theme.text : Theme.faint
-    font { family: Theme.textFace; pixelSize: size; bold: bold; hintingPreference: Font.PreferNoHinting }
+    font {
+        family: Theme.textFace
+        pixelSize: Theme.readable(size, screenScale.zoom)
+        bold: bold
+        hintingPreference: Font.PreferNoHinting
+    }
     textFormat: Text.PlainText
     wrapMode: wrap ? Text.Wrap : Text.NoWrap
     elide: wrap ? Text.ElideNone : Text.ElideRight

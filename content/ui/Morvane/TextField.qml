@@ -27,7 +27,7 @@ T.TextField {
     color: enabled ? Theme.text : Theme.faint
     selectionColor: Theme.brassShade
     selectedTextColor: "white"
-    font { family: Theme.textFace; pixelSize: Theme.textSize; hintingPreference: Font.PreferNoHinting }
+    font { family: Theme.textFace; pixelSize: Theme.readable(Theme.textSize, screenScale.zoom); hintingPreference: Font.PreferNoHinting }
 
     Keys.onReturnPressed: leave(true)
     Keys.onEnterPressed: leave(true)

@@ -37,6 +37,10 @@ QtObject {
     readonly property int headingSize: 19
     readonly property int titleSize: 24
 
+    // On a small screen, where everything is scaled down as one, no text is drawn smaller than this many pixels.
+    readonly property int smallestPixels: 12
+    function readable(size, zoom) { return Math.max(size, Math.ceil(smallestPixels / zoom)) }
+
     readonly property int gap: 8
     readonly property int padding: 16
     readonly property int controlHeight: 36

@@ -105,7 +105,7 @@ Dialogue {
                             spacing: 2
 
                             Label { objectName: "name"; bold: true; Layout.fillWidth: true }
-                            Caption { objectName: "terms"; size: 12; Layout.fillWidth: true }
+                            Caption { objectName: "terms"; size: 12; wrap: true; Layout.fillWidth: true }
                         }
                         Sockets { kind: "ingredient"; count: 4 }
                         Glyph { shape: "right"; color: Theme.brass }

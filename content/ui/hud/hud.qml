@@ -49,7 +49,7 @@ Item {
         objectName: "noticesArea"
         anchors.horizontalCenter: parent.horizontalCenter
         y: hud.margin
-        width: 380
+        width: 420
         spacing: 4
     }
     Item {

@@ -40,7 +40,7 @@ Item {
                     objectName: "input"
                     placeholderText: "Press Enter to chat"
                     implicitHeight: 28
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.readable(14, screenScale.zoom)
                     Layout.fillWidth: true
                 }
                 Tool { objectName: "resize"; glyph: "resize" }

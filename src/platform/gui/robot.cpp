@@ -1,6 +1,7 @@
 #include "platform/gui/robot.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QPointingDevice>
 
 #include <qtestsupport_gui.h>
@@ -133,6 +134,19 @@ std::vector<std::string> Robot::ClippedTexts() const {
     }
   }
   return clipped;
+}
+
+std::vector<std::string> Robot::SmallTexts(double pixels) const {
+  Settle();
+  std::vector<std::string> small;
+  for (const Widget& text : TextsIn(Root())) {
+    const QQuickItem& item = *ItemOf(text);
+    const qreal scale = item.mapRectToScene(QRectF(0, 0, 1, 1)).height();
+    if (item.property("font").value<QFont>().pixelSize() * scale < pixels - 0.01) {
+      small.push_back(text.Get<std::string>("text"));
+    }
+  }
+  return small;
 }
 
 const std::vector<std::string>& Robot::LayoutWarnings() const { return _stage.Warnings(); }

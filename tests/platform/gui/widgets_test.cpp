@@ -64,9 +64,9 @@ TEST_F(Widgets, TheWholeSetFitsEveryScreen) {
 
 TEST_F(Widgets, ATextThatLeavesItsPanelOrIsCutIsFound) {
   Display::Of(world).Load(kLayouts + "overflow").Show();
-  EXPECT_THAT(screen.ClippedTexts(), testing::UnorderedElementsAre("Too wide to stay within its panel",
-                                                                   "One\nTwo\nThree\nFour\nFive\nSix",
-                                                                   "Cut by the box around it"));
+  EXPECT_THAT(screen.ClippedTexts(),
+              testing::UnorderedElementsAre("Too wide to stay within its panel", "One\nTwo\nThree\nFour\nFive\nSix",
+                                            "Cut by the box around it"));
 }
 
 TEST_F(Widgets, AMissingNameOrTheWrongKindFailsAtOnce) {

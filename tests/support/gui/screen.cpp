@@ -122,11 +122,14 @@ void Screen::Screenshot(std::string_view name) const {
 void Screen::Look(std::string_view name) {
   // The sizes that the game is made for: a laptop, a large screen and a small phone.
   constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}, {960, 540}};
+  constexpr double kReadablePixels = 12;
   Screenshot(name);
   const auto [width, height] = _robot.WindowSize();
   for (const auto& [otherWidth, otherHeight] : kSizes) {
     _robot.Resize(otherWidth, otherHeight);
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name << " at " << otherWidth << "x" << otherHeight;
+    EXPECT_THAT(_robot.SmallTexts(kReadablePixels), testing::IsEmpty())
+        << name << " at " << otherWidth << "x" << otherHeight;
   }
   _robot.Resize(width, height);
 }

@@ -52,8 +52,8 @@ class Screen {
   void Resize(int width, int height) { _robot.Resize(width, height); }
   // Always draws; saves <name>.png when the environment variable MORVANE_SHOTS names a folder.
   void Screenshot(std::string_view name) const;
-  // A screenshot that also fails the test for a text that is cut off or leaves its panel, at this size and at each
-  // of the sizes that the game supports.
+  // A screenshot that also fails the test for a text that is cut off, leaves its panel or is too small to read, at
+  // this size and at each of the sizes that the game supports.
   void Look(std::string_view name);
   Robot& GetRobot() { return _robot; }
 

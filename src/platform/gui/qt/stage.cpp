@@ -13,8 +13,11 @@
 namespace morvane {
 namespace {
 
-// Layouts are designed for this size, and get at least this much room in any window.
+// Layouts are designed for this size, and get at least this much room in any window of this size or larger.
 constexpr QSizeF kDesignSize(1280, 720);
+// The least room that every window fits into. A smaller screen is not scaled down as far as the design size needs,
+// which would leave its text too small to read.
+constexpr QSizeF kTightestSize(1200, 675);
 
 constexpr std::pair<int, Key> kNamedKeys[] = {
     {Qt::Key_Return, Key::Enter}, {Qt::Key_Enter, Key::Enter}, {Qt::Key_Escape, Key::Escape},
@@ -81,7 +84,10 @@ QQuickItem* Stage::Load(std::string_view layout, QQuickItem* parent) {
 
 void Stage::Fit() {
   const QSizeF room = size().expandedTo({1, 1});
-  const qreal scale = std::min(room.width() / kDesignSize.width(), room.height() / kDesignSize.height());
+  const auto fit = [&room](QSizeF size) {
+    return std::min(room.width() / size.width(), room.height() / size.height());
+  };
+  const qreal scale = fit(kDesignSize) >= 1 ? fit(kDesignSize) : std::min(1.0, fit(kTightestSize));
   contentItem()->setSize(room);
   _world->setSize(room);
   _layouts->setScale(scale);
