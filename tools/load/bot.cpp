@@ -38,6 +38,12 @@ void Bot::Step() {
   _channel.Flush();
 }
 
+void Bot::Steer(Vec2 direction) {
+  if (NearlyEqual(direction, _steering)) return;
+  _steering = direction;
+  Send(&Player::CmdHandleInput, direction);
+}
+
 void Bot::BeginRoundTrip() {
   _awaitsAnswer = true;
   Post(LoadCharactersMessage{});

@@ -55,6 +55,9 @@ class Bot {
     _channel.Post(Frame::Of(FrameKind::Command, _selfId, (_self->*command).Id(), args...));
   }
 
+  // Sends the direction of its walk when it differs from the last one sent, as the real client does.
+  void Steer(Vec2 direction);
+
   // Asks a question whose answer shows that the server has served everything sent before it.
   void BeginRoundTrip();
   bool IsRoundTripOver() const { return !_awaitsAnswer; }
@@ -82,6 +85,7 @@ class Bot {
   Player* _self = nullptr;
   NetId _selfId = 0;
   Sighting _motion;
+  Vec2 _steering{0, 0};
   Sightings _monsters, _ownLoot;
 };
 

@@ -48,7 +48,7 @@ void Stroller::operator()(Bot& bot) {
     _nextTurn = bot.Now() + random.Range(0.5f, 1.5f);
     _direction = Normalized(_centre + random.InsideUnitCircle() * _radius - bot.Position());
   }
-  bot.Send(&Player::CmdHandleInput, _direction);
+  bot.Steer(_direction);
 }
 
 Hunter::Hunter(Vec2 home, CharacterMapRegion region) : _region(region), _stroll(home, kHuntingRadius) {}
@@ -58,7 +58,11 @@ void Hunter::operator()(Bot& bot) {
     _nextDecision = bot.Now() + bot.GetRandom().Range(kShortestThought, kLongestThought);
     Decide(bot);
   }
-  if (!_isFighting && !bot.Self().IsDead()) _stroll(bot);
+  if (bot.Self().IsDead()) {
+    bot.Steer({0, 0});
+  } else if (!_isFighting) {
+    _stroll(bot);
+  }
 }
 
 void Hunter::Decide(Bot& bot) {
@@ -85,8 +89,9 @@ void Hunter::Decide(Bot& bot) {
 
 void Hunter::Fight(Bot& bot, NetId monster, float distance) {
   const Player& self = bot.Self();
+  // Lets go of the keys, which would call the chase off.
+  bot.Steer({0, 0});
   if (distance > self.WeaponRange()) return bot.Send(&Player::CmdChaseTarget, monster);
-  if (self.Status() == Status::MOVING) bot.Send(&Player::CmdHandleInput, {0, 0});
 
   // Every other press is a skill's; the server ignores one that is still cooling down.
   const auto skills = self._skills.Keys();

@@ -1,4 +1,4 @@
-// How bots pass their time. They walk as a player does who holds a key down: with one command in every frame.
+// How bots pass their time. They walk as a player does who holds a key down, whose client sends each change of it.
 #pragma once
 
 #include "load/bot.h"

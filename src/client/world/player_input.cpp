@@ -2,11 +2,19 @@
 
 #include "client/world/click_target.h"
 #include "client/world/player_targeting.h"
+#include "platform/core/world.h"
 #include "platform/gui/display.h"
 #include "shared/entities/loot.h"
 #include "shared/player/player.h"
 
 namespace morvane {
+namespace {
+
+constexpr Vec2 kStill{0, 0};
+// At most one input a step, with room for a clock that does not divide the step evenly.
+constexpr double kSendSpacing = World::kFixedStep - 0.001;
+
+}  // namespace
 
 PlayerInput::PlayerInput(Player& player)
     : Component(player), _player(player), _client(player.Get<ClientPlayer>()), _display(Display::Of(GetWorld())) {
@@ -46,13 +54,13 @@ Vec2 PlayerInput::WantedDirection() const {
 
 void PlayerInput::HandleMovement() {
   const Vec2 direction = WantedDirection();
-  // The direction of a walk to a clicked point stays set through a chase that follows it, which no key began.
-  const Status status = _player.Status();
-  const bool selfSteered =
-      status == Status::Mouse_Moving || status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget;
-  const bool nothingToStop = selfSteered || NearlyEqual(_player._movement, {0, 0});
-  if (NearlyEqual(direction, {0, 0}) && nothingToStop) return;
-  _client.ClientTryStopLogoutCounting();
+  // Holding a key keeps the player here as pressing it does, though only a change is sent.
+  if (!NearlyEqual(direction, kStill)) _client.ClientTryStopLogoutCounting();
+  // The server keeps the last direction until the next, and decides what a release stops.
+  const double now = GetWorld().Time();
+  if (NearlyEqual(direction, _sentDirection) || now < _nextSend) return;
+  _sentDirection = direction;
+  _nextSend = now + kSendSpacing;
   _player.CmdHandleInput(direction);
 }
 

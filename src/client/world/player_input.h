@@ -34,6 +34,8 @@ class PlayerInput : public Component {
   Widget _joysticks;
   Joystick _activeJoystick;
   bool _mobilePointAndClickOn = false;
+  Vec2 _sentDirection{0, 0};
+  double _nextSend = 0;
 };
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "server/player/player_session.h"
 #include "shared/model/character_equipment_type.h"
 #include "shared/player/player.h"
 
@@ -17,17 +18,31 @@ constexpr float kUsualSlowDown = 3;
 
 }  // namespace
 
-PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player) {
+PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player), _session(player.Get<PlayerSession>()) {
   player.CmdHandleInput.Serve(*this, &PlayerMovement::CmdHandleInput);
   player.CmdMouseMove.Serve(*this, &PlayerMovement::CmdMouseMove);
   player.CmdStopMoving.Serve(*this, &PlayerMovement::CmdStopMoving);
 }
 
 void PlayerMovement::CmdHandleInput(Vec2 direction) {
-  if (!IsFinite(direction) || !_player.CanInteract() || _player.IsTrading()) return;
-  const bool isReleased = NearlyEqual(direction, kStill);
+  if (!IsFinite(direction)) return;
+  _input = Normalized(direction);
+  FollowInput();
+}
+
+// What the client's input did when it came every frame, which the server now does in each step instead: a held
+// direction walks again whenever the player may, and keeps a player who asked to leave; a release stops a walk by keys.
+void PlayerMovement::FollowInput() {
+  const bool isReleased = _input == kStill;
+  const Status status = _player.Status();
+  const bool isSelfSteered =
+      status == Status::Mouse_Moving || status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget;
+  if (isReleased && (isSelfSteered || NearlyEqual(_player._movement, kStill))) return;
+  const bool isWalking = !isReleased && status == Status::MOVING && _player._movement.Get() == _input;
+  if (isWalking && !_session.IsWaitingToLeave()) return;
+  if (!_player.CanInteract() || _player.IsTrading()) return;
   if (!isReleased) _player.ServerStopDisconnectCouting();
-  _player._movement = Normalized(direction);
+  _player._movement = _input;
   _player._status = isReleased ? Status::IDLE : Status::MOVING;
 }
 
@@ -41,6 +56,11 @@ void PlayerMovement::CmdMouseMove(Vec2 position) {
 
 void PlayerMovement::CmdStopMoving() {
   if (IsWalking()) _player._status = Status::IDLE;
+}
+
+void PlayerMovement::FixedUpdate() {
+  FollowInput();
+  ServerHandleMovement();
 }
 
 bool PlayerMovement::IsWalking() const {

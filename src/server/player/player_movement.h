@@ -5,6 +5,8 @@
 
 namespace morvane {
 
+class PlayerSession;
+
 class PlayerMovement : public PlayerComponent {
  public:
   explicit PlayerMovement(Player& player);
@@ -14,11 +16,15 @@ class PlayerMovement : public PlayerComponent {
   void CmdMouseMove(Vec2 position);
   void CmdStopMoving();
 
-  void FixedUpdate() override { ServerHandleMovement(); }
+  void FixedUpdate() override;
+  void FollowInput();
   void ServerHandleMovement();
   bool IsWalking() const;
   float Speed() const;
 
+  const PlayerSession& _session;
+  // The client sends its keys only when they change, so the last direction holds until the next.
+  Vec2 _input{0, 0};
   Vec2 _mouseMoveDestination{0, 0};
 };
 

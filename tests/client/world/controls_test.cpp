@@ -128,6 +128,24 @@ TEST_F(Controls, TheLogoutCountsDownUntilThePlayerMoves) {
   EXPECT_FALSE(ann.Own().IsLogoutCouting());
 }
 
+TEST_F(Controls, AKeyIsSentWhenItChangesAndADeadPlayersLogoutStillCountsDown) {
+  std::vector<Vec2> sent;
+  Player& onServer = ann.client.OnServer();
+  onServer.CmdHandleInput.Serve(onServer, [&](Vec2 direction) { sent.push_back(direction); });
+  ann.screen.Hold(Key{'D'});
+  server.Run(1);
+  ann.screen.Hold(Key{'W'});
+  server.Run(1);
+  ann.screen.Release(Key{'W'});
+  server.Run(0.5);
+  onServer.DealDamage(onServer.Hp(), DamageType::Normal, nullptr, 0, 0, HitKind::Blow);
+  server.Settle();
+  ann.Own().ClientLogout();
+  server.Run(2.1);
+  EXPECT_THAT(sent, ElementsAre(Vec2(1, 0), Normalized({1, 1}), Vec2(1, 0), Vec2(0, 0)));
+  EXPECT_THAT(ann.screen.WorldTexts(), Contains("Disconnecting in 13"));
+}
+
 TEST_F(Controls, ARefusedWarpGivesThePlayerBackAfterAWhile) {
   std::vector<bool> loading;
   ann.Own().LoadingPanelWanted.Connect([&](bool on) { loading.push_back(on); });

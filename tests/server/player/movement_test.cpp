@@ -33,6 +33,28 @@ TEST_F(Movement, SpeedFollowsBootsWingsHitsAndSlowDownButNotTheLengthOfTheInput)
   EXPECT_EQ(Local().LookDirection(), Vec2(1, 0));
 }
 
+TEST_F(Movement, TheLastInputHoldsUntilTheNextAndWalksOnWheneverThePlayerMay) {
+  Player& player = Join();
+  Send(&Player::CmdHandleInput, {1, 0});
+  player.SetSkillAnimationWaitingTo(1);
+  EXPECT_LT(MeasureSpeed(player), 0.1);
+  EXPECT_NEAR(MeasureSpeed(player), 3.9, 0.01);
+  player._status = Status::TRADING;
+  EXPECT_EQ(MeasureSpeed(player), 0);
+  player._status = Status::IDLE;
+  EXPECT_NEAR(MeasureSpeed(player), 3.9, 0.01);
+
+  // A release stops a walk by keys, but not one to a clicked point, which no key began.
+  Send(&Player::CmdHandleInput, {0, 0});
+  EXPECT_EQ(std::pair(player.Status(), player._movement.Get()), std::pair(Status::IDLE, Vec2(0, 0)));
+  const Vec2 point = player.Position() + Vec2(-3, 0);
+  Send(&Player::CmdMouseMove, point);
+  Send(&Player::CmdHandleInput, {0, 0});
+  EXPECT_EQ(player.Status(), Status::Mouse_Moving);
+  ASSERT_TRUE(server.RunUntil([&] { return player.Status() == Status::IDLE; }, 2));
+  EXPECT_LT(Distance(player.Position(), point), 0.1);
+}
+
 TEST_F(Movement, AGroundClickEndsAtItsPointOrWhereAWallStopsItGettingCloser) {
   Player& player = Join();
   Send(&Player::CmdMouseMove, {-2, 1});

@@ -203,6 +203,19 @@ TEST_F(Session, ActingCancelsALogoutHoweverOftenItWasAskedFor) {
   EXPECT_TRUE(IsInWorld() && client.IsConnected());
 }
 
+TEST_F(Session, AKeyHeldDownKeepsAPlayerWhoAsksToLeaveThoughItsClientSentItOnce) {
+  TestClient& client = _server.Join();
+  client.Local().CmdHandleInput({1, 0});
+  client.Send(LogoutMessage{});
+  _server.Skip(20);
+  EXPECT_TRUE(IsInWorld());
+
+  client.Local().CmdHandleInput({0, 0});
+  client.Send(LogoutMessage{});
+  _server.Skip(16);
+  EXPECT_FALSE(IsInWorld());
+}
+
 TEST_F(Session, ALostConnectionLeavesThePlayerFifteenSecondsWhateverItDoes) {
   TestClient& client = _server.Join();
   client.Disconnect();
