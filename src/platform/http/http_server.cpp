@@ -1,6 +1,8 @@
 #include "platform/http/http_server.h"
 
 #include <atomic>
+#include <cerrno>
+#include <system_error>
 #include <thread>
 
 #include <httplib.h>
@@ -60,8 +62,12 @@ HttpServer::HttpServer(const HttpEndpoint& endpoint, HttpRoutes routes) : _liste
     return httplib::Server::HandlerResponse::Handled;
   });
 
+  errno = 0;
   const int port = Bind(server, endpoint);
-  if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", endpoint.address, endpoint.port));
+  if (port < 0) {
+    const std::string reason = errno ? std::generic_category().message(errno) : "the address cannot be used";
+    throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", endpoint.address, endpoint.port, reason));
+  }
   _port = static_cast<uint16_t>(port);
   _listener->thread = std::jthread([listener = _listener.get()] {
     listener->server->listen_after_bind();

@@ -58,8 +58,14 @@ MarketWebService::MarketWebService(ServerManager& manager) : Component(manager) 
 void MarketWebService::Listen() {
   const auto& settings = GetWorld().Shared<ServerSettings>();
   if (!settings.marketService) return;
-  const HttpEndpoint endpoint{settings.address, PortOf(settings), settings.certificateFile, settings.keyFile};
-  _server = std::make_unique<HttpServer>(endpoint, MarketRoutes());
+  try {
+    const HttpEndpoint endpoint{settings.address, PortOf(settings), settings.certificateFile, settings.keyFile};
+    _server = std::make_unique<HttpServer>(endpoint, MarketRoutes());
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(
+        fmt::format("The market's web service: {}. Set server.market_port to a free port, or market_service to false",
+                    failure.what()));
+  }
   Log::Info("Market web service on port {}", _server->Port());
 }
 

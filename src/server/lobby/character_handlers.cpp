@@ -11,6 +11,7 @@
 #include "server/player/player_looks.h"
 #include "server/player/player_session.h"
 #include "shared/model/collections.h"
+#include "shared/network/cryptography_service.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -21,6 +22,23 @@ constexpr size_t kMostCharactersOfAnAccount = 5;
 Routine NextFrameDo(std::function<void()> action) {
   co_await NextFrame();
   action();
+}
+
+constexpr char kBusy[] = "Server is busy, try again";
+
+// The answer to a request that the database failed. Where the request's own reply has no text, a refused login
+// carries it: every panel of the lobby shows that text, and it changes nothing on a client that has logged in.
+template <class Message>
+void AnswerBusy(NetworkServer& server, ConnectionId connection) {
+  if constexpr (std::is_same_v<Message, CharacterCreateMessage>) {
+    return server.Send(connection, CharacterCreateResponseMessage{false, kBusy});
+  } else if constexpr (std::is_same_v<Message, CharacterSelectMessage>) {
+    server.Send(connection, CharacterSelectResponseMessage{});
+  } else if constexpr (std::is_same_v<Message, DeleteCharacteMessage>) {
+    // The client lists the characters again, and so shows whether the deletion was done.
+    server.Send(connection, DeleteCharacteResponseMessage{});
+  }
+  server.Send(connection, LoginResponseMessage{CryptographyService::NewGuid(), false, kBusy});
 }
 
 AccountStorage StorageOf(ObjectId accountId) {
@@ -39,7 +57,14 @@ CharacterHandlers::CharacterHandlers(ServerManager& manager) : Component(manager
 template <class Message>
 void CharacterHandlers::HandleOneFrameLater(Handler<Message> handler, Access access) {
   const auto postpone = [this, handler](ConnectionId connection, const Message& message) {
-    StartRoutine(NextFrameDo([=, this] { (this->*handler)(connection, message); }));
+    StartRoutine(NextFrameDo([=, this] {
+      try {
+        (this->*handler)(connection, message);
+      } catch (const std::exception& failure) {
+        Log::Error("{} could not be answered: {}", Message::kMessageName, failure.what());
+        AnswerBusy<Message>(GetWorld().Server(), connection);
+      }
+    }));
   };
   GetWorld().Server().RegisterHandler<Message>(*this, postpone, access);
 }

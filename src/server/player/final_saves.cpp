@@ -21,6 +21,8 @@ void FinalSaves::AwakeSingleton() {
 void FinalSaves::OnDestroy() {
   std::erase_if(_unwritten, TryWrite);
   for (const Save& save : _unwritten) Log::Error("{} stays as it was last saved", save.nickname);
+  // So that whoever watches the process learns that a quit has lost something.
+  if (!_unwritten.empty()) GetWorld().Fail(fmt::format("{} players could not be stored", _unwritten.size()));
 }
 
 bool FinalSaves::TryWrite(const Save& save) {

@@ -1,6 +1,7 @@
 #include "server/social/social_upkeep.h"
 
 #include "database/documents/character.h"
+#include "platform/core/log.h"
 #include "server/lobby/character_handlers.h"
 #include "server/lobby/morvane_network_manager.h"
 #include "server/social/guild_system.h"
@@ -13,7 +14,11 @@ SocialUpkeep::SocialUpkeep(ServerManager& manager) : Component(manager) {
 }
 
 void SocialUpkeep::Start() {
-  if (auto* network = MorvaneNetworkManager::Singleton()) network->SavingGuilds.Connect(*this, GuildSystem::Save);
+  if (auto* network = MorvaneNetworkManager::Singleton()) {
+    network->SavingGuilds.Connect(*this, [this] {
+      if (!Guard(GuildSystem::Save)) GetWorld().Fail("The guilds could not be stored");
+    });
+  }
 }
 
 void SocialUpkeep::EndTies(const Character& character) {

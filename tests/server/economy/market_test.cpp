@@ -207,7 +207,10 @@ TEST(MarketWebServiceTest, ItTakesThePortAfterTheGamesAndFailsTheStartWithoutIt)
     world.Shared<ServerSettings>().port = squatter.Port() - 1;
   }});
   EXPECT_TRUE(server.GetWorld().HasFailed());
-  EXPECT_TRUE(log.Has(fmt::format("Cannot listen on 127.0.0.1:{}", squatter.Port())));
+  EXPECT_TRUE(
+      log.Has(fmt::format("The market's web service: Cannot listen on 127.0.0.1:{}: Address already in use. "
+                          "Set server.market_port",
+                          squatter.Port())));
 }
 
 }  // namespace

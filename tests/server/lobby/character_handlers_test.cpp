@@ -3,6 +3,7 @@
 #include "database/repositories.h"
 #include "shared/network/account_messages.h"
 #include "shared/network/character_messages.h"
+#include "support/log_capture.h"
 #include "support/test_database.h"
 #include "support/test_server.h"
 
@@ -112,6 +113,24 @@ TEST_F(CharacterLobby, AnEntryThatTheDatabaseFailsEndsTheConnectionAndMayBeTried
   TestClient& again = _server.Connect();
   EXPECT_EQ(again.Login("ann"), "");
   EXPECT_TRUE(again.Enter("Ann"));
+}
+
+TEST_F(CharacterLobby, EveryRequestThatTheDatabaseFailsIsAnsweredAsBusy) {
+  Create("Ann");
+  const LogCapture log;
+  const auto& notices = _client.Collect<LoginResponseMessage>();
+  _server.store->FailReads();
+  EXPECT_EQ(Create("Bob"), "Server is busy, try again");
+  EXPECT_FALSE(_client.Ask<CharacterSelectResponseMessage>(CharacterSelectMessage{"Ann"}).value().isSuccess);
+  EXPECT_TRUE(_client.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Ann"}));
+  EXPECT_FALSE(_client.Ask<LoadCharactersResponseMessage>(LoadCharactersMessage{}));
+  ASSERT_EQ(notices.size(), 3u);
+  for (const LoginResponseMessage& notice : notices) {
+    EXPECT_EQ(std::pair(notice.isSuccess, notice.message), std::pair(false, Text("Server is busy, try again")));
+  }
+  EXPECT_TRUE(_client.IsConnected());
+  _server.store->Recover();
+  EXPECT_EQ(List().size(), 1u);
 }
 
 TEST_F(CharacterLobby, AStrangerGetsNoListAndIsDroppedForAnythingElse) {

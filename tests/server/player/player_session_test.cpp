@@ -252,6 +252,15 @@ TEST_F(Session, AQuitSavesEveryPlayerOnceEvenWhenAnotherSaveFails) {
   EXPECT_EQ(_server.Stored("Kicked").Version, version + 1);
 }
 
+TEST_F(Session, AQuitThatCannotStoreEveryoneFails) {
+  _server.Join();
+  const LogCapture log;
+  _server.store->FailWrites();
+  _server.GetWorld().Shutdown();
+  EXPECT_TRUE(log.Has("Hero stays as it was last saved"));
+  EXPECT_TRUE(_server.GetWorld().HasFailed());
+}
+
 TEST_F(Session, ACrashLosesOnlyWhatCameAfterTheLastSave) {
   Player& player = _server.Join().OnServer();
   player._coins = 1;
