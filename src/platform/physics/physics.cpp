@@ -212,22 +212,69 @@ bool Physics::IsBlocked(Vec2 position, float radius) const {
   return blocked;
 }
 
-Vec2 Physics::Walk(Vec2 from, Vec2 step, float radius) const {
+bool Physics::Resolve(Vec2& next, float radius) const {
+  std::vector<Rect> near;
+  _trees->ForEachObstacle(next, radius + kWallGap, [&](const Rect& box) { near.push_back(box); });
+  // The nearest first: the corner of a flush neighbour must not deflect a body that slides along a wall.
+  std::ranges::sort(near, {}, [&](const Rect& box) { return SquaredLength(next - NearestPoint(box, next)); });
+  for (const Rect& box : near) {
+    const Vec2 touch = NearestPoint(box, next);
+    if (Distance(next, touch) < radius) next = touch + Normalized(next - touch) * (radius + kWallGap);
+  }
+  return near.empty() || !IsBlocked(next, radius);
+}
+
+std::optional<Vec2> Physics::RoundCorner(Vec2 position, Vec2 stride, float radius) const {
+  // A side whose end is this near the body's middle belongs to something small enough to go round: a post, a crate,
+  // the trunk of a palm, the corner of a wall.
+  constexpr float kReach = 1.1f;
+  const Vec2 ahead = position + Normalized(stride) * (radius + 2 * kWallGap);
+  std::optional<Rect> met;
+  _trees->ForEachObstacle(ahead, radius, [&](const Rect& box) {
+    const bool nearer = met && SquaredLength(position - NearestPoint(box, position)) >=
+                                   SquaredLength(position - NearestPoint(*met, position));
+    if (Distance(ahead, NearestPoint(box, ahead)) < radius && !nearer) met = box;
+  });
+  if (!met || met->Contains(position)) return std::nullopt;
+  // Met mostly from the west or east, the side it presses on runs north and south, and the other way round.
+  const bool across = std::abs(stride.x) >= std::abs(stride.y);
+  const float along = across ? position.y : position.x;
+  const float low = (across ? met->y : met->x) - radius - kWallGap;
+  const float high = (across ? met->Max().y : met->Max().x) + radius + kWallGap;
+  const float sideways = across ? stride.y : stride.x;
+  const float length = Length(stride);
+  std::vector<float> ways;  // Each end that is near enough, the one the body already leans to first.
+  const bool lowFirst = sideways < 0 || (sideways == 0 && along - low <= high - along);
+  for (const bool toLow : {lowFirst, !lowFirst}) {
+    const float gap = toLow ? along - low : high - along;
+    if (gap > 0 && gap <= kReach)
+      ways.push_back(toLow ? -std::max(std::min(length, gap), length / 2)
+                           : std::max(std::min(length, gap), length / 2));
+  }
+  for (const float way : ways) {
+    Vec2 next = position + (across ? Vec2{0, way} : Vec2{way, 0});
+    if (Resolve(next, radius) && Distance(next, position) > length / 4) return next;
+  }
+  return std::nullopt;
+}
+
+Vec2 Physics::Walk(Vec2 from, Vec2 step, float radius, bool* rounding) const {
+  if (rounding) *rounding = false;
   if (!IsSane(step) || !(radius > 0)) return from;
   // Strides shorter than the radius keep the body's middle out of every wall, so the way out is never in doubt.
   const int strides = 1 + static_cast<int>(Length(step) / (radius / 2));
+  const Vec2 stride = step / static_cast<float>(strides);
   Vec2 position = from;
-  for (int stride = 0; stride < strides; ++stride) {
-    Vec2 next = position + step / static_cast<float>(strides);
-    std::vector<Rect> near;
-    _trees->ForEachObstacle(next, radius + kWallGap, [&](const Rect& box) { near.push_back(box); });
-    // The nearest first: the corner of a flush neighbour must not deflect a body that slides along a wall.
-    std::ranges::sort(near, {}, [&](const Rect& box) { return SquaredLength(next - NearestPoint(box, next)); });
-    for (const Rect& box : near) {
-      const Vec2 touch = NearestPoint(box, next);
-      if (Distance(next, touch) < radius) next = touch + Normalized(next - touch) * (radius + kWallGap);
+  for (int count = 0; count < strides; ++count) {
+    Vec2 next = position + stride;
+    if (!Resolve(next, radius)) return PushOut(position, radius);
+    // Pressed head-on against a side, the body would stand still.
+    if (Dot(next - position, stride) < 0.25f * SquaredLength(stride)) {
+      if (const auto round = RoundCorner(position, stride, radius)) {
+        next = *round;
+        if (rounding) *rounding = true;
+      }
     }
-    if (!near.empty() && IsBlocked(next, radius)) return PushOut(position, radius);
     position = next;
   }
   return position;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +37,10 @@ class Physics {
 
   // Whether a round body there would be in anything on MoveBlock.
   bool IsBlocked(Vec2 position, float radius) const;
-  // Where a round body ends that tries to move by `step`: it stops at walls and slides along them.
-  Vec2 Walk(Vec2 from, Vec2 step, float radius) const;
+  // Where a round body ends that tries to move by `step`: it stops at walls and slides along them, and one pressed
+  // against the side of something small goes round its nearer corner instead, as it would round a post. `rounding`,
+  // when given, tells whether it did.
+  Vec2 Walk(Vec2 from, Vec2 step, float radius, bool* rounding = nullptr) const;
   // The nearest place where the body is free; the position itself when it is free or nothing near is.
   Vec2 PushOut(Vec2 position, float radius) const;
 
@@ -46,6 +49,10 @@ class Physics {
   struct Trees;
 
   void RebuildWalls();
+  // Moves the body to `next`, out of everything near it; false when it is still in something.
+  bool Resolve(Vec2& next, float radius) const;
+  // The stride that takes a body at `position`, stopped by a side met head-on, towards that side's nearer end.
+  std::optional<Vec2> RoundCorner(Vec2 position, Vec2 stride, float radius) const;
   void Add(Collider& collider);
   void Move(Collider& collider);
   void Remove(Collider& collider);

@@ -78,10 +78,12 @@ void PlayerMovement::ServerHandleMovement() {
   const Vec2 from = _player.Position();
   const Vec2 direction = _player._movement;
   const Vec2 step = direction * (Speed() * GetWorld().DeltaTime());
-  const Vec2 to = GetWorld().GetPhysics().Walk(from, step, _player.BodyRadius());
-  // A walk that a wall has turned aside never arrives; it ends where it stops getting closer.
+  bool rounding = false;
+  const Vec2 to = GetWorld().GetPhysics().Walk(from, step, _player.BodyRadius(), &rounding);
+  // A walk that a wall has turned aside never arrives; it ends where it stops getting closer. Going round a post is
+  // no turning aside.
   const Vec2 wayLeft = _mouseMoveDestination - from;
-  const bool hasArrived = Length(wayLeft) < kArrivalDistance || Dot(to - from, wayLeft) <= 0;
+  const bool hasArrived = Length(wayLeft) < kArrivalDistance || (!rounding && Dot(to - from, wayLeft) <= 0);
   if (direction == kStill || (_player.Status() == Status::Mouse_Moving && hasArrived)) {
     _player._status = Status::IDLE;
     return;

@@ -81,6 +81,35 @@ TEST_F(Space, ABodyStopsAtWallsSlidesAlongThemAndIsPushedOutOfThem) {
   EXPECT_GT(freed.x, 5);
 }
 
+TEST(Posts, ABodyPressedAgainstSomethingSmallGoesRoundItAndAWideWallStillStopsIt) {
+  TestWorld world;
+  // A post at x 3 to 4, y 2 to 3; a wall of three cells at x 3 to 6, y 4 to 5.
+  world.LoadWalls({"#########",  //
+                   "#       #",  //
+                   "#  ###  #",  //
+                   "#       #",  //
+                   "#  #    #",  //
+                   "#       #",  //
+                   "#########"},
+                  0, 7);
+  const Physics& physics = world.GetPhysics();
+  bool rounding = false;
+  // Head-on, dead centre and a little off it, and leaning a little to one side.
+  for (const auto& [from, step] :
+       {std::pair{Vec2{1, 2.5f}, Vec2{3, 0}}, std::pair{Vec2{1, 2.7f}, Vec2{3, 0}},
+        std::pair{Vec2{1, 2.3f}, Vec2{3, 0.2f}}, std::pair{Vec2{3.5f, 1.4f}, Vec2{0, 2.4f}}}) {
+    const Vec2 to = physics.Walk(from, step, kBody, &rounding);
+    EXPECT_TRUE(rounding) << from.x << ", " << from.y;
+    EXPECT_GT(Dot(to - from, step), 0.6f * SquaredLength(step)) << from.x << ", " << from.y;
+    EXPECT_FALSE(physics.IsBlocked(to, kBody));
+  }
+  // In the middle of the wide wall's face there is no corner near enough: the body stops.
+  const Vec2 stopped = physics.Walk({4.5f, 2.6f}, {0, 2}, kBody, &rounding);
+  EXPECT_FALSE(rounding);
+  EXPECT_NEAR(stopped.y, 4 - kBody, 0.01f);
+  EXPECT_NEAR(stopped.x, 4.5f, 0.01f);
+}
+
 TEST_F(Space, ASweptTriggerReportsEachTouchOnceHoweverFastItFlies) {
   Collider &second = Place({7, 4.5}, Shape::Box({0.1, 1})), &first = Place({3, 4.5}, Shape::Box({0.1, 1}));
   SceneObject& arrow = world.Create<SceneObject>();

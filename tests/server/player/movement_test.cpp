@@ -68,6 +68,20 @@ TEST_F(Movement, AGroundClickEndsAtItsPointOrWhereAWallStopsItGettingCloser) {
   EXPECT_LT(Distance(player.Position(), {-0.8f, 4}), 0.1);
 }
 
+TEST_F(Movement, KeysAndAGroundClickGoRoundAPostOnTheWay) {
+  Player& player = Join();
+  auto& post = server.GetWorld().Create<SceneObject>();
+  post.SetPosition({2, 0});
+  Attach<Collider>(post, Layer::MoveBlock, Shape::Box({0.6f, 0.6f}));
+  Send(&Player::CmdMouseMove, {5, 0});
+  ASSERT_TRUE(server.RunUntil([&] { return player.Status() == Status::IDLE; }, 5));
+  EXPECT_GT(player.Position().x, 4.5f);
+
+  Send(&Player::CmdHandleInput, {-1, 0});
+  server.Run(2);
+  EXPECT_LT(player.Position().x, 0);
+}
+
 TEST_F(Movement, NonsenseMovesNobody) {
   Player& player = Join();
   for (const Vec2& vector : {Vec2(kNotANumber, 1), Vec2(0, INFINITY), Vec2(3e38f, 3e38f)}) {
