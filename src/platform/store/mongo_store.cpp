@@ -69,6 +69,22 @@ class Bson {
 
 std::string_view BytesOf(const bson_t& bson) { return {reinterpret_cast<const char*>(bson_get_data(&bson)), bson.len}; }
 
+// So that an operator can find a damaged document: its collection and id.
+Document DecodeFound(const char* collection, const bson_t& found) {
+  try {
+    return DecodeBson(BytesOf(found));
+  } catch (const StoreError&) {
+    std::string id = "without an object id";
+    bson_iter_t element;
+    if (bson_iter_init_find(&element, &found, "_id") && BSON_ITER_HOLDS_OID(&element)) {
+      char text[25];
+      bson_oid_to_string(bson_iter_oid(&element), text);
+      id = text;
+    }
+    throw StoreError(fmt::format("The stored {} document {} is not valid BSON.", collection, id));
+  }
+}
+
 // Under $eq a value is a literal whatever it looks like.
 Document Literal(const StoredValue& value) { return {{"$eq", value}}; }
 
@@ -119,7 +135,7 @@ class Collection {
         mongoc_collection_find_with_opts(_collection.get(), Bson(ToQuery(filter)).Get(), Bson(options).Get(), nullptr),
         &mongoc_cursor_destroy);
     for (const bson_t* found = nullptr; mongoc_cursor_next(cursor.get(), &found);) {
-      if (!visit(DecodeBson(BytesOf(*found)))) return;
+      if (!visit(DecodeFound(mongoc_collection_get_name(_collection.get()), *found))) return;
     }
     if (mongoc_cursor_error(cursor.get(), &_error)) Fail(_error);
   }

@@ -77,8 +77,26 @@ struct Lookup {
 
 struct Row {
   std::int64_t position;
-  std::string bson;
+  std::string bson, id;
 };
+
+// So that an operator can find a damaged document: its collection and id, or at least its place.
+Document DecodeRow(std::string_view collection, const Row& row) {
+  try {
+    return DecodeBson(row.bson);
+  } catch (const StoreError&) {
+    std::string id = fmt::format("at position {}", row.position);
+    try {
+      const StoredValue key = DecodeBson(row.id)[""];
+      if (const auto* objectId = key.As<ObjectId>()) id = objectId->ToString();
+      if (const auto* text = key.As<std::string>()) id = *text;
+      if (const auto* number = key.As<std::int32_t>()) id = std::to_string(*number);
+      if (const auto* number = key.As<std::int64_t>()) id = std::to_string(*number);
+    } catch (const StoreError&) {
+    }
+    throw StoreError(fmt::format("The stored {} document {} is not valid BSON.", collection, id));
+  }
+}
 
 // What to look for: the documents that match `filter`, with letter case treated as given.
 struct Search {
@@ -166,7 +184,7 @@ class SqliteStore final : public DocumentStore {
     for (std::int64_t after = 0;;) {
       const std::vector<Row> page = Candidates(search, after);
       for (const Row& row : page) {
-        Document document = DecodeBson(row.bson);
+        Document document = DecodeRow(search.collection, row);
         if (search.Selects(document) && !visit(row.position, document)) return;
       }
       if (std::ssize(page) < kPageSize) return;
@@ -177,25 +195,26 @@ class SqliteStore final : public DocumentStore {
   std::vector<Row> Candidates(const Search& search, std::int64_t after) {
     const std::scoped_lock lock(_mutex);
     std::vector<Row> page;
-    for (auto rows = NarrowestQuery(search, after); rows.Next();) page.push_back({rows.Integer(0), rows.Bytes(1)});
+    for (auto rows = NarrowestQuery(search, after); rows.Next();)
+      page.push_back({rows.Integer(0), rows.Bytes(1), rows.Bytes(2)});
     return page;
   }
 
   SqliteRows NarrowestQuery(const Search& search, std::int64_t after) {
     if (const StoredValue* id = search.filter.Find(kIdElement); id && search.letterCase == LetterCase::Exact) {
-      return _sql.Query("SELECT position, bson FROM documents WHERE collection = ? AND id = ?", search.collection,
+      return _sql.Query("SELECT position, bson, id FROM documents WHERE collection = ? AND id = ?", search.collection,
                         KeyOf(*id));
     }
     for (const auto& [element, value] : search.filter.Elements()) {
       if (const Lookup* lookup = FindLookup(search.collection, element, search.letterCase)) {
         return _sql.Query(
-            "SELECT position, bson FROM lookup_keys JOIN documents USING (position) "
+            "SELECT position, bson, id FROM lookup_keys JOIN documents USING (position) "
             "WHERE lookup = ? AND key = ? AND position > ? ORDER BY position LIMIT ?",
             lookup->number, KeyOf(value, search.letterCase), after, kPageSize);
       }
     }
     return _sql.Query(
-        "SELECT position, bson FROM documents WHERE collection = ? AND position > ? ORDER BY position LIMIT ?",
+        "SELECT position, bson, id FROM documents WHERE collection = ? AND position > ? ORDER BY position LIMIT ?",
         search.collection, after, kPageSize);
   }
 

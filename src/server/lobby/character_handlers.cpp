@@ -163,7 +163,7 @@ bool CharacterHandlers::TryEnter(ConnectionId connection, const Text& characterN
     EnterWorld(connection, *character);
     return true;
   } catch (const std::exception& failure) {
-    Log::Error("{}", failure.what());
+    Log::Error("{} cannot enter the world: {}", character->Name, failure.what());
     FinalSaves::Singleton()->Write(character->Name, WriteBatch().Set(character->Id, &Character::Online, false));
     return false;
   }

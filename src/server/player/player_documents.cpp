@@ -19,26 +19,36 @@ void AddOnce(SyncedMap<Key, Value>& map, const Key& key, Value value) {
   map.Set(key, std::move(value));
 }
 
-void LoadItems(SyncedList<GameItem>& items, const std::vector<CharacterInventory>& rows) {
-  for (const CharacterInventory& row : rows) {
-    try {
-      if (row.HoldsItem()) items.Add(StoredItemMapper::ToItem(row));
-    } catch (const std::exception&) {
-      Log::Error("{}", *row.ScriptedItemId);
-      throw;
-    }
+// Says which stored item it was, for an operator to mend.
+template <class Row, class Load>
+void LoadItem(std::string_view place, const Row& row, Load load) {
+  try {
+    load();
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(fmt::format("the {} holds the item {}, which cannot be loaded: {}", place,
+                                         row.ScriptedItemId.value_or(0), failure.what()));
   }
 }
 
-void LoadInventory(Player& player, const std::vector<CharacterInventory>& rows) { LoadItems(player._inventory, rows); }
+void LoadItems(std::string_view place, SyncedList<GameItem>& items, const std::vector<CharacterInventory>& rows) {
+  for (const CharacterInventory& row : rows) {
+    if (row.HoldsItem()) LoadItem(place, row, [&] { items.Add(StoredItemMapper::ToItem(row)); });
+  }
+}
+
+void LoadInventory(Player& player, const std::vector<CharacterInventory>& rows) {
+  LoadItems("inventory", player._inventory, rows);
+}
 
 void LoadStorage(Player& player, const AccountStorage& stored) {
-  LoadItems(player._storage, stored.AccountStorageItems);
+  LoadItems("storage", player._storage, stored.AccountStorageItems);
 }
 
 void LoadEquipment(Player& player, const std::vector<CharacterEquipment>& rows) {
-  for (const CharacterEquipment& row : rows)
-    AddOnce(player._equipment, row.CharacterEquipmentType.Id, StoredItemMapper::ToItem(row));
+  for (const CharacterEquipment& row : rows) {
+    LoadItem("equipment", row,
+             [&] { AddOnce(player._equipment, row.CharacterEquipmentType.Id, StoredItemMapper::ToItem(row)); });
+  }
 }
 
 void LoadProfessions(Player& player, const std::vector<CharacterProfession>& rows) {

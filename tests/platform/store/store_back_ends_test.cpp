@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/store/mongo_store.h"
+#include "platform/store/sqlite_connection.h"
 #include "platform/store/sqlite_store.h"
 #include "support/document_printer.h"
 #include "support/test_mongodb.h"
@@ -45,6 +46,19 @@ TEST(SqliteStore, LeavesAFileThatIsNoDatabaseAlone) {
 
   EXPECT_THROW(OpenSqliteStore(file), StoreError);
   EXPECT_EQ(std::filesystem::file_size(file), notes.size());
+}
+
+TEST(SqliteStore, NamesTheCollectionAndIdOfADamagedDocument) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "game.sqlite";
+  const ObjectId id = ObjectId::Generate();
+  OpenSqliteStore(file)->Write(StoreWrite::Insert("Character", Document{{kIdElement, id}, {"Name", "Ann"}}));
+  SqliteConnection(file.string()).Execute("UPDATE documents SET bson = substr(bson, 1, 9)");
+
+  const auto store = OpenSqliteStore(file);
+  const auto damaged = HasSubstr(fmt::format("The stored Character document {} is not valid BSON.", id.ToString()));
+  EXPECT_THAT([&] { store->Find("Character", {{"Name", "Ann"}}); }, ThrowsMessage<StoreError>(damaged));
+  EXPECT_THAT([&] { store->Find("Character", {{kIdElement, id}}); }, ThrowsMessage<StoreError>(damaged));
 }
 
 TEST(MongoStore, FailsToOpenWithoutRepeatingThePassword) {

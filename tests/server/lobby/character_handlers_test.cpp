@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "database/repositories.h"
 #include "shared/network/account_messages.h"
@@ -113,6 +113,20 @@ TEST_F(CharacterLobby, AnEntryThatTheDatabaseFailsEndsTheConnectionAndMayBeTried
   TestClient& again = _server.Connect();
   EXPECT_EQ(again.Login("ann"), "");
   EXPECT_TRUE(again.Enter("Ann"));
+}
+
+TEST_F(CharacterLobby, AnUnknownItemKeepsItsCharacterOutAndNamesIt) {
+  Create("Ann");
+  Character ann = _server.Stored("Ann");
+  ann.Inventory.assign(1, CharacterInventory{});
+  ann.Inventory.front().ScriptedItemId = 411;
+  ann.Inventory.front().Amount = 1;
+  CharacterRepository::Update(ann);
+  const LogCapture log;
+  EXPECT_FALSE(_client.Enter("Ann"));
+  EXPECT_THAT(log.lines, testing::ElementsAre("Ann cannot enter the world: the inventory holds the item 411, which "
+                                              "cannot be loaded: NoMatch"));
+  EXPECT_FALSE(_server.Stored("Ann").Online);
 }
 
 TEST_F(CharacterLobby, EveryRequestThatTheDatabaseFailsIsAnsweredAsBusy) {

@@ -231,6 +231,17 @@ TEST_F(Login, ADatabaseThatFailsGetsEveryRequestAnAnswer) {
   EXPECT_EQ(LogIn(visitor, "ann"), kAccepted);
 }
 
+TEST_F(Login, ADamagedAccountIsNamedInTheLogAndItsLoginRefused) {
+  const LogCapture log;
+  const ObjectId id = StoreAccount("ann").Id;
+  Document damaged = _store->Find("Account", {{kIdElement, id}}).at(0);
+  damaged.Set("Password", 7);
+  _store->Write(StoreWrite::Replace("Account", damaged));
+
+  EXPECT_EQ(LogIn(Connect(), "ann"), "Server is busy, try again");
+  EXPECT_TRUE(log.Has("Cannot read Account " + id.ToString()));
+}
+
 // Each of these connections sends a login a step, as fast as a flood would if nothing held it back.
 TEST_F(Login, AFloodOfGuessesIsSlowedAndLoggedOnceAMinute) {
   const LogCapture log;
