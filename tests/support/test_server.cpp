@@ -1,5 +1,7 @@
 #include "support/test_server.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "database/database_settings.h"
@@ -52,13 +54,23 @@ GameItem TestItem(std::string_view name, uint8_t amount, uint8_t itemLevel) {
 TestClient::TestClient(TestServer& server)
     : _server(server), _world(Role::Client, server.content), _owner(_world.Create<SceneObject>()) {
   RegisterSharedTypes(_world);
-  _world.Client().Configure(server.transport);
-  _world.Client().Connect("localhost", TestServer::kPort);
+  _world.Client().Configure(server.Network());
+  _world.Client().Connect(server.Host(), server.Port());
 }
 
 Player& TestClient::Local() { return Required(Player::LocalPlayer(_world)); }
 Player& TestClient::OnServer() { return Required(FindSpawned<Player>(_server.GetWorld(), _playerId)); }
 void TestClient::Settle() { _server.Settle(); }
+
+void TestClient::AwaitOrSettle(const std::function<bool()>& expected) {
+  // Real seconds, since the steps themselves take next to none.
+  constexpr auto kLongestWait = std::chrono::seconds(10);
+  const auto end = std::chrono::steady_clock::now() + kLongestWait;
+  if (_server.Network() != _server.transport) {
+    while (!expected() && std::chrono::steady_clock::now() < end) _server.Run(World::kFixedStep);
+  }
+  Settle();
+}
 
 std::string TestClient::Login(const std::string& login) {
   const auto reply = Ask<LoginResponseMessage>(LoginMessage{login, kTestPassword, std::string(ProgramVersion())});
@@ -69,7 +81,7 @@ std::string TestClient::Login(const std::string& login) {
 
 bool TestClient::Enter(const std::string& characterName) {
   Send(ClientSceneLoadedMessage{characterName});
-  Settle();
+  AwaitOrSettle([&] { return IsInWorld(); });
   if (IsInWorld()) _playerId = Local().GetNetId();
   return IsInWorld();
 }
@@ -92,13 +104,15 @@ void TestServer::Start() {
   _world.reset();
   _world = std::make_unique<TestWorld>(Role::Server, content);
   _world->Shared<DatabaseSettings>().store = store;
-  _world->Server().Configure(transport, "localhost", kPort);
+  _world->Server().Configure(Network(), Host(), _options.network ? 0 : kPort);
   if (_options.configure) _options.configure(*_world);
   ComposeServer(*_world);
   _world->LoadSceneAdditive("ServerScene");
   RunUntil([&] { return _world->HasFailed() || !ServerManager::Singleton()->IsLoading(); });
   Settle();
 }
+
+uint16_t TestServer::Port() const { return _world->Server().Port(); }
 
 void TestServer::Restart() {
   _world->Shutdown();

@@ -76,7 +76,7 @@ class TestClient {
   std::optional<Reply> Ask(const Request& request) {
     const auto& replies = Collect<Reply>();
     Send(request);
-    Settle();
+    AwaitOrSettle([&] { return !replies.empty(); });
     return replies.empty() ? std::nullopt : std::optional(replies.back());
   }
 
@@ -88,6 +88,9 @@ class TestClient {
   void Disconnect() { _world.Client().Disconnect(); }
   // Asks to log out and waits until the player has left.
   void Logout();
+  // Lets the server settle. Over real sockets the steps can outrun the connection, so there it first waits, up to a
+  // few real seconds, for what is expected.
+  void AwaitOrSettle(const std::function<bool()>& expected);
 
  private:
   void Settle();
@@ -107,6 +110,8 @@ struct TestServerOptions {
   std::shared_ptr<Content> content = ShippedContent();
   // Runs on the server's world at every start, before it is composed: the place for settings, seed and clock.
   std::function<void(World&)> configure;
+  // A real network for the server and every client in place of the one in memory; the server takes any free port.
+  std::shared_ptr<Transport> network;
 };
 
 // The server's world is the current one, so a test may use repositories and singletons directly.
@@ -149,6 +154,10 @@ class TestServer {
   const std::shared_ptr<FaultyStore> store = std::make_shared<FaultyStore>();
   const std::shared_ptr<MemoryTransport> transport = std::make_shared<MemoryTransport>();
   const std::shared_ptr<Content> content;
+  // What the clients connect through, and where.
+  std::shared_ptr<Transport> Network() const { return _options.network ? _options.network : transport; }
+  uint16_t Port() const;
+  std::string Host() const { return _options.network ? "127.0.0.1" : "localhost"; }
 
  private:
   void Start();

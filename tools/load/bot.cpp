@@ -99,7 +99,7 @@ void Bot::HandleSpawn(Reader& frame) {
   const Properties& values = _group._world.GetContent().Template(templateName);
   if (values.Get<std::string>("type") == "Loot") {
     Loot& loot = _group._lootReader;
-    loot.ReadState(frame);
+    loot.ReadState(frame, Audience::Everyone);
     sighting.lootId = loot.lootId;
     if (loot.IsOpenTo(_name)) _ownLoot[id] = sighting;
   } else if (values.Has("npcName")) {

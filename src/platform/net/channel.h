@@ -24,8 +24,9 @@ enum class FrameKind : uint8_t {
   Teleport = 11,
 };
 
-// The flags of a Spawn frame.
-inline constexpr uint8_t kSpawnIsLocalPlayer = 1, kSpawnHasName = 2;
+// The flags of a Spawn frame. The state of a local player has every member, and one with the peer's share those that
+// the owner shares with its peer; any other only those for everyone.
+inline constexpr uint8_t kSpawnIsLocalPlayer = 1, kSpawnHasName = 2, kSpawnWithPeerShare = 4;
 // A velocity travels as two 16-bit numbers in these units a second.
 inline constexpr float kVelocityUnit = 1.0f / 512;
 // How often the server sends.

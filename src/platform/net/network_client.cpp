@@ -192,7 +192,10 @@ void NetworkClient::HandleSpawn(Reader& frame) {
     made.SetRotation(rotation);
   });
   _spawned[id] = object;
-  object.ReadState(frame);
+  const Audience sight = flags & kSpawnIsLocalPlayer   ? Audience::Owner
+                         : flags & kSpawnWithPeerShare ? Audience::OwnerAndPeer
+                                                       : Audience::Everyone;
+  object.ReadState(frame, sight);
   frame.ExpectEnd();
 
   Guard([&] { object.OnStartClient(); });

@@ -29,7 +29,9 @@ void NetworkObject::Spawn() {
 void NetworkObject::Unspawn() {
   if (!_replica) return;
   // Emptied first: the removal runs hooks, and one that spawns it again must not show what is then emptied unseen.
-  for (SyncedCollection* collection : _collections) collection->Reset();
+  for (SyncedMember* member : _members) {
+    if (auto* collection = dynamic_cast<SyncedCollection*>(member)) collection->Reset();
+  }
   GetWorld().Server().Objects().Remove(*this, true);
 }
 
@@ -51,41 +53,62 @@ void NetworkObject::NoteChange() {
   if (_replica && !_replica->changed) GetWorld().Server().Objects().NoteChange(*_replica);
 }
 
-void NetworkObject::WriteState(Writer& writer) const {
-  for (const SyncedCollection* collection : _collections) collection->WriteAll(writer);
-  for (const SyncedVariable* variable : _variables) variable->Write(writer);
+void NetworkObject::WriteState(Writer& writer, Audience sight) const {
+  for (const SyncedMember* member : _members) {
+    if (member->GetAudience() <= sight) member->WriteAll(writer);
+  }
 }
 
-void NetworkObject::ReadState(Reader& reader) {
-  for (SyncedCollection* collection : _collections) collection->ReadAll(reader);
-  for (SyncedVariable* variable : _variables) variable->Read(reader);
+void NetworkObject::ReadState(Reader& reader, Audience sight) {
+  for (SyncedMember* member : _members) {
+    if (member->GetAudience() <= sight) member->ReadAll(reader);
+  }
 }
 
-void NetworkObject::WriteDelta(Writer& writer) {
-  uint64_t changedCollections = 0;
-  for (size_t i = 0; i < _collections.size(); ++i) changedCollections |= uint64_t{_collections[i]->HasChanges()} << i;
-  writer.WriteVarint(changedCollections);
-  for (SyncedCollection* collection : _collections) {
-    if (collection->HasChanges()) collection->WriteChanges(writer);
-  }
+namespace {
 
-  const uint64_t dirty = std::exchange(_dirtyBits, 0);
-  for (size_t bit = 0; bit < _variables.size(); ++bit) {
-    if (_levelBits >> bit & 1) writer.Write(dirty);
-    if (dirty >> bit & 1) _variables[bit]->Write(writer);
+// Each member is its number, with the top bit set on the last, then its change.
+template <class Write>
+bool WriteNumbered(Writer& writer, const std::vector<size_t>& numbers, Write write) {
+  for (size_t place = 0; place < numbers.size(); ++place) {
+    writer.Write(static_cast<uint8_t>(numbers[place] | (place + 1 == numbers.size() ? 0x80 : 0)));
+    write(numbers[place]);
   }
+  return !numbers.empty();
+}
+
+}  // namespace
+
+bool NetworkObject::WriteDelta(Writer& writer, Audience sight) const {
+  std::vector<size_t> numbers;
+  for (size_t number = 0; number < _members.size(); ++number) {
+    if (_dirty.test(number) && _members[number]->GetAudience() <= sight) numbers.push_back(number);
+  }
+  return WriteNumbered(writer, numbers, [&](size_t number) { _members[number]->WriteChange(writer); });
+}
+
+bool NetworkObject::WritePeerShare(Writer& writer) const {
+  std::vector<size_t> numbers;
+  for (size_t number = 0; number < _members.size(); ++number) {
+    if (_members[number]->GetAudience() == Audience::OwnerAndPeer) numbers.push_back(number);
+  }
+  return WriteNumbered(writer, numbers, [&](size_t number) { _members[number]->WriteAllAsChange(writer); });
+}
+
+void NetworkObject::ForgetChanges() {
+  for (size_t number = 0; number < _members.size(); ++number) {
+    if (_dirty.test(number)) _members[number]->ForgetChanges();
+  }
+  _dirty.reset();
 }
 
 void NetworkObject::ReadDelta(Reader& reader) {
-  const uint64_t changedCollections = reader.ReadVarint();
-  for (size_t i = 0; i < _collections.size(); ++i) {
-    if (changedCollections >> i & 1) _collections[i]->ReadChanges(reader);
-  }
-
-  uint64_t dirty = 0;
-  for (size_t bit = 0; bit < _variables.size(); ++bit) {
-    if (_levelBits >> bit & 1) dirty = reader.Read<uint64_t>();
-    if (dirty >> bit & 1) _variables[bit]->Read(reader);
+  for (bool last = false; !last;) {
+    const auto field = reader.Read<uint8_t>();
+    last = field & 0x80;
+    const size_t number = field & 0x7F;
+    if (number >= _members.size()) throw WireError("a change names a member that the object does not have");
+    _members[number]->ReadChange(reader);
   }
 }
 

@@ -1,6 +1,7 @@
 // An object that the server spawns on the clients near it, with synchronised state, commands and calls.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,12 +42,18 @@ class NetworkObject : public SceneObject {
   void Teleport(Vec2 position);
   // Takes it from the clients at once, but leaves its state for OnDestroy to read.
   void Destroy() override;
+  // The connection that is also sent the members for the owner and its peer (Audience::OwnerAndPeer), or none.
+  // Asked whenever the state changes; a peer newly named is sent that share whole.
+  virtual ConnectionId PeerConnection() const { return kNoConnection; }
 
-  // The collections, then the variables.
-  void WriteState(Writer& writer) const;
-  void ReadState(Reader& reader);
-  // What changed since the last call.
-  void WriteDelta(Writer& writer);
+  // The members that a client of this sight is sent, in order: an owner sees all, a peer all but the owner's.
+  void WriteState(Writer& writer, Audience sight = Audience::Owner) const;
+  void ReadState(Reader& reader, Audience sight = Audience::Owner);
+  // What changed among the members of this sight since the changes were last forgotten; false when nothing did.
+  bool WriteDelta(Writer& writer, Audience sight) const;
+  // The members of the owner and its peer, as a change, for a peer newly named; false when there are none.
+  bool WritePeerShare(Writer& writer) const;
+  void ForgetChanges();
   void ReadDelta(Reader& reader);
   const std::vector<RemoteCallBase*>& RemoteCalls() const { return _calls; }
   const RemoteCallBase* FindRemoteCall(uint16_t id) const;
@@ -75,9 +82,10 @@ class NetworkObject : public SceneObject {
   friend class NetworkClient;
   friend class RemoteCallBase;
   friend class Replication;
-  friend class SyncedCollection;
-  friend class SyncedVariable;
-  friend struct SyncedLevel;
+  friend class SyncedMember;
+
+  // A change numbers its members in seven bits.
+  static constexpr size_t kMostMembers = 127;
 
   void OnMoved(Vec2 from) final;
   void NoteChange();
@@ -85,11 +93,8 @@ class NetworkObject : public SceneObject {
   NetId _netId = 0;
   ConnectionId _ownerConnection = kNoConnection;
   bool _spawned = false, _localPlayer = false, _alwaysVisible = false, _sendsMotion = true;
-  uint64_t _dirtyBits = 0;
-  // The bits at which a class's variables begin.
-  uint64_t _levelBits = 1;
-  std::vector<SyncedVariable*> _variables;
-  std::vector<SyncedCollection*> _collections;
+  std::bitset<kMostMembers> _dirty;
+  std::vector<SyncedMember*> _members;
   std::vector<RemoteCallBase*> _calls;
   // In the same order; packed, since every command is looked up here.
   std::vector<uint16_t> _callIds;

@@ -1,6 +1,7 @@
 #include "platform/net/replication.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -44,13 +45,19 @@ Frame MotionFrame(const Replica& replica) {
                    InVelocityUnits(replica.sentVelocity.y));
 }
 
-Frame SpawnFrame(const NetworkObject& object, bool own) {
+Audience SightOf(const Replica& replica, const Peer& peer) {
+  if (replica.owner == &peer) return Audience::Owner;
+  return replica.peer == peer.id ? Audience::OwnerAndPeer : Audience::Everyone;
+}
+
+Frame SpawnFrame(const NetworkObject& object, Audience sight) {
   const bool named = object.Find<NetworkName>() != nullptr;
+  const uint8_t flags = (sight == Audience::Owner ? kSpawnIsLocalPlayer : 0) | (named ? kSpawnHasName : 0) |
+                        (sight == Audience::OwnerAndPeer ? kSpawnWithPeerShare : 0);
   Writer body;
-  body.Write(object.GetNetId(), static_cast<uint8_t>((own ? kSpawnIsLocalPlayer : 0) | (named ? kSpawnHasName : 0)),
-             object.TemplateName(), object.Position(), object.Rotation());
+  body.Write(object.GetNetId(), flags, object.TemplateName(), object.Position(), object.Rotation());
   if (named) body.Write(object.Name());
-  object.WriteState(body);
+  object.WriteState(body, sight);
   return Frame(FrameKind::Spawn, body);
 }
 
@@ -192,9 +199,9 @@ void Replication::Observe(Peer& peer, Replica& replica) {
   NetworkObject& object = *replica.object;
   // The newcomer gets the whole state, so the changes that led to it go to the others first.
   PostState(replica);
-  if (!Guard([&] { peer.Post(SpawnFrame(object, replica.owner == &peer)); })) return;
+  if (!Guard([&] { peer.Post(SpawnFrame(object, SightOf(replica, peer))); })) return;
   if (replica.observers.empty()) {
-    object._dirtyBits = 0;
+    object.ForgetChanges();
     RestartMotion(replica);
     _observationChanged.emplace_back(object);
   } else if (replica.sentVelocity != Vec2{0, 0}) {
@@ -222,13 +229,40 @@ void Replication::AnnounceObservation() {
 
 void Replication::PostState(Replica& replica) {
   if (!std::exchange(replica.changed, false)) return;
+  NetworkObject& object = *replica.object;
   Guard([&] {
-    Writer body;
-    body.Write(replica.id);
-    replica.object->WriteDelta(body);
-    const Frame frame(FrameKind::State, body);
-    for (Peer* peer : replica.observers) peer->Post(frame);
+    const ConnectionId peerNow = object.PeerConnection();
+    const ConnectionId newPeer = std::exchange(replica.peer, peerNow) == peerNow ? kNoConnection : peerNow;
+    // Encoded once for each sight that some observer has; none where that sight saw no change.
+    std::optional<Frame> frames[3];
+    bool encoded[3] = {};
+    const auto frameFor = [&](Audience sight) -> const std::optional<Frame>& {
+      const auto place = static_cast<size_t>(sight);
+      if (!std::exchange(encoded[place], true)) {
+        Writer body;
+        body.Write(replica.id);
+        if (object.WriteDelta(body, sight)) frames[place].emplace(FrameKind::State, body);
+      }
+      return frames[place];
+    };
+    for (Peer* peer : replica.observers) {
+      const Audience sight = SightOf(replica, *peer);
+      if (peer->id == newPeer && sight == Audience::OwnerAndPeer) {
+        PostPeerShare(replica, *peer, frameFor(Audience::Everyone));
+      } else if (const auto& frame = frameFor(sight)) {
+        peer->Post(*frame);
+      }
+    }
   });
+  object.ForgetChanges();
+}
+
+// Its copy of the shared members may be from an earlier trade, so they come whole.
+void Replication::PostPeerShare(const Replica& replica, Peer& peer, const std::optional<Frame>& publicChange) const {
+  if (publicChange) peer.Post(*publicChange);
+  Writer body;
+  body.Write(replica.id);
+  if (replica.object->WritePeerShare(body)) peer.Post(Frame(FrameKind::State, body));
 }
 
 void Replication::PostMotion(Replica& replica) {

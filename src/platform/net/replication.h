@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Replica {
   Vec2 position{0, 0};
   // The connection whose player it is, while that lasts.
   Peer* owner = nullptr;
+  // What the object last named as its peer.
+  ConnectionId peer = kNoConnection;
   std::vector<Peer*> observers;
   uint64_t cell = 0;
   bool changed = false, moving = false;
@@ -63,6 +66,7 @@ class Replication {
   void Unobserve(Peer& peer, Replica& replica);
   void AnnounceObservation();
   void PostState(Replica& replica);
+  void PostPeerShare(const Replica& replica, Peer& peer, const std::optional<Frame>& publicChange) const;
   void PostMotion(Replica& replica);
   void PostMotionTo(Peer& peer, const Frame& motion) const;
 

@@ -1,9 +1,11 @@
 // State that the server changes and the observing clients follow: variables, lists and maps.
 //
-// They are members of a NetworkObject, constructed from it, and travel in the order they are declared:
+// They are members of a NetworkObject, constructed from it, and travel in the order they are declared, each to the
+// audience declared beside it:
 //
 //   Synced<int> hp{*this};
-//   SyncedList<GameItem> inventory{*this};
+//   Synced<uint64_t> coins{*this, Audience::Owner};
+//   SyncedList<GameItem> inventory{*this, Audience::OwnerAndPeer};
 #pragma once
 
 #include <algorithm>
@@ -17,31 +19,50 @@ namespace morvane {
 
 class NetworkObject;
 
-// Declared before the first variable of a derived class: each class's share of a change repeats the dirty mask.
-struct SyncedLevel {
-  explicit SyncedLevel(NetworkObject& owner);
+// Who is sent a member, declared beside it; the default is every observer. Each sees what the ones before it see.
+enum class Audience : uint8_t {
+  Everyone,
+  // The player's own client, and the one it names as its peer (a trade partner) while that lasts.
+  OwnerAndPeer,
+  Owner,
 };
 
-class SyncedVariable {
+// A variable or a collection of an object's state, numbered in the order of declaration.
+class SyncedMember {
  public:
-  SyncedVariable(const SyncedVariable&) = delete;
-  virtual void Write(Writer& writer) const = 0;
-  virtual void Read(Reader& reader) = 0;
+  SyncedMember(const SyncedMember&) = delete;
+  Audience GetAudience() const { return _audience; }
+
+  virtual void WriteAll(Writer& writer) const = 0;
+  virtual void ReadAll(Reader& reader) = 0;
+  // What changed since the changes were last forgotten; for a variable, its value.
+  virtual void WriteChange(Writer& writer) const = 0;
+  virtual void ReadChange(Reader& reader) = 0;
+  // The whole member in the form of a change, for a client whose copy is out of date.
+  virtual void WriteAllAsChange(Writer& writer) const = 0;
+  virtual void ForgetChanges() {}
 
  protected:
-  explicit SyncedVariable(NetworkObject& owner);
-  ~SyncedVariable() = default;
+  // One without an owner stands alone: it works the same and sends nothing.
+  SyncedMember() = default;
+  SyncedMember(NetworkObject& owner, Audience audience);
+  ~SyncedMember() = default;
+
   void MarkDirty();
+  bool IsObserved() const;
 
  private:
-  NetworkObject& _owner;
-  uint8_t _bit;
+  NetworkObject* _owner = nullptr;
+  uint8_t _number = 0;
+  Audience _audience = Audience::Everyone;
 };
 
 template <class T>
-class Synced final : public SyncedVariable {
+class Synced final : public SyncedMember {
  public:
-  explicit Synced(NetworkObject& owner, T start = T{}) : SyncedVariable(owner), _value(std::move(start)) {}
+  explicit Synced(NetworkObject& owner, T start = T{}, Audience audience = Audience::Everyone)
+      : SyncedMember(owner, audience), _value(std::move(start)) {}
+  Synced(NetworkObject& owner, Audience audience) : Synced(owner, T{}, audience) {}
 
   const T& Get() const { return _value; }
   operator const T&() const { return _value; }
@@ -58,11 +79,14 @@ class Synced final : public SyncedVariable {
   void operator+=(const T& amount) { Set(static_cast<T>(_value + amount)); }
   void operator-=(const T& amount) { Set(static_cast<T>(_value - amount)); }
 
-  void Write(Writer& writer) const override { writer.Write(_value); }
-  void Read(Reader& reader) override {
+  void WriteAll(Writer& writer) const override { writer.Write(_value); }
+  void ReadAll(Reader& reader) override {
     const T before = std::exchange(_value, reader.Read<T>());
     if (!(before == _value)) Changed.Emit(before, _value);
   }
+  void WriteChange(Writer& writer) const override { WriteAll(writer); }
+  void ReadChange(Reader& reader) override { ReadAll(reader); }
+  void WriteAllAsChange(Writer& writer) const override { WriteAll(writer); }
 
   // Old and new value. Raised on clients only, for the first state too.
   Signal<const T&, const T&> Changed;
@@ -73,40 +97,34 @@ class Synced final : public SyncedVariable {
 
 enum class SyncOperation : uint8_t { Add, Clear, Insert, Remove, Set };
 
-class SyncedCollection {
+class SyncedCollection : public SyncedMember {
  public:
-  SyncedCollection(const SyncedCollection&) = delete;
-  virtual void WriteAll(Writer& writer) const = 0;
-  virtual void ReadAll(Reader& reader) = 0;
   // Empties it without a callback or a record.
   virtual void Reset() = 0;
 
-  // Writes the recorded changes and forgets them.
-  void WriteChanges(Writer& writer);
-  void ReadChanges(Reader& reader);
-  bool HasChanges() const { return _changeCount > 0; }
+  void WriteChange(Writer& writer) const final;
+  void ReadChange(Reader& reader) final;
+  void WriteAllAsChange(Writer& writer) const final;
+  void ForgetChanges() final;
 
  protected:
-  // One that stands alone works the same and sends nothing.
   SyncedCollection() = default;
-  explicit SyncedCollection(NetworkObject& owner);
+  SyncedCollection(NetworkObject& owner, Audience audience) : SyncedMember(owner, audience) {}
   ~SyncedCollection() = default;
 
-  virtual void ReadChange(SyncOperation operation, Reader& reader) = 0;
+  virtual void ReadOperation(SyncOperation operation, Reader& reader) = 0;
+  // An Add of each element; says how many.
+  virtual size_t WriteAdds(Writer& writer) const = 0;
 
   template <class... T>
   void Record(SyncOperation operation, const T&... values) {
     if (!IsObserved()) return;
-    Writer change;
-    change.Write(operation, values...);
-    Append(change);
+    _changes.Write(operation, values...);
+    ++_changeCount;
+    MarkDirty();
   }
 
  private:
-  bool IsObserved() const;
-  void Append(const Writer& change);
-
-  NetworkObject* _owner = nullptr;
   Writer _changes;
   size_t _changeCount = 0;
 };
@@ -116,7 +134,8 @@ template <class T>
 class SyncedList final : public SyncedCollection {
  public:
   SyncedList() = default;
-  explicit SyncedList(NetworkObject& owner) : SyncedCollection(owner) {}
+  explicit SyncedList(NetworkObject& owner, Audience audience = Audience::Everyone)
+      : SyncedCollection(owner, audience) {}
 
   const std::vector<T>& Items() const { return _items; }
   auto begin() const { return _items.begin(); }
@@ -172,7 +191,11 @@ class SyncedList final : public SyncedCollection {
   Signal<SyncOperation, int, const T&, const T&> Callback;
 
  private:
-  void ReadChange(SyncOperation operation, Reader& reader) override {
+  size_t WriteAdds(Writer& writer) const override {
+    for (const T& item : _items) writer.Write(SyncOperation::Add, item);
+    return _items.size();
+  }
+  void ReadOperation(SyncOperation operation, Reader& reader) override {
     if (operation == SyncOperation::Clear) return Clear();
     if (operation == SyncOperation::Add) return Add(reader.Read<T>());
     const auto index = reader.Read<int>();
@@ -188,7 +211,8 @@ template <class Key, class Value>
 class SyncedMap final : public SyncedCollection {
  public:
   SyncedMap() = default;
-  explicit SyncedMap(NetworkObject& owner) : SyncedCollection(owner) {}
+  explicit SyncedMap(NetworkObject& owner, Audience audience = Audience::Everyone)
+      : SyncedCollection(owner, audience) {}
 
   auto begin() const { return _entries.begin(); }
   auto end() const { return _entries.end(); }
@@ -256,7 +280,11 @@ class SyncedMap final : public SyncedCollection {
     return place;
   }
 
-  void ReadChange(SyncOperation operation, Reader& reader) override {
+  size_t WriteAdds(Writer& writer) const override {
+    for (const auto& [key, value] : _entries) writer.Write(SyncOperation::Add, key, value);
+    return _entries.size();
+  }
+  void ReadOperation(SyncOperation operation, Reader& reader) override {
     if (operation == SyncOperation::Clear) return Clear();
     Key key = reader.Read<Key>();
     if (operation == SyncOperation::Remove) {

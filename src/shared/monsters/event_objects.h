@@ -8,7 +8,6 @@ namespace morvane {
 // Can be attacked when its turn has come, and never fights back. With a "blockSize" it also bars the way.
 class EventObjectEntity : public GameEntity {
  public:
-  SyncedLevel _eventObjectLevel{*this};
   Synced<int32_t> _maxHp{*this};
   Synced<bool> _canBeAttacked{*this};
 

@@ -32,7 +32,6 @@ class Monster : public GameEntity {
   Monster();
   ~Monster() override;
 
-  SyncedLevel _monsterLevel{*this};
   Synced<morvane::State> _state{*this};
   Synced<int32_t> maxHp{*this};
 

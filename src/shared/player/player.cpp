@@ -58,6 +58,13 @@ void Player::ClientStatsChanged() {
   StatsChangedCallback.Emit();
 }
 
+ConnectionId Player::PeerConnection() const {
+  if (!IsTrading()) return kNoConnection;
+  const Player* partner = OnlinePlayers(GetWorld()).Find(TradeRequestFrom());
+  const bool trades = partner && partner->IsTrading() && partner->TradeRequestFrom() == Nickname();
+  return trades ? partner->OwnerConnection() : kNoConnection;
+}
+
 bool Player::CanAttackTarget(const GameEntity* target) const {
   if (!target || !target->CanBeAttacked()) return false;
   const Player* other = AsPlayer(target);

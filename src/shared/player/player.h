@@ -116,6 +116,8 @@ class Player final : public PlayerProtocol {
 
   // The rest is the server's.
   std::optional<uint8_t> ServerGetRegion() const override { return _region.Id; }
+  // The partner's connection while a trade runs, since its window shows this side's offer.
+  ConnectionId PeerConnection() const override;
   // The town's respawn point.
   Vec2 SpawnPosition() const;
   int32_t OutlawPoints() const { return _outlawPoints; }

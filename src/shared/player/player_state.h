@@ -17,28 +17,27 @@
 namespace morvane {
 
 // The server's components write the members; everyone else reads them, mostly through the accessors below.
+// Each member says who is sent it: by default everyone in sight, since others' clients draw the player, its bars and
+// its name plate from them; what is only the player's business reaches its own client, and the trade's its partner.
 class PlayerState : public GameEntity {
- private:
-  SyncedLevel _playerLevel{*this};
-
  public:
   ~PlayerState() override;
 
-  Synced<std::string> _tradeRequestFrom{*this};  // who asked to trade, then the partner
-  Synced<morvane::TradeStatus> _tradeStatus{*this};
-  Synced<uint64_t> _tradeOfferCoins{*this};
+  Synced<std::string> _tradeRequestFrom{*this, Audience::Owner};  // who asked to trade, then the partner
+  Synced<morvane::TradeStatus> _tradeStatus{*this, Audience::OwnerAndPeer};
+  Synced<uint64_t> _tradeOfferCoins{*this, Audience::OwnerAndPeer};
   Synced<morvane::Party> _party{*this};
-  Synced<std::string> partyInvitationFrom{*this};
-  Synced<std::string> guildInvitationFrom{*this};
-  Synced<uint64_t> _coins{*this};
-  Synced<uint64_t> _storageCoins{*this};
+  Synced<std::string> partyInvitationFrom{*this, Audience::Owner};
+  Synced<std::string> guildInvitationFrom{*this, Audience::Owner};
+  Synced<uint64_t> _coins{*this, Audience::Owner};
+  Synced<uint64_t> _storageCoins{*this, Audience::Owner};
   Synced<EquipmentSet> _activeSetNumber{*this};  // 0 until the character is loaded
   Synced<GameGuild> _guild{*this};
   Synced<uint8_t> _outlawLevel{*this};
   Synced<morvane::Status> _status{*this};
-  Synced<Vec2> _movement{*this};
-  Synced<int64_t> _experience{*this};
-  Synced<int32_t> _points{*this};
+  Synced<Vec2> _movement{*this, Audience::Owner};
+  Synced<int64_t> _experience{*this, Audience::Owner};
+  Synced<int32_t> _points{*this, Audience::Owner};
   Synced<int32_t> _mana{*this};
   Synced<int32_t> _strength{*this};
   Synced<int32_t> _agility{*this};
@@ -46,31 +45,31 @@ class PlayerState : public GameEntity {
   Synced<int32_t> _intelligence{*this};
   Synced<int32_t> _wisdom{*this};
   Synced<std::string> _playerSpriteName{*this};
-  Synced<float> _potionNextTimeUse{*this};
-  Synced<float> _etherNextTimeUse{*this};
-  Synced<float> _switchSetNextTimeUse{*this};
-  Synced<bool> _isAutoAttackOn{*this};
+  Synced<float> _potionNextTimeUse{*this, Audience::Owner};
+  Synced<float> _etherNextTimeUse{*this, Audience::Owner};
+  Synced<float> _switchSetNextTimeUse{*this, Audience::Owner};
+  Synced<bool> _isAutoAttackOn{*this, Audience::Owner};
   Synced<bool> _pvpOn{*this};
-  Synced<double> _skillAnimationWaitingTo{*this};  // holds the player still until then
-  Synced<uint8_t> _mainQuestProgress{*this};
-  Synced<bool> _isMainQuestDone{*this};
-  Synced<bool> _isMainQuestAccepted{*this};
-  Synced<uint8_t> _mainQuestFirstProgress{*this};
-  Synced<uint8_t> _mainQuestSecondProgress{*this};
+  Synced<double> _skillAnimationWaitingTo{*this, Audience::Owner};  // holds the player still until then
+  Synced<uint8_t> _mainQuestProgress{*this, Audience::Owner};
+  Synced<bool> _isMainQuestDone{*this, Audience::Owner};
+  Synced<bool> _isMainQuestAccepted{*this, Audience::Owner};
+  Synced<uint8_t> _mainQuestFirstProgress{*this, Audience::Owner};
+  Synced<uint8_t> _mainQuestSecondProgress{*this, Audience::Owner};
 
-  SyncedList<NetId> _outlaws{*this};  // recent attackers, who may be struck back
-  SyncedList<GameItem> _inventory{*this};
-  SyncedList<GameItem> _storage{*this};
-  SyncedList<NetId> _friendRequests{*this};
-  SyncedMap<std::string, GameFriend> _friendsList{*this};
-  SyncedMap<uint8_t, GameItem> _equipment{*this};                // by CharacterEquipmentType
-  SyncedMap<uint8_t, GameProfession> _professions{*this};        // by WeaponType
-  SyncedMap<uint8_t, GameSkill> _skills{*this};                  // by CharacterSkillType
-  SyncedMap<uint8_t, EquipedSkills> _equipedSetOfSkills{*this};  // by WeaponType
-  SyncedMap<uint8_t, uint8_t> _activeSetOfSkills{*this};         // the skill in each slot of the bar, or 0
-  SyncedMap<uint8_t, float> _activePassiveSkills{*this};         // by CharacterSkillType
-  SyncedList<uint8_t> _tradeOfferItems{*this};                   // inventory indexes
-  SyncedList<std::string> _tradeChatMessages{*this};
+  SyncedList<NetId> _outlaws{*this, Audience::Owner};  // recent attackers, who may be struck back
+  SyncedList<GameItem> _inventory{*this, Audience::OwnerAndPeer};
+  SyncedList<GameItem> _storage{*this, Audience::Owner};
+  SyncedList<NetId> _friendRequests{*this, Audience::Owner};
+  SyncedMap<std::string, GameFriend> _friendsList{*this, Audience::Owner};
+  SyncedMap<uint8_t, GameItem> _equipment{*this};                                 // by CharacterEquipmentType
+  SyncedMap<uint8_t, GameProfession> _professions{*this, Audience::Owner};        // by WeaponType
+  SyncedMap<uint8_t, GameSkill> _skills{*this, Audience::Owner};                  // by CharacterSkillType
+  SyncedMap<uint8_t, EquipedSkills> _equipedSetOfSkills{*this, Audience::Owner};  // by WeaponType
+  SyncedMap<uint8_t, uint8_t> _activeSetOfSkills{*this, Audience::Owner};  // the skill in each slot of the bar, or 0
+  SyncedMap<uint8_t, float> _activePassiveSkills{*this};                   // by CharacterSkillType
+  SyncedList<uint8_t> _tradeOfferItems{*this, Audience::OwnerAndPeer};     // inventory indexes
+  SyncedList<std::string> _tradeChatMessages{*this, Audience::OwnerAndPeer};
 
   const std::string& TradeRequestFrom() const { return _tradeRequestFrom; }
   morvane::TradeStatus TradeStatus() const { return _tradeStatus; }

@@ -36,8 +36,8 @@ class Base : public NetworkObject {
 
 class Pawn : public Base {
  public:
-  SyncedLevel level{*this};
   Synced<std::string> title{*this};
+  Synced<int> purse{*this, Audience::Owner};
   SyncedList<int> bag{*this};
   SyncedMap<uint8_t, std::string> notes{*this};
   MORVANE_COMMAND(CmdHeal, int);
@@ -353,14 +353,19 @@ TEST_F(Network, ClientsEndUpRightWhateverHappensAlsoInsideTheLayersOwnHooks) {
   }
 }
 
-TEST_F(Network, ADeltaRepeatsTheMaskForEachClassAndCarriesOnlyWhatChanged) {
+TEST_F(Network, ADeltaNumbersWhatChangedAmongWhatTheSightMaySee) {
   Listen();
   auto& pawn = server.Instantiate<Pawn>("Pawn");
   pawn.hp = 0;
   pawn.title = "A";
-  Writer delta;
-  pawn.WriteDelta(delta);
-  EXPECT_EQ(delta.Data(), (Bytes{0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'A'}));
+  pawn.purse = 9;
+  Writer stranger, owner, after;
+  EXPECT_TRUE(pawn.WriteDelta(stranger, Audience::Everyone));
+  EXPECT_TRUE(pawn.WriteDelta(owner, Audience::Owner));
+  pawn.ForgetChanges();
+  EXPECT_FALSE(pawn.WriteDelta(after, Audience::Owner));
+  EXPECT_EQ(stranger.Data(), (Bytes{0x81, 2, 0, 'A'}));
+  EXPECT_EQ(owner.Data(), (Bytes{1, 2, 0, 'A', 0x82, 9, 0, 0, 0}));
 }
 
 // Over a real socket a flood arrives in many reads.

@@ -12,9 +12,9 @@ constexpr double kMessageSeconds = 5;
 
 bool HasRoomForFriend(const Player& player) { return player._friendsList.Count() < BaseConstants::MaxFriends; }
 
+// Another's friends are not sent here, so the server alone knows whether the target has room.
 bool CanBecomeFriends(const Player& local, const Player& target) {
-  return HasRoomForFriend(local) && HasRoomForFriend(target) && !local._friendsList.Contains(target.Nickname()) &&
-         !target._friendsList.Contains(local.Nickname());
+  return HasRoomForFriend(local) && !local._friendsList.Contains(target.Nickname());
 }
 
 std::string InviteToParty(Player& local, Player& target) {
@@ -33,13 +33,14 @@ std::string InviteToTrade(Player& local, Player& target) {
     return target.Nickname() + " is too far away to send trade invitation";
   }
   if (local.TradeStatus() != TradeStatus::Free) return "You're already trading with someone";
-  if (!IsBlank(target.TradeRequestFrom())) return target.Nickname() + " is busy trading with another player";
+  // Another's invitations are not sent here; one that is waiting for an answer makes the server ignore this one.
+  if (target.IsTrading()) return target.Nickname() + " is busy trading with another player";
   local.CmdSendTradeInvitation(target.Nickname());
   return "";
 }
 
 std::string AskForFriendship(Player& local, Player& target) {
-  if (HasRoomForFriend(local) && HasRoomForFriend(target)) local.CmdSendFriendRequest(target.GetNetId());
+  if (HasRoomForFriend(local)) local.CmdSendFriendRequest(target.GetNetId());
   return "";
 }
 

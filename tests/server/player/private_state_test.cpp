@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "platform/net/tcp_transport.h"
+#include "support/test_server.h"
+
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+
+// Real sockets, keeping what each client receives, in the order the clients connected.
+class RecordingTransport : public Transport {
+ public:
+  std::unique_ptr<Listener> Listen(const std::string& address, uint16_t port) override {
+    return _inner->Listen(address, port);
+  }
+  std::unique_ptr<Link> Connect(const std::string& host, uint16_t port) override {
+    return std::make_unique<RecordedLink>(_inner->Connect(host, port), *received.emplace_back(new Bytes));
+  }
+  void Poll() override { _inner->Poll(); }
+
+  std::vector<std::unique_ptr<Bytes>> received;
+
+ private:
+  class RecordedLink : public Link {
+   public:
+    RecordedLink(std::unique_ptr<Link> inner, Bytes& record) : _inner(std::move(inner)), _record(record) {}
+    LinkState State() const override { return _inner->State(); }
+    void Send(std::span<const uint8_t> bytes) override { _inner->Send(bytes); }
+    void Receive(Bytes& into) override {
+      const size_t before = into.size();
+      _inner->Receive(into);
+      _record.insert(_record.end(), into.begin() + static_cast<ptrdiff_t>(before), into.end());
+    }
+    size_t Backlog() const override { return _inner->Backlog(); }
+    std::string PeerAddress() const override { return _inner->PeerAddress(); }
+
+   private:
+    std::unique_ptr<Link> _inner;
+    Bytes& _record;
+  };
+
+  std::shared_ptr<Transport> _inner = MakeTcpTransport();
+};
+
+bool Holds(const Bytes& stream, const Bytes& part) { return !std::ranges::search(stream, part).empty(); }
+
+GameItem Marked(std::string_view name, std::vector<EquipmentOptionType> options) {
+  GameItem item = TestItem(name, 1, 7);
+  item.SetOptions(std::optional(std::move(options)));
+  return item;
+}
+
+TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePartnerSeesTheOffer) {
+  const auto network = std::make_shared<RecordingTransport>();
+  TestServer server({.network = network});
+  using Option = EquipmentOptionType;
+  const GameItem carried = Marked("Ring", {Option::IncreaseMaxHpOption, Option::ExperienceOption});
+  const GameItem offered = Marked("Ring", {Option::IncreaseMaxManaOption, Option::DefenseSuccesRateOption});
+  const GameItem stored = Marked("Ring", {Option::DecreaseIncomingDamageOption, Option::IncreaseMaxHpOption});
+  const GameFriend secretFriend{"Zebulon", 31, 2, false};
+  constexpr uint64_t kStorageCoins = 0x0123456789ABCDEF;
+
+  TestClient& ann = server.Join({.name = "Ann", .coins = 987'654'321, .inventory = {carried, offered}});
+  TestClient& bob = server.Join({.name = "Bob", .position = {1, 0}});
+  TestClient& cid = server.Join({.name = "Cid", .position = {0, 1}});
+  Player& annOnServer = ann.OnServer();
+  annOnServer.Storage().Add(stored);
+  annOnServer._storageCoins = kStorageCoins;
+  annOnServer._friendsList.Set(secretFriend.name, secretFriend);
+
+  ann.Local().CmdSendTradeInvitation("Bob");
+  bob.AwaitOrSettle([&] { return bob.Local().TradeRequestFrom() == "Ann"; });
+  bob.Local().CmdTradeRequestAccept();
+  ann.AwaitOrSettle([&] { return ann.Local().IsTrading(); });
+  ann.Local().CmdAddTradeOfferItem(1);
+  ann.Local().CmdSetTradeCoins(40);
+  const auto annAsSeenBy = [&](TestClient& client) -> Player& {
+    return *FindSpawned<Player>(client.GetWorld(), annOnServer.GetNetId());
+  };
+  bob.AwaitOrSettle([&] { return annAsSeenBy(bob).TradeOfferCoins() == 40; });
+  EXPECT_THAT(annAsSeenBy(bob).TradeOfferItems().Items(), ElementsAre(1));
+  EXPECT_EQ(annAsSeenBy(bob).Inventory()[1], offered);
+
+  ann.Local().CmdStopTrading();
+  bob.AwaitOrSettle([&] { return !annAsSeenBy(bob).IsTrading(); });
+  annOnServer.Inventory().Add(Marked("Ring", {Option::ExperienceOption, Option::DefenseSuccesRateOption}));
+  ann.AwaitOrSettle([&] { return ann.Local().Inventory().Count() == 3; });
+  EXPECT_EQ(annAsSeenBy(bob).Inventory().Count(), 2) << "a former partner is told no more";
+
+  const Bytes& toAnn = *network->received.at(0);
+  const Bytes& toCid = *network->received.at(2);
+  const Bytes secrets[] = {ToBytes(carried),      ToBytes(offered),       ToBytes(stored),
+                           ToBytes(secretFriend), ToBytes(kStorageCoins), ToBytes(uint64_t{987'654'321})};
+  for (const Bytes& secret : secrets) {
+    EXPECT_TRUE(Holds(toAnn, secret)) << "the owner is sent it, so the search would find it";
+    EXPECT_FALSE(Holds(toCid, secret));
+  }
+  Player& annAtCid = annAsSeenBy(cid);
+  EXPECT_TRUE(annAtCid.Inventory().empty() && annAtCid.Storage().empty() && annAtCid.FriendsList().empty());
+  EXPECT_EQ(annAtCid.Nickname(), "Ann");
+}
+
+}  // namespace
+}  // namespace morvane
