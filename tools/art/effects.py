@@ -260,7 +260,7 @@ EFFECTS = {
     "BlinkAnimation": once(SMALL, .4, blink, sound="Blink"),
     "EvilEnergyAnimation": once(LARGE, .8, spirits, scale=reach(7), sound="Spell"),
     "InfernoRingAnimation": once(LARGE, .8, lambda t: fire_ring(t, FIRE), scale=reach(4), ground=True, sound="FireCast"),
-    "InfernoAnimation": once(MEDIUM, .6, fire_column, scale=.55),
+    "InfernoAnimation": once(MEDIUM, .6, fire_column, scale=.55, standing=True, scatter=.4),
     "InnerMagicAnimation": following(once(MEDIUM, .9, blessing(ARCANE, runes(18, ARCANE) + gem(0, 0, 11, VIOLET), -15), sound="Buff")),
     "JudgementBoltAnimation": once(LARGE, .55, thunderbolt, scale=1.3),
     "ManaShield": sprite_only(looping(MEDIUM, 12, lambda t: bubble(t, Tones(BLUE.shade, BLUE.light, ICE.light)))),

@@ -1,5 +1,7 @@
 #include "client/world/effects.h"
 
+#include <cmath>
+
 #include "client/world/skill_use.h"
 #include "platform/core/content.h"
 #include "shared/entities/geometry.h"
@@ -17,6 +19,8 @@ void Effect::Configure(const Properties& values) {
   _sprite = FindSprite(values.Get<std::string>("sprite"));
   _scale = values.Get("scale", _scale);
   _ground = values.Get("ground", _ground);
+  _standing = values.Get("standing", _standing);
+  _scatter = values.Get("scatter", _scatter);
   if (values.Has("duration")) {
     SetDuration(values.Get<float>("duration"));
   } else if (!_sprite || !_sprite->loop) {
@@ -30,12 +34,32 @@ void Effect::Update() {
   if (_lifetime && _lifetime->HasRunOut(GetWorld().DeltaTime())) Destroy();
 }
 
+Effect::Variation Effect::Vary() const {
+  if (_scatter <= 0) return {};
+  // A few numbers from 0 to 1 that only the place decides.
+  uint32_t seed = static_cast<uint32_t>(std::lround(Position().x * 16)) * 73856093u ^
+                  static_cast<uint32_t>(std::lround(Position().y * 16)) * 19349663u;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  next();
+  const float angle = next() * 6.2831853f, reach = next() * _scatter;
+  return {.shift = Vec2{std::cos(angle), std::sin(angle)} * reach,
+          .scale = 0.75f + 0.45f * next(),
+          .mirrored = next() < 0.5f,
+          .lead = 0.2f * next() * (_sprite ? _sprite->Duration() : 0)};
+}
+
 void Effect::Draw(Canvas& canvas) {
-  SpriteDraw picture = Standing(_sprite, Age(), Position());
-  picture.layer = _ground ? DrawLayer::Floor : DrawLayer::Effects;
-  picture.mirrored = _mirrored;
+  const Variation variation = Vary();
+  const Vec2 place = Position() + variation.shift;
+  SpriteDraw picture = Standing(_sprite, Age() + variation.lead, place);
+  // One that stands among the figures hides what is behind it and is hidden by what is in front.
+  picture.layer = _ground ? DrawLayer::Floor : _standing ? DrawLayer::Figures : DrawLayer::Effects;
+  picture.mirrored = _mirrored != variation.mirrored;
   picture.degrees = Rotation();
-  picture.scale = _scale * _growth;
+  picture.scale = _scale * _growth * variation.scale;
   canvas.Draw(picture);
 }
 

@@ -41,9 +41,21 @@ class Effect : public Drawn<SceneObject> {
   bool _mirrored = false;
 
  private:
+  // How one of many alike, set down side by side, differs from the others: a little aside, larger or smaller,
+  // mirrored, and ahead in its clip. Drawn from its place, so that every client sees the same.
+  struct Variation {
+    Vec2 shift{0, 0};
+    float scale = 1;
+    bool mirrored = false;
+    float lead = 0;  // Seconds.
+  };
+  Variation Vary() const;
+
   const Sprite* _sprite = nullptr;
   float _scale = 1;
   bool _ground = false;
+  bool _standing = false;
+  float _scatter = 0;
   std::optional<CustomAnimationDuration> _lifetime;
 };
 

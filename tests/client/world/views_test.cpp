@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "client/ui/base_ui_controller.h"
@@ -219,6 +221,36 @@ TEST_F(Views, EveryShippedEffectIsDrawnAndComesToAnEnd) {
   server.Run(4);
   EXPECT_THAT(ann.GetWorld().FindAll<Effect>(), IsEmpty());
   EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(Views, TheFlamesOfAnInfernoStandAmongTheFiguresAndNoTwoAreAlike) {
+  // As a caster's and the Phoenix's Inferno set them down: on every whole offset within four units of the caster.
+  for (int x = -4; x <= 4; ++x) {
+    for (int y = -4; y <= 4; ++y) {
+      if ((x != 0 || y != 0) && x * x + y * y <= 16)
+        bob.RpcPlaySkillAnimationWithDelay(Vec3(bob.Position() + Vec2(x, y), 0), 0, "InfernoAnimation", 0);
+    }
+  }
+  server.Run(0.2);
+  ann.screen.WorldSprites();
+  std::set<float> scales, shifts;
+  std::set<int> frames;
+  int flames = 0;
+  for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
+    const auto* flame = std::get_if<SpriteDraw>(&item);
+    if (!flame || !flame->sprite || flame->sprite->path != "Sprites/Effects/Inferno") continue;
+    ++flames;
+    EXPECT_EQ(flame->layer, DrawLayer::Figures);
+    EXPECT_EQ(flame->order, DepthOrder(flame->position.y));
+    scales.insert(flame->scale);
+    frames.insert(flame->frame);
+    shifts.insert(std::round((flame->position.x - std::round(flame->position.x)) * 20));
+  }
+  EXPECT_EQ(flames, 48);
+  EXPECT_GT(scales.size(), 24u);
+  EXPECT_GT(shifts.size(), 6u);
+  EXPECT_GT(frames.size(), 1u);
+  ann.screen.Screenshot("inferno");
 }
 
 TEST_F(Views, ASlainMonsterDiesVisiblyAndThenFades) {
