@@ -23,7 +23,7 @@ PlayerAttack::PlayerAttack(Player& player) : PlayerComponent(player) {
   player.CmdChaseTarget.Serve(*this, &PlayerAttack::CmdChaseTarget);
   player.CmdAutoAttack.Serve(*this, &PlayerAttack::CmdAutoAttack);
   player.CmdSetPvp.Serve(*this, [&player] { player._pvpOn = !player.IsPvpOn(); });
-  player.ServerUpdated.Connect(*this, &PlayerAttack::ServerUpdate);
+  player.JoinServerUpdate(*this);
   player.BlowLanded.Connect(*this, &PlayerAttack::RollOnHitPassives);
 }
 

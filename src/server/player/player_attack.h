@@ -3,12 +3,13 @@
 
 #include "platform/net/ids.h"
 #include "server/player/player_component.h"
+#include "shared/player/player_step.h"
 
 namespace morvane {
 
 class GameEntity;
 
-class PlayerAttack : public PlayerComponent {
+class PlayerAttack : public PlayerComponent, private PlayerStep {
  public:
   explicit PlayerAttack(Player& player);
 
@@ -17,7 +18,7 @@ class PlayerAttack : public PlayerComponent {
   void CmdChaseTarget(NetId netId);
   void CmdAutoAttack();
 
-  void ServerUpdate();
+  void ServerUpdate() override;
   void ServerNormalAttackEntity();
   void ServerAttackOrSkillChaseTarget();
   void StopChase();

@@ -22,6 +22,8 @@ PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player), _sessi
   player.CmdHandleInput.Serve(*this, &PlayerMovement::CmdHandleInput);
   player.CmdMouseMove.Serve(*this, &PlayerMovement::CmdMouseMove);
   player.CmdStopMoving.Serve(*this, &PlayerMovement::CmdStopMoving);
+  _speedOfItems = SpeedOfItems();
+  player._equipment.Callback.Connect(*this, [this] { _speedOfItems = SpeedOfItems(); });
 }
 
 void PlayerMovement::CmdHandleInput(Vec2 direction) {
@@ -93,13 +95,16 @@ void PlayerMovement::ServerHandleMovement() {
 }
 
 float PlayerMovement::Speed() const {
-  float speed = BaseConstants::PlayerMoveSpeed;
-  if (_player.NetworkTime() >= _player._lastTimeHitted + kSecondsSlowedByHit) {
-    if (_player.Worn(CharacterEquipmentType::Ids::Boots).itemLevel >= kGoodBootsLevel) speed = kGoodBootsSpeed;
-    if (!_player.Wings().IsEmpty()) speed = kWingsSpeed;
-  }
+  const bool isSlowedByHit = _player.NetworkTime() < _player._lastTimeHitted + kSecondsSlowedByHit;
+  const float speed = isSlowedByHit ? BaseConstants::PlayerMoveSpeed : _speedOfItems;
   if (!_player._isMovementSlowDown) return speed;
   return speed / (_player._movementSlowDownValue > 0 ? _player._movementSlowDownValue : kUsualSlowDown);
+}
+
+float PlayerMovement::SpeedOfItems() const {
+  if (!_player.Wings().IsEmpty()) return kWingsSpeed;
+  if (_player.Worn(CharacterEquipmentType::Ids::Boots).itemLevel >= kGoodBootsLevel) return kGoodBootsSpeed;
+  return BaseConstants::PlayerMoveSpeed;
 }
 
 }  // namespace morvane

@@ -21,11 +21,14 @@ class PlayerMovement : public PlayerComponent {
   void ServerHandleMovement();
   bool IsWalking() const;
   float Speed() const;
+  float SpeedOfItems() const;
 
   const PlayerSession& _session;
   // The client sends its keys only when they change, so the last direction holds until the next.
   Vec2 _input{0, 0};
   Vec2 _mouseMoveDestination{0, 0};
+  // Kept, since a walk asks for it in every step and the equipment seldom changes.
+  float _speedOfItems = 0;
 };
 
 }  // namespace morvane

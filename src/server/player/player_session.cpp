@@ -48,7 +48,7 @@ void PlayerSession::Enter(ConnectionId connection) {
   GetWorld().Server().AddPlayer(connection, _player);
 
   _inWorld = true;
-  _player.ServerUpdated.Connect(*this, &PlayerSession::SaveWhenDue);
+  _player.JoinServerUpdate(*this);
   _player.Acted.Connect(*this, &PlayerSession::ServerStopDisconnectCouting);
   MorvaneNetworkManager::Singleton(GetWorld())->SavingPlayers.Connect(*this, &PlayerSession::SaveOnServerDestroy);
   Entered.Emit();

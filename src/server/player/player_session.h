@@ -8,13 +8,14 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/signal.h"
 #include "platform/net/ids.h"
+#include "shared/player/player_step.h"
 
 namespace morvane {
 
 class Player;
 
 // The first component of a server's player, so that the others can connect to it as they are made.
-class PlayerSession : public Component {
+class PlayerSession : public Component, private PlayerStep {
  public:
   explicit PlayerSession(Player& player);
 
@@ -47,6 +48,7 @@ class PlayerSession : public Component {
 
   void OnDestroy() override;
   void RestoreIfFallen();
+  void ServerUpdate() override { SaveWhenDue(); }
   void SaveWhenDue();
   void ServerStopDisconnectCouting();
   void SaveOnServerDestroy();

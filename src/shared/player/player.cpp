@@ -26,6 +26,8 @@ Player* Player::LocalPlayer(World& world) {
 void Player::OnAwake() {
   Attach<Collider>(*this, Layer::Player, Shape::Circle(BodyRadius()));
   _equipment.Callback.Connect(*this, &Player::SetItemModifiers);
+  buffs.Callback.Connect(*this, [this] { ++_statisticsVersion; });
+  _activePassiveSkills.Callback.Connect(*this, [this] { ++_statisticsVersion; });
   if (IsClient()) RelayChanges();
 }
 
@@ -37,6 +39,11 @@ void Player::OnStartClient() {
 // On the server, leaving the registry is the last step of leaving the world.
 void Player::OnDestroy() {
   if (IsClient()) OnlinePlayers(GetWorld()).Remove(*this);
+}
+
+void Player::SetItemModifiers() {
+  _modifiers = ItemModifiers::Of(*this);
+  ++_statisticsVersion;
 }
 
 void Player::RelayChanges() {
@@ -93,7 +100,7 @@ Vec2 Player::SpawnPosition() const {
 
 void Player::ServerUpdate() {
   if (Status() == Status::ForceMove && !IsForceMoving()) _status = Status::IDLE;
-  ServerUpdated.Emit();
+  for (PlayerStep* step : _serverSteps) Guard([step] { step->ServerUpdate(); });
   ServerUpdateHpAndManPool();
 }
 

@@ -1,6 +1,7 @@
 // A character in the world: its statistics, its small rules, and the signals by which each role's components join it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "shared/player/player_formula.h"
 #include "shared/player/player_protocol.h"
 #include "shared/player/player_registry.h"
+#include "shared/player/player_step.h"
 
 namespace morvane {
 
@@ -40,8 +42,10 @@ class Player final : public PlayerProtocol {
   uint8_t _chaseCharacterSkillType = 0;
   const std::string& Map() const { return _map; }
 
-  // Raised on the server: the entity's frame, its two ticks and its death.
-  Signal<> ServerUpdated, ServerTicked, ServerRegenTicked, Died;
+  // Raised on the server: the entity's two ticks and its death.
+  Signal<> ServerTicked, ServerRegenTicked, Died;
+  // The entity's frame on the server runs these, in the order they joined, before the pools are clamped.
+  void JoinServerUpdate(PlayerStep& step) { _serverSteps.push_back(&step); }
   // Raised on the server by the operations further down, for the components that carry them out.
   Signal<int64_t> ExperienceAwarded;
   Signal<GameEntity&> MonsterDefeated;
@@ -65,7 +69,7 @@ class Player final : public PlayerProtocol {
   // Statistics. Both roles compute them on every read; only the item modifiers are kept.
   morvane::PlayerFormula PlayerFormula() const { return morvane::PlayerFormula(*this); }
   const ItemModifiers& Modifiers() const { return _modifiers; }
-  void SetItemModifiers() { _modifiers = ItemModifiers::Of(*this); }
+  void SetItemModifiers();
   int32_t MaxHp() const;
   int32_t MaxMana() const;
   int32_t MaxHealthPoints() const override { return MaxHp(); }
@@ -178,7 +182,18 @@ class Player final : public PlayerProtocol {
   float CalculateAttackRate(float statsAttackRate) const;
   float CalculateDefenseRate(float statsDefenseRate) const;
 
+  // What the clamp of each frame holds the pools to, with the values that it was computed from.
+  struct PoolLimits {
+    std::array<int32_t, 7> stats{};
+    uint32_t version = 0;
+    int32_t maxHp = 0, maxMana = 0;
+  };
+
+  std::vector<PlayerStep*> _serverSteps;
   ItemModifiers _modifiers;
+  // Counts the changes of the items' modifiers, the buffs and the passive skills.
+  uint32_t _statisticsVersion = 1;
+  PoolLimits _poolLimits;
   int32_t _outlawPoints = 0;
 };
 

@@ -65,10 +65,16 @@ void Player::ServerStatsChanged() {
   SetItemModifiers();
 }
 
+// Each frame clamps, so the maxima are computed again only when what they depend on has changed.
 void Player::ServerUpdateHpAndManPool() {
   if (!ServerOnly()) return;
-  _hp = std::min(Hp(), MaxHp());
-  _mana = std::min(Mana(), MaxMana());
+  const std::array stats{
+      Level(), Strength(), Agility(), Vitality(), Intelligence(), Wisdom(), static_cast<int32_t>(ActiveEquipmentSet())};
+  if (stats != _poolLimits.stats || _statisticsVersion != _poolLimits.version) {
+    _poolLimits = PoolLimits{.stats = stats, .version = _statisticsVersion, .maxHp = MaxHp(), .maxMana = MaxMana()};
+  }
+  _hp = std::min(Hp(), _poolLimits.maxHp);
+  _mana = std::min(Mana(), _poolLimits.maxMana);
 }
 
 void Player::ServerAddGold(int32_t value) {
