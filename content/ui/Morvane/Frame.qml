@@ -15,7 +15,7 @@ Panel {
     readonly property Item header: Item {
         parent: frame
         width: frame.width
-        height: 48
+        height: Theme.headerHeight
 
         Plate {
             anchors { fill: parent; margins: 3; bottomMargin: 0 }

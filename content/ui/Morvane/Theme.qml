@@ -44,6 +44,8 @@ QtObject {
     readonly property int gap: 8
     readonly property int padding: 16
     readonly property int controlHeight: 36
+    // A frame's header, which holds its title and its close button.
+    readonly property int headerHeight: 48
 
     // The z of a layout's root. Within one layer, the window shown last is on top.
     readonly property int hudLayer: 0

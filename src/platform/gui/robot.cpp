@@ -136,6 +136,28 @@ std::vector<std::string> Robot::ClippedTexts() const {
   return clipped;
 }
 
+std::vector<std::string> Robot::ControlsUnder(const Widget& widget, double lowestLayer) const {
+  Settle();
+  std::vector<std::string> covered;
+  const QQuickItem* over = ItemOf(widget);
+  if (!over || !over->isVisible()) return covered;
+  const QRectF area = over->mapRectToScene(QRectF({}, over->size()));
+  const auto rootOf = [layouts = _stage.Layouts()](const QQuickItem* item) {
+    while (item->parentItem() && item->parentItem() != layouts) item = item->parentItem();
+    return item;
+  };
+  Walk(*_stage.Layouts(), [&](QQuickItem& item) {
+    const bool control = item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput");
+    const QQuickItem* root = rootOf(&item);
+    if (!control || root == rootOf(over) || root->z() < lowestLayer || !item.isEnabled()) return;
+    if (area.intersects(item.mapRectToScene(QRectF({}, item.size())))) {
+      const QString name = item.objectName();
+      covered.push_back((name.isEmpty() ? item.property("text").toString() : name).toStdString());
+    }
+  });
+  return covered;
+}
+
 std::vector<std::string> Robot::SmallTexts(double pixels) const {
   Settle();
   std::vector<std::string> small;

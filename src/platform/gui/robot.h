@@ -27,6 +27,9 @@ class Robot {
   Vec2 Reach(const Widget& widget, Vec2 share = {0.5f, 0.5f}) const;
   // The shown texts that are cut short, or are drawn beyond the window, their panel or something that clips them.
   std::vector<std::string> ClippedTexts() const;
+  // The shown buttons and fields that lie under the widget, in other layouts whose root has at least this `z`; by
+  // name or else by text.
+  std::vector<std::string> ControlsUnder(const Widget& widget, double lowestLayer) const;
   // The shown texts whose letters are fewer pixels high than this.
   std::vector<std::string> SmallTexts(double pixels) const;
   const std::vector<std::string>& LayoutWarnings() const;

@@ -8,6 +8,7 @@
 #include "platform/net/network_server.h"
 #include "shared/network/notice_messages.h"
 #include "support/gui/test_game.h"
+#include "support/gui/town_game.h"
 
 namespace morvane {
 namespace {
@@ -91,6 +92,29 @@ TEST(Hud, EachMessageHasItsLabelAndItsFullTime) {
   EXPECT_TRUE(game.screen.Shows("Notice"));
   game.server.Skip(4);
   EXPECT_FALSE(game.screen.Shows("Notice"));
+}
+
+// The Chaos Castle's countdown once lay over the Merchant's header and the market's tabs.
+TEST(Hud, MessagesStayReadableAndCoverNoControlOfAnOpenWindow) {
+  constexpr double kWindowLayer = 10;  // as in the theme
+  for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 540), std::pair(1920, 1080)}) {
+    TownGame game({}, {.width = width, .height = height});
+    for (const char* figure : {"Storage1", "PotionSeller", "Enchanter", "ResetManager"}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", figure, width, height));
+      game.TalkTo(figure);
+      game.OnServer().TargetRpcShowServerMessage("Chaos Castle opens in 2 minutes");
+      game.OnServer().TargetRpcShowGameMessage("Crab: 4/10");
+      game.OnServer().TargetRpcShowErrorMessage("There is no space in inventory");
+      game.server.Settle();
+      for (const std::string message : {"serverMessage", "gameMessage", "errorMessage"}) {
+        EXPECT_TRUE(game.screen.IsShown(message));
+        EXPECT_THAT(game.screen.GetRobot().ControlsUnder(game.screen.Find(message + "/plate"), kWindowLayer), IsEmpty())
+            << message;
+      }
+      game.Look(fmt::format("messages_{}_{}", figure, height));
+      game.Click("close");
+    }
+  }
 }
 
 TEST(Hud, EndsWithThePlayerAndLeavesNothingOnTheScreen) {

@@ -7,6 +7,12 @@ constexpr double kBannerSeconds = 4;
 constexpr double kServerMessageSeconds = 20;
 constexpr double kMessageSeconds = 10;
 
+// The layout's own placing of its columns.
+struct Columns : Widget {
+  explicit Columns(const Widget& root) : Widget(root) {}
+  void Place() const { Call("place"); }
+};
+
 }  // namespace
 
 MessageLabels::MessageLabels(Widget banner)
@@ -15,6 +21,12 @@ MessageLabels::MessageLabels(Widget banner)
       _serverMessage(*this, Find("serverMessage"), kServerMessageSeconds),
       _gameMessage(*this, Find("gameMessage"), kMessageSeconds),
       _errorMessage(*this, Find("errorMessage"), kMessageSeconds) {}
+
+void MessageLabels::Update() {
+  for (const char* message : {"serverMessage", "gameMessage", "errorMessage"}) {
+    if (Find(message).IsShown()) return Columns(Root()).Place();
+  }
+}
 
 void MessageLabels::ShowMapName(const std::string& regionName) {
   _fade.Stop();

@@ -21,6 +21,8 @@ class MessageLabels : public Window {
 
  private:
   void Awake() override { Show(); }
+  // Moves the messages clear of the windows that are open now.
+  void Update() override;
   Routine FadeBanner();
 
   Widget _banner;
