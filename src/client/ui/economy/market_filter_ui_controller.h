@@ -19,6 +19,8 @@ class MarketFilterUIController : public Window {
   Signal<const MarketFilterResult&> FilterChangedEvent;
 
   void SetupDefaultCategory() { BaseCategorySelect(CategoryType::Weapon); }
+  // What is chosen now: the object that the event passes.
+  const MarketFilterResult& Result() const { return _result; }
 
  private:
   void BaseCategorySelect(CategoryType category);

@@ -136,15 +136,18 @@ TEST_F(MarketWindowTest, FiltersWithOneRequestForEachChange) {
 
 TEST_F(MarketWindowTest, PutsOnSaleWhatWasChosen) {
   Open();
+  // The Weapons chip is lit, and so only weapons are listed.
   Click("sellTab");
-  EXPECT_THAT(NamesIn(_screen, "sellPage/rows"), ElementsAre("Mace", "Potion", "Bow +2"));
+  EXPECT_THAT(NamesIn(_screen, "sellPage/rows"), ElementsAre("Mace", "Bow +2"));
   _game.Look("market-sell");
   Click("sellPage/rows/1");
   Click("itemInfo/sell");
   _game.OnServer().Inventory().RemoveAt(0);
   _game.server.Settle();
   EXPECT_FALSE(_screen.IsShown("sellDetails"));
+  EXPECT_THAT(NamesIn(_screen, "sellPage/rows"), ElementsAre("Bow +2"));
 
+  Click("filter/usable");
   Click("sellPage/rows/0");
   Click("itemInfo/sell");
   const std::array<const char*, 3> corrections[] = {{"amount", "30", "20"},
