@@ -133,6 +133,10 @@ void CraftingUIController::Draw() {
   if (recipe) _chanceOrbs.SetOdds(recipe->BaseCraftChance, recipe->OrbChanceInrease);
   _inventory.Fill(_player->Inventory().Items(), &ItemListUISlot::SetForEnchanting,
                   [this](const GameItem& item) { return FitsPossibleRecipes(item); });
+  // What is on the anvil, or would be refused as one more, cannot be selected.
+  _inventory.EnableActions([this](uint8_t place) {
+    return _selectedItems.size() < kIngredientSockets && !Contains(_selectedItems, _player->Inventory()[place]);
+  });
 }
 
 void CraftingUIController::WriteRecipe(const CraftingRecipe& recipe, const Widget& row) {

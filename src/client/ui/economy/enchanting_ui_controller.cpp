@@ -76,6 +76,7 @@ void EnchantingUIController::SelectItemClickEvent(uint8_t position) {
   _position = position;
   _chosenItem.SetForEnchantingItemInfo(_player->Inventory()[position], position);
   _chosenItem.Show();
+  _items.EnableActions([position](uint8_t place) { return place != position; });
   _selectOrbSection.Show();
   ForgetOrb();
   RefreshView();

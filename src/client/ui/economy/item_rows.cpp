@@ -29,4 +29,10 @@ void ItemRows::FillPlaces(const std::vector<GameItem>& items, const std::vector<
   }
 }
 
+void ItemRows::EnableActions(const std::function<bool(uint8_t place)>& enabled) const {
+  for (const Handle<ItemListUISlot>& slot : _slots) {
+    if (slot) slot->SetActionEnabled(enabled(slot->Index()));
+  }
+}
+
 }  // namespace morvane

@@ -23,6 +23,8 @@ class ItemRows : public Window {
   // One row for each of the places, in their order; that of a place beyond the items stays blank.
   void FillPlaces(const std::vector<GameItem>& items, const std::vector<uint8_t>& places, const SetUp& setUp);
   void Clear() { FillPlaces({}, {}, {}); }
+  // Disables the action of each listed item whose place the predicate refuses, and enables the others.
+  void EnableActions(const std::function<bool(uint8_t place)>& enabled) const;
   void Rewind() const { _list.Rewind(); }
 
  private:

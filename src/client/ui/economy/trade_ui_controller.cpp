@@ -3,6 +3,7 @@
 #include "client/ui/ui_utils.h"
 #include "client/world/client_player.h"
 #include "platform/core/parse_number.h"
+#include "shared/model/collections.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -77,6 +78,8 @@ void TradeUIController::DrawItems() {
     side ? rows.FillPlaces(side->Inventory().Items(), side->TradeOfferItems().Items(), setUp) : rows.Clear();
   };
   _inventory.Fill(GetPlayer()->Inventory().Items(), &ItemListUISlot::SetForTrade);
+  const std::vector<uint8_t>& offered = GetPlayer()->TradeOfferItems().Items();
+  _inventory.EnableActions([&offered](uint8_t place) { return !Contains(offered, place); });
   drawOffer(_ownOffer, GetPlayer(), &ItemListUISlot::SetRemove);
   drawOffer(_partnerOffer, _partner.Get(), &ItemListUISlot::SetOther);
 }

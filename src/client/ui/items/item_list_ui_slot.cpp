@@ -33,6 +33,7 @@ void ItemListUISlot::Fill(const GameItem& item, uint8_t index, std::string_view 
   Set(item, index);
   _actionButton.SetText(action);
   _actionButton.SetActive(!action.empty());
+  _actionButton.SetEnabled(true);
 }
 
 }  // namespace morvane

@@ -26,6 +26,10 @@ class ItemListUISlot : public Window {
   // A quest item cannot change hands, and gets no button.
   void SetForStorage(const GameItem& item, uint8_t index, std::string_view buttonName);
 
+  // A button whose action would change nothing looks so. Filling the row enables it again.
+  void SetActionEnabled(bool enabled) const { _actionButton.SetEnabled(enabled); }
+  uint8_t Index() const { return _index; }
+
   void SetInfoText(std::string_view text) { _itemInfo.SetText(text); }
   void SetPrice(int32_t coins) { Label(Find("priceTag")).SetText(std::to_string(coins)); }
   void Clear();

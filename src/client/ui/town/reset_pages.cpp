@@ -13,6 +13,16 @@ bool HasSpentPoints(const Player& player, WeaponType weapon) {
   return profession && profession->level != profession->points;
 }
 
+// The server would refuse it: the statistic is at its floor, or the player cannot pay.
+bool CanReset(const Player& player, Stat stat, ResetAmount amount) {
+  return player.Statistic(stat) > BaseConstants::BaseStat &&
+         std::cmp_greater_equal(player.Coins(), CalculateResetStatsCost(player, stat, amount));
+}
+
+bool CanReset(const Player& player, WeaponType weapon) {
+  return HasSpentPoints(player, weapon) && player.Coins() >= CalculateResetProfessionCost(player, weapon.Id);
+}
+
 std::string PriceOf(const Player& player, WeaponType weapon) {
   if (!HasSpentPoints(player, weapon)) return "Nothing to reset";
   const uint32_t cost = CalculateResetProfessionCost(player, weapon.Id);
@@ -26,7 +36,9 @@ ResetStatsUIController::ResetStatsUIController(Widget root) : Window(std::move(r
     const Widget row = Find(NameOf(stat));
     _values.emplace_back(stat, row.Find("value"));
     for (const ResetAmount amount : EnumValues<ResetAmount>()) {
-      Button(row.Find(NameOf(amount))).AddListener([this, stat, amount] { ResetPointAction(stat, amount); });
+      const Button button = row.Find(NameOf(amount));
+      button.AddListener([this, stat, amount] { ResetPointAction(stat, amount); });
+      _amounts.push_back({stat, amount, button});
     }
   }
 }
@@ -38,34 +50,35 @@ void ResetStatsUIController::Update() {
   _price.SetText(player->Level() <= BaseConstants::FreeStatReset ? "FREE"
                                                                  : std::to_string(ResetStatPointCost(*player)));
   for (const auto& [stat, label] : _values) label.SetText(fmt::format("{}: {}", NameOf(stat), player->Statistic(stat)));
+  for (const auto& [stat, amount, button] : _amounts) button.SetEnabled(CanReset(*player, stat, amount));
 }
 
 void ResetStatsUIController::ResetPointAction(Stat stat, ResetAmount amount) {
   Player* player = Player::LocalPlayer(GetWorld());
-  if (!player || std::as_const(*player).Statistic(stat) <= BaseConstants::BaseStat) return;
-  if (std::cmp_less(player->Coins(), CalculateResetStatsCost(*player, stat, amount))) return;
-  player->CmdResetStats(stat, amount);
+  if (player && CanReset(*player, stat, amount)) player->CmdResetStats(stat, amount);
 }
 
 ResetProfessionUIController::ResetProfessionUIController(Widget root) : Window(std::move(root)) {
   using W = WeaponType;
   for (const WeaponType weapon : {W::Axe, W::Sword, W::Spear, W::Bow, W::Staff, W::Mace}) {
     const Widget card = Find(weapon.Name);
-    _prices.emplace_back(weapon, card.Find("price"));
-    Button(card.Find("reset")).AddListener([this, weapon] { ResetProfession(weapon); });
+    _cards.push_back({weapon, card.Find("price"), card.Find("reset")});
+    _cards.back().reset.AddListener([this, weapon] { ResetProfession(weapon); });
   }
 }
 
 void ResetProfessionUIController::Update() {
   const Player* player = Player::LocalPlayer(GetWorld());
   if (!player) return;
-  for (const auto& [weapon, label] : _prices) label.SetText(PriceOf(*player, weapon));
+  for (const auto& [weapon, price, reset] : _cards) {
+    price.SetText(PriceOf(*player, weapon));
+    reset.SetEnabled(CanReset(*player, weapon));
+  }
 }
 
 void ResetProfessionUIController::ResetProfession(WeaponType weapon) {
   Player* player = Player::LocalPlayer(GetWorld());
-  if (!player || !HasSpentPoints(*player, weapon)) return;
-  if (player->Coins() >= CalculateResetProfessionCost(*player, weapon.Id)) player->CmdResetProfession(weapon.Id);
+  if (player && CanReset(*player, weapon)) player->CmdResetProfession(weapon.Id);
 }
 
 }  // namespace morvane

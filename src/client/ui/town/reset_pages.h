@@ -15,8 +15,15 @@ class ResetStatsUIController : public Window {
   void Update() override;
   void ResetPointAction(Stat stat, ResetAmount amount);
 
+  struct AmountButton {
+    Stat stat;
+    ResetAmount amount;
+    Button button;
+  };
+
   Label _coins = Find("coins"), _price = Find("price");
   std::vector<std::pair<Stat, Label>> _values;
+  std::vector<AmountButton> _amounts;
 };
 
 class ResetProfessionUIController : public Window {
@@ -27,7 +34,13 @@ class ResetProfessionUIController : public Window {
   void Update() override;
   void ResetProfession(WeaponType weapon);
 
-  std::vector<std::pair<WeaponType, Label>> _prices;
+  struct Card {
+    WeaponType weapon;
+    Label price;
+    Button reset;
+  };
+
+  std::vector<Card> _cards;
 };
 
 }  // namespace morvane

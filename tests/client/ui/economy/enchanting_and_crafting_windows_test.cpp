@@ -10,6 +10,9 @@ TEST(EnchantingWindowTest, BlessesWithOrbsOfChanceAndThenSaysThatNoOrbIsLeft) {
   EXPECT_THAT(NamesIn(game.screen, "enchanting/items"), ElementsAre("Bow +6", "Bone Shield"));
   game.Look("enchanting-empty");
   game.Click("enchanting/items/0/action");
+  // What lies on the anvil already cannot be selected again.
+  EXPECT_FALSE(game.screen.Find("enchanting/items/0/action").IsEnabled());
+  EXPECT_TRUE(game.screen.Find("enchanting/items/1/action").IsEnabled());
   EXPECT_FALSE(game.screen.IsShown("divine"));
   game.Click("blessing");
   for (const char* button : {"removeOrb", "addOrb", "addOrb", "addOrb", "removeOrb"}) game.Click(button);
@@ -58,7 +61,8 @@ TEST(CraftingWindowTest, NarrowsTheListAndKeepsTheChanceTrueToTheOrbsAdded) {
   game.TalkTo("MagicAnvil");
   EXPECT_EQ(NamesIn(game.screen, "crafting/items").size(), 5u);
   game.Click("crafting/items/0/action");
-  game.Click("crafting/items/0/action");
+  // What lies on the anvil cannot be chosen twice.
+  EXPECT_FALSE(game.screen.Find("crafting/items/0/action").IsEnabled());
   EXPECT_THAT(NamesIn(game.screen, "crafting/items"), ElementsAre("Devil Key +1", "Devil Eye +1", "Devil Eye +1"));
   EXPECT_FALSE(game.screen.IsShown("craft") || game.screen.IsShown("workbench/ingredient1/icon"));
 
@@ -79,7 +83,10 @@ TEST(CraftingWindowTest, ShowsEveryResultAndForgetsItsPicksWhenTheInventoryShift
   TownGame game({.inventory = {TestItem("Potion"), TestItem("Chaos Staff"), TestItem("Feather"),
                                TestItem("Orb of Divine"), TestItem("Orb of Blessing")}});
   game.TalkTo("MagicAnvil");
-  for (int row = 0; row < 4; ++row) game.Click(fmt::format("crafting/items/{}/action", row));
+  for (int row = 0; row < 4; ++row) {
+    game.Click(fmt::format("crafting/items/{}/action", row));
+    EXPECT_FALSE(game.screen.Find(fmt::format("crafting/items/{}/action", row)).IsEnabled());
+  }
   game.Look("crafting");
   game.Click("addOrb");
   EXPECT_EQ(game.screen.Text("chanceText"), "You don't have any Orb of Chance");

@@ -41,8 +41,11 @@ TEST_F(TradeWindowTest, LeadsFromTheRequestToTheExchange) {
   Open();
   EXPECT_TRUE(_ann.Own().IsBlocked());
   _ann.Click("trade/inventory/1/action");
+  EXPECT_FALSE(_screen.Find("trade/inventory/1/action").IsEnabled());
+  EXPECT_TRUE(_screen.Find("trade/inventory/0/action").IsEnabled());
   _ann.Click("trade/inventory/0/action");
   _ann.Click("ownOffer/0/action");
+  EXPECT_TRUE(_screen.Find("trade/inventory/1/action").IsEnabled());
   _screen.Fill("ownCoins", "500");
   _ann.Click("trade/accept");
   EXPECT_EQ(_screen.Text("trade/accept"), "Unlock");

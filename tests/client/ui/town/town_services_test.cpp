@@ -96,11 +96,17 @@ TEST(WaystoneTest, SaysWhyNotForThreeSecondsAndOtherwiseWarps) {
 }
 
 TEST(ResetManagerTest, TakesAttributePointsBackFreeUpToLevelFifty) {
-  TownGame game({.level = 50, .coins = 600, .edit = [](Character& character) { character.Mind = 40; }});
+  TownGame game({.level = 50, .coins = 600, .edit = [](Character& character) {
+                   character.Mind = 40;
+                   character.Strength = BaseConstants::BaseStat;
+                 }});
   game.TalkTo("ResetManager");
   game.Look("town_reset");
   game.Click("resetManager/stats");
   EXPECT_EQ(game.screen.Text("statsPage/price"), "FREE");
+  // A statistic at its floor has nothing to give back.
+  EXPECT_FALSE(game.screen.Find("Strength/One").IsEnabled());
+  EXPECT_TRUE(game.screen.Find("Wisdom/One").IsEnabled());
   for (const auto& [amount, left] : {std::pair("Ten", "30"), std::pair("Five", "25"), std::pair("One", "24")}) {
     game.Click(std::string("Wisdom/") + amount);
     EXPECT_EQ(game.screen.Text("Wisdom/value"), std::string("Wisdom: ") + left);
@@ -113,6 +119,7 @@ TEST(ResetManagerTest, TakesAttributePointsBackFreeUpToLevelFifty) {
   game.Click("Wisdom/One");
   EXPECT_EQ(game.screen.Text("Wisdom/value"), "Wisdom: 23");
   EXPECT_EQ(game.screen.Text("statsPage/coins"), "Your coins: 90");
+  EXPECT_FALSE(game.screen.Find("Wisdom/One").IsEnabled());
   game.Look("town_reset_stats");
 
   game.Click("resetManager/close");
@@ -130,11 +137,14 @@ TEST(ResetManagerTest, PricesAndResetsEachProfession) {
   EXPECT_EQ(game.screen.Text("professionPage/Axe/price"), "Free");
   EXPECT_EQ(game.screen.Text("professionPage/Bow/price"), "600 coins");
   EXPECT_EQ(game.screen.Text("professionPage/Staff/price"), "Nothing to reset");
+  EXPECT_FALSE(game.screen.Find("professionPage/Staff/reset").IsEnabled());
+  EXPECT_TRUE(game.screen.Find("professionPage/Axe/reset").IsEnabled());
   game.Look("town_reset_professions");
 
   game.Click("professionPage/Bow/reset");
   EXPECT_EQ(game.screen.Text("professionPage/Bow/price"), "Nothing to reset");
   EXPECT_EQ(game.Local().Coins(), 0);
+  EXPECT_FALSE(game.screen.Find("professionPage/Bow/reset").IsEnabled());
   game.Click("resetManager/back");
   EXPECT_FALSE(game.screen.IsShown("professionPage"));
 }
