@@ -100,14 +100,18 @@ def _furnish_castle(land, x, y):
         colonnade(land, ("DarkStatue", "DarkPillar")[room % 2], columns, y + bottom + 2.5, y + top - 2.5, 5)
         for side in (-3.5, 3.5):
             land.put("ChaosBrazier", x + side, y + top - 0.5, "Violet")
+        # A pair of turrets flanks the far end of a room, or its near end where the next room is as wide, so that
+        # none stands on the next room's wall and rises into its floor.
+        above = CASTLE_ROOMS[room + 1][2] if room + 1 < len(CASTLE_ROOMS) else 0
+        turrets = y + top + 2.5 if above + 3 < right + 1.5 else y + bottom - 2.5
         for side in (-right - 1.5, right + 1.5):
-            land.put("ChaosTower", x + side, y + top + 2.5)
+            land.put("ChaosTower", x + side, turrets)
         # Nothing strewn later leans on a statue or stands behind a tower.
         count = round((top - bottom - 5) / 5)
         statues = [y + bottom + 2.5 + (top - bottom - 5) * n / count for n in range(count + 1)]
         land.keep_clear(land.field().boxes([(column - 1.5, base - 1, column + 1.5, base + 2.5)
                                             for column in columns for base in statues] +
-                                           [(x + side - 2.5, y + top, x + side + 2.5, y + top + 8)
+                                           [(x + side - 2.5, turrets - 2.5, x + side + 2.5, turrets + 5.5)
                                             for side in (-right - 1.5, right + 1.5)]))
         if right > 12:
             colonnade(land, "ChaosBrazier", (x - 8.5, x + 8.5), y + bottom + 2.5, y + top - 3.5, top - bottom - 6,

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/sprite_index.h"
 #include "platform/core/tile_map.h"
 #include "platform/physics/physics.h"
 #include "shared/model/zaver_scene_map_controller.h"
@@ -199,6 +200,41 @@ TEST_F(Geography, EachEventGroundIsWalledOffAndHoldsAllItsPoints) {
     }
   }
   EXPECT_EQ(taken.size() - reached.size(), 4u + 6u);
+}
+
+// A tall prop set down in the walls between two rooms of the event castle would rise over the farther room's floor.
+TEST_F(Geography, NoPropInTheCastleRisesFromItsWallsIntoARoom) {
+  const SpriteIndex sprites{server.content->Root() / "art"};
+  int props = 0;
+  for (const auto& loaded : world.Maps()) {
+    if (loaded->region != "ChaosCastle") continue;
+    // A server reads no pictures.
+    const auto map = server.content->Map(loaded->path, true);
+    for (const TileMap::Layer& layer : map->layers) {
+      if (!layer.standing) continue;
+      for (int row = 0; row < map->height; ++row) {
+        for (int column = 0; column < map->width; ++column) {
+          const uint32_t cell = layer.cells[row * map->width + column] & TileMap::kTileMask;
+          if (cell == 0 || !map->IsWall(column, row)) continue;
+          const std::string& sheet = map->TilesetOf(cell).sheet;
+          if (!sheet.starts_with("props/")) continue;
+          ++props;
+          // The rows its picture covers above its own, through the wall it stands in.
+          const float rise = static_cast<float>(sprites.FindSheet(sheet)->pivotY) / kPixelsPerUnit + layer.offset.y;
+          bool walled = false;
+          for (int above = 1; above < rise && row - above >= 0; ++above) {
+            if (map->IsWall(column, row - above)) {
+              walled = true;
+            } else {
+              EXPECT_FALSE(walled) << sheet << " at " << Named(map->CellCentre(column, row)) << " in " << map->path;
+              break;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(props, 0);
 }
 
 TEST_F(Geography, ACastleWonInItsLastSecondStillPays) {
