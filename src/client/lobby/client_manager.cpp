@@ -26,6 +26,7 @@ void ClientManager::EnterWorld(const std::string& sceneName, std::string charact
 
 void ClientManager::OnSceneLoaded() {
   if (auto name = std::exchange(_enteringCharacter, std::nullopt)) {
+    _loggingOut = false;
     GetWorld().Client().Send(ClientSceneLoadedMessage{std::move(name)});
   }
 }
@@ -33,6 +34,7 @@ void ClientManager::OnSceneLoaded() {
 void ClientManager::OnStopClient() {
   const bool entering = std::exchange(_enteringCharacter, std::nullopt).has_value();
   if (entering || GetWorld().ActiveSceneName() != BaseConstants::LobbyScene) {
+    _endedUnasked = !entering && !std::exchange(_loggingOut, false);
     GetWorld().LoadScene(BaseConstants::LobbyScene);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/singleton_behaviour.h"
 
@@ -13,6 +14,10 @@ class ClientManager : public SingletonBehaviour<ClientManager> {
  public:
   // Replaces the lobby by the scene, and tells the server once that has loaded.
   void EnterWorld(const std::string& sceneName, std::string characterName);
+  // The player asked to leave the world, so the end of the connection that follows is no surprise.
+  void ExpectLogout() { _loggingOut = true; }
+  // Whether the connection ended under a player in the world who had not asked to leave; asks only once.
+  bool TakeUnaskedEnd() { return std::exchange(_endedUnasked, false); }
 
  private:
   void OnEnable() override;
@@ -20,6 +25,8 @@ class ClientManager : public SingletonBehaviour<ClientManager> {
   void OnStopClient();
 
   std::optional<std::string> _enteringCharacter;
+  bool _loggingOut = false;
+  bool _endedUnasked = false;
 };
 
 }  // namespace morvane

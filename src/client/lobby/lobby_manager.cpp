@@ -34,6 +34,9 @@ void LobbyManager::Awake() {
   _register = Add<RegisterManager>(*this, Find("registerPanel"));
   _characters = Add<CharacterPanelManager>(*this, Find("characterPanel"));
   OpenServerPickPanel();
+  // A player kicked, or whose server went, lands here from the world and must not be left to guess why.
+  if (ClientManager* manager = ClientManager::Singleton(GetWorld()); manager && manager->TakeUnaskedEnd())
+    ShowResponseMessage("The server closed the connection.");
 }
 
 void LobbyManager::Update() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/lobby/client_manager.h"
 #include "client/world/entity_effects.h"
 #include "client/world/player_input.h"
 #include "client/world/player_targeting.h"
@@ -72,6 +73,7 @@ void ClientPlayer::BlockInteractions(BlockSource source, bool isBlocked) {
 }
 
 void ClientPlayer::ClientLogout() {
+  if (ClientManager* manager = ClientManager::Singleton(GetWorld())) manager->ExpectLogout();
   GetWorld().Client().Send(LogoutMessage{});
   _logoutCountdown.Stop();
   _logoutCountdown = StartRoutine(CountDownToLogout());

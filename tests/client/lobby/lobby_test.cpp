@@ -3,6 +3,7 @@
 #include "app/startup_manager.h"
 #include "client/client_settings.h"
 #include "client/compose.h"
+#include "client/world/client_player.h"
 #include "platform/net/network_server.h"
 #include "shared/monsters/monster.h"
 #include "shared/network/character_messages.h"
@@ -96,6 +97,20 @@ TEST_F(LobbyOfTheShippedWorld, ANewcomerGetsFromTheServerListToAKilledMonsterAnd
   server.Settle();
   EXPECT_TRUE(screen.IsShown("serverPanel"));
   EXPECT_FALSE(Player::LocalPlayer(client));
+  EXPECT_EQ(screen.Text("response"), "The server closed the connection.");
+
+  // Leaving as one asked to says nothing.
+  server.Run(6);
+  Connect();
+  Submit("loginPanel", {{"login", "ann"}, {"password", "sesame"}});
+  screen.Click("slots/0/select");
+  ASSERT_TRUE(server.RunUntil([&] { return Player::LocalPlayer(client); }));
+  server.Run(6);
+  Player::LocalPlayer(client)->Get<ClientPlayer>().ClientLogout();
+  ASSERT_TRUE(server.RunUntil([&] { return !Player::LocalPlayer(client); }, 20));
+  server.Settle();
+  EXPECT_TRUE(screen.IsShown("serverPanel"));
+  EXPECT_EQ(screen.Text("response"), "");
 }
 
 TEST_F(Lobby, OnlyAServerThatAnswersCanBeChosenAndAFailedAttemptLeadsBackToTheList) {
