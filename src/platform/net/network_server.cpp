@@ -21,6 +21,8 @@ constexpr size_t kUnreadLobbyFrames = 4;
 // The database, the logs and the market's service need files of their own.
 constexpr size_t kFilesBesideConnections = 64;
 constexpr double kRefusalReportInterval = 60;
+constexpr int kMostStrangerLinesPerMinute = 20;
+constexpr int kMostLateClosuresPerStep = 64;
 // Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
 constexpr double kTrimInterval = 10;
 
@@ -38,6 +40,8 @@ NetworkServer& World::Server() { return Shared<NetworkServer>(); }
 NetworkServer::NetworkServer(World& world) : _world(world), _replication(std::make_unique<Replication>(world)) {}
 
 NetworkServer::~NetworkServer() {
+  // It may be asking whom to admit.
+  _listener = nullptr;
   for (const auto& [id, peer] : _peers) peer->channel.Flush();
 }
 
@@ -151,6 +155,7 @@ void NetworkServer::BeginFrame() {
   if (_transport && (!IsActive() || IsPollDue(IsExchangeDue(), _peers.size(), _world.DeltaTime()))) _transport->Poll();
   if (!IsActive()) return;
   Accept();
+  _lateThisStep = 0;
   for (const auto& [id, peer] : _peers) {
     try {
       if (!peer->closing) ReadFrom(*peer);
@@ -161,35 +166,47 @@ void NetworkServer::BeginFrame() {
 }
 
 void NetworkServer::Accept() {
+  {
+    const std::scoped_lock lock(_admission.mutex);
+    _admission.most = limits.mostConnections;
+    _admission.perAddress = limits.mostPerAddress;
+  }
   while (auto link = _listener ? _listener->Accept() : nullptr) {
     const auto id = static_cast<ConnectionId>(_nextConnection++);
     auto& peer = _peers[id];
     peer.reset(new Peer{id, Channel(std::move(link), limits.longestLobbyFrame), _world.Time(), _world.Time()});
     peer->address = peer->channel.GetLink().PeerAddress();
-    ++_connectionsByAddress[peer->address];
     Connected.Emit(id);
   }
   ReportRefusals();
 }
 
 bool NetworkServer::Admits(const std::string& address) {
-  if (_peers.size() >= limits.mostConnections) return ++_refusedAsFull, false;
-  const auto found = _connectionsByAddress.find(address);
-  if (found != _connectionsByAddress.end() && found->second >= limits.mostPerAddress) {
-    return ++_refusedForAddress, false;
-  }
+  const std::scoped_lock lock(_admission.mutex);
+  if (_admission.connections >= _admission.most) return ++_admission.refusedAsFull, false;
+  size_t& fromAddress = _admission.byAddress[address];
+  if (fromAddress >= _admission.perAddress) return ++_admission.refusedForAddress, false;
+  ++fromAddress;
+  ++_admission.connections;
   return true;
 }
 
 // One line a minute at most, however many there were.
 void NetworkServer::ReportRefusals() {
-  if (_refusedAsFull + _refusedForAddress + _closedInLobby == 0 || _world.Time() < _nextRefusalReport) return;
+  if (_world.Time() < _nextRefusalReport) return;
+  size_t refusedAsFull = 0, refusedForAddress = 0;
+  {
+    const std::scoped_lock lock(_admission.mutex);
+    refusedAsFull = std::exchange(_admission.refusedAsFull, 0);
+    refusedForAddress = std::exchange(_admission.refusedForAddress, 0);
+  }
+  if (refusedAsFull + refusedForAddress + _closedInLobby == 0) return;
   _nextRefusalReport = _world.Time() + kRefusalReportInterval;
   Log::Warning(
       "Refused {} new connections with {} open, the most that the server takes, and {} from an address "
-      "that had {} open, the most for one; closed {} that had not logged in in time or were slow to send",
-      std::exchange(_refusedAsFull, 0), limits.mostConnections, std::exchange(_refusedForAddress, 0),
-      limits.mostPerAddress, std::exchange(_closedInLobby, 0));
+      "that had {} open, the most for one; closed {} more that had not logged in, for lateness, slowness or bad frames",
+      refusedAsFull, limits.mostConnections, refusedForAddress, limits.mostPerAddress,
+      std::exchange(_closedInLobby, 0));
 }
 
 void NetworkServer::ReadFrom(Peer& peer) {
@@ -222,8 +239,10 @@ void NetworkServer::CheckDeadlines(Peer& peer) {
   const bool late = !peer.admitted && limits.loginSeconds > 0 && now - peer.arrival > limits.loginSeconds;
   const bool slow = peer.frameBegan >= 0 && limits.frameSeconds > 0 && now - peer.frameBegan > limits.frameSeconds;
   if (!late && !slow) return;
-  // Strangers that linger are the commonest attack, and are only counted, so that they cannot flood the log.
+  // Strangers that linger are the commonest attack, and are only counted, so that they cannot flood the log. Those
+  // that came in a wave would go in one, so a few go each step.
   if (!peer.admitted) {
+    if (++_lateThisStep > kMostLateClosuresPerStep) return;
     peer.closing = true;
     ++_closedInLobby;
     return ReportRefusals();
@@ -256,6 +275,14 @@ void NetworkServer::RunCommand(Peer& peer, Reader& frame) {
 
 void NetworkServer::Drop(Peer& peer, std::string_view reason) {
   if (std::exchange(peer.closing, true)) return;
+  // Strangers can come back as fast as they are closed, so beyond a few lines a minute they are only counted.
+  if (!peer.admitted) {
+    if (_world.Time() >= _strangerLinesSince + kRefusalReportInterval) {
+      _strangerLinesSince = _world.Time();
+      _strangerLines = 0;
+    }
+    if (++_strangerLines > kMostStrangerLinesPerMinute) return ++_closedInLobby, ReportRefusals();
+  }
   Log::Warning("Closing the connection from {}: {}", peer.channel.GetLink().PeerAddress(), reason);
 }
 
@@ -288,8 +315,13 @@ void NetworkServer::RemoveClosedPeers() {
     peer.channel.Flush();
     if (IsActive()) Disconnected.Emit(peer.id);
     _replication->Forget(peer);
-    if (const auto counted = _connectionsByAddress.find(peer.address); counted != _connectionsByAddress.end()) {
-      if (--counted->second == 0) _connectionsByAddress.erase(counted);
+    {
+      const std::scoped_lock lock(_admission.mutex);
+      --_admission.connections;
+      const auto counted = _admission.byAddress.find(peer.address);
+      if (counted != _admission.byAddress.end() && --counted->second == 0) {
+        _admission.byAddress.erase(counted);
+      }
     }
     ++_closedSinceTrim;
     next = _peers.erase(next);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -109,10 +110,20 @@ class NetworkServer : public WorldSystem {
   MessageHandlers<ConnectionId> _handlers;
   std::map<ConnectionId, std::unique_ptr<Peer>> _peers;
   uint64_t _nextConnection = 1;
-  std::unordered_map<std::string, size_t> _connectionsByAddress;
-  // Since the last report of them.
-  size_t _refusedAsFull = 0, _refusedForAddress = 0, _closedInLobby = 0;
+  // The listener may ask on a thread of its own whom to admit. An admitted connection counts from then on.
+  struct Admission {
+    std::mutex mutex;
+    size_t most = 0, perAddress = 0, connections = 0;
+    std::unordered_map<std::string, size_t> byAddress;
+    // Since the last report of them.
+    size_t refusedAsFull = 0, refusedForAddress = 0;
+  } _admission;
+  size_t _closedInLobby = 0;
+  int _lateThisStep = 0;
   double _nextRefusalReport = 0;
+  // Of connections that had not logged in, in the minute since then.
+  int _strangerLines = 0;
+  double _strangerLinesSince = 0;
   // Peers closed since memory was last handed back to the system.
   size_t _closedSinceTrim = 0;
   double _nextTrim = 0;

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <asio.hpp>
@@ -11,6 +14,8 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,18 +31,62 @@ constexpr double kSilenceLimit = 30;
 // the game closes it.
 constexpr size_t kMostWaitingBytes = 16 * 1024;
 constexpr size_t kReadSize = 8192;
-// New sockets refused in one poll, so that a flood of them cannot hold up a step for long.
-constexpr int kMostRefusalsPerAccept = 4096;
 // How long a closed link may take to hand over its last bytes.
 constexpr auto kLingerLimit = std::chrono::seconds(5);
 constexpr int kOn = 1;
 
 class Stream;
 
+// Closes sockets on a thread of its own. On loopback a close also delivers the end to the other side, and a wave of
+// strangers closed together for lateness would otherwise hold up a step.
+class Closer {
+ public:
+  ~Closer() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _ending = true;
+    }
+    _wake.notify_one();
+    if (_thread.joinable()) _thread.join();
+    for (const int socket : _waiting) ::close(socket);
+  }
+
+  void Close(int socket) {
+    {
+      const std::scoped_lock lock(_mutex);
+      _waiting.push_back(socket);
+      if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+    }
+    _wake.notify_one();
+  }
+
+ private:
+  void Run() {
+    std::vector<int> closing;
+    for (std::unique_lock lock(_mutex); !_ending;) {
+      _wake.wait(lock, [this] { return _ending || !_waiting.empty(); });
+      closing.swap(_waiting);
+      lock.unlock();
+      for (const int socket : std::exchange(closing, {})) ::close(socket);
+      lock.lock();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::vector<int> _waiting;
+  bool _ending = false;
+  std::thread _thread;
+};
+
 // Outlives every socket, listener and link made from it.
 struct Engine {
+  Engine() : ready(epoll_create1(EPOLL_CLOEXEC)) {}
   // What was sent just before the end still waits for the write ahead of it to be seen finished.
-  ~Engine() { Poll(); }
+  ~Engine() {
+    Poll();
+    ::close(ready);
+  }
 
   void Poll();
 
@@ -45,8 +94,12 @@ struct Engine {
   std::optional<asio::ssl::context> serverTls, clientTls;
   // Shared by the plain sockets, which are read one after the other.
   std::array<uint8_t, kReadSize> buffer{};
-  // Open links without TLS. The reactor no longer watches them: each poll reads them and writes what they still hold.
+  // Open links without TLS. The reactor no longer watches them: each poll writes what they still hold, and reads
+  // those that the system says have something to read.
   std::vector<std::shared_ptr<Stream>> plain;
+  int ready;
+  std::vector<epoll_event> events;
+  Closer closer;
 };
 
 // One socket. Its pending operations, and the engine while it is open, keep it alive after the game has let go of
@@ -173,6 +226,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
       _socket.non_blocking(true, error);
       if (!error) _plain = _socket.release(error);
       if (error) return Close(error);
+      epoll_event interest{.events = EPOLLIN | EPOLLRDHUP, .data = {.ptr = this}};
+      if (epoll_ctl(_engine.ready, EPOLL_CTL_ADD, _plain, &interest) != 0) return Close(SystemError());
       _engine.plain.push_back(shared_from_this());
     }
     Read();
@@ -211,8 +266,15 @@ class Stream : public std::enable_shared_from_this<Stream> {
     const bool ordinaryEnd = error == asio::error::eof || error == asio::ssl::error::stream_truncated;
     if (error && !ordinaryEnd) failure = error.message();
     Error ignored;
-    _socket.close(ignored);
-    if (_plain >= 0) ::close(std::exchange(_plain, -1));
+    if (_socket.is_open()) {
+      const int socket = _socket.release(ignored);
+      if (ignored) _socket.close(ignored);
+      if (!ignored) _engine.closer.Close(socket);
+    }
+    if (_plain >= 0) {
+      epoll_ctl(_engine.ready, EPOLL_CTL_DEL, _plain, nullptr);
+      _engine.closer.Close(std::exchange(_plain, -1));
+    }
     _resolver.cancel();
     _linger.cancel();
   }
@@ -233,9 +295,13 @@ class Stream : public std::enable_shared_from_this<Stream> {
 void Engine::Poll() {
   io.restart();
   io.poll();
+  if (!plain.empty()) {
+    events.resize(plain.size());
+    const int count = epoll_wait(ready, events.data(), static_cast<int>(events.size()), 0);
+    for (int i = 0; i < count; ++i) static_cast<Stream*>(events[i].data.ptr)->ReadWaiting();
+  }
   std::erase_if(plain, [](const std::shared_ptr<Stream>& stream) {
     stream->Write();
-    stream->ReadWaiting();
     return stream->state == LinkState::Closed;
   });
 }
@@ -266,48 +332,86 @@ void Refuse(int socket) {
   ::close(socket);
 }
 
+// New sockets are taken, and those refused closed, on a thread of the listener's own, so that a flood of them costs
+// the game's steps nothing; the game makes streams of the others.
 class TcpListener : public Listener {
  public:
   TcpListener(std::shared_ptr<Engine> engine, const tcp::endpoint& endpoint)
-      : _engine(std::move(engine)), _acceptor(_engine->io, endpoint) {
+      : _engine(std::move(engine)), _acceptor(_engine->io, endpoint), _wake(eventfd(0, EFD_CLOEXEC)) {
     _acceptor.non_blocking(true);
   }
-
-  // On Linux an accept that finds nobody waiting still makes a socket and a file and frees them again, which costs
-  // many times what asking first does.
-  std::unique_ptr<Link> Accept() override {
-    pollfd waiting{.fd = _acceptor.native_handle(), .events = POLLIN, .revents = 0};
-    if (::poll(&waiting, 1, 0) == 0) return nullptr;
-    for (int refused = 0; refused < kMostRefusalsPerAccept; ++refused) {
-      tcp::endpoint peer;
-      socklen_t size = static_cast<socklen_t>(peer.capacity());
-      const int socket = ::accept4(_acceptor.native_handle(), peer.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (socket < 0) return nullptr;
-      peer.resize(size);
-      std::string address = peer.address().to_string();
-      if (admits && !admits(address)) {
-        Refuse(socket);
-        continue;
-      }
-      Error error;
-      tcp::socket adopted(_engine->io);
-      adopted.assign(peer.protocol(), socket, error);
-      if (error) {
-        ::close(socket);
-        continue;
-      }
-      const auto stream =
-          std::make_shared<Stream>(*_engine, std::move(adopted), _engine->serverTls ? &*_engine->serverTls : nullptr);
-      stream->Begin(asio::ssl::stream_base::server, std::move(address));
-      return std::make_unique<TcpLink>(_engine, stream);
+  ~TcpListener() override {
+    if (_taking.joinable()) {
+      eventfd_write(_wake, 1);
+      _taking.join();
     }
-    return nullptr;
+    for (const Arrival& arrival : _arrivals) ::close(arrival.socket);
+    ::close(_wake);
+  }
+
+  std::unique_ptr<Link> Accept() override {
+    // Once the owner has said whom it admits.
+    if (!_taking.joinable()) _taking = std::thread([this] { Take(); });
+    std::optional<Arrival> arrival;
+    {
+      const std::scoped_lock lock(_mutex);
+      if (_arrivals.empty()) return nullptr;
+      arrival = std::move(_arrivals.front());
+      _arrivals.pop_front();
+    }
+    Error error;
+    tcp::socket adopted(_engine->io);
+    adopted.assign(arrival->peer.protocol(), arrival->socket, error);
+    if (error) {
+      ::close(arrival->socket);
+      return nullptr;
+    }
+    const auto stream =
+        std::make_shared<Stream>(*_engine, std::move(adopted), _engine->serverTls ? &*_engine->serverTls : nullptr);
+    stream->Begin(asio::ssl::stream_base::server, std::move(arrival->address));
+    return std::make_unique<TcpLink>(_engine, stream);
   }
   uint16_t Port() const override { return _acceptor.local_endpoint().port(); }
 
  private:
+  struct Arrival {
+    int socket;
+    tcp::endpoint peer;
+    std::string address;
+  };
+
+  void Take() {
+    std::array<pollfd, 2> waiting{{{.fd = _acceptor.native_handle(), .events = POLLIN, .revents = 0},
+                                   {.fd = _wake, .events = POLLIN, .revents = 0}}};
+    while (::poll(waiting.data(), waiting.size(), -1) >= 0 || errno == EINTR) {
+      if (waiting[1].revents != 0) return;
+      for (;;) {
+        tcp::endpoint peer;
+        socklen_t size = static_cast<socklen_t>(peer.capacity());
+        const int socket = ::accept4(_acceptor.native_handle(), peer.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+          // Out of files: the connection waits in the system until some are free.
+          if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          break;
+        }
+        peer.resize(size);
+        std::string address = peer.address().to_string();
+        if (admits && !admits(address)) {
+          Refuse(socket);
+          continue;
+        }
+        const std::scoped_lock lock(_mutex);
+        _arrivals.push_back({socket, peer, std::move(address)});
+      }
+    }
+  }
+
   std::shared_ptr<Engine> _engine;
   tcp::acceptor _acceptor;
+  int _wake;
+  std::mutex _mutex;
+  std::deque<Arrival> _arrivals;
+  std::thread _taking;
 };
 
 class TcpTransport : public Transport {

@@ -37,7 +37,8 @@ class Listener {
   virtual std::unique_ptr<Link> Accept() = 0;
   virtual uint16_t Port() const = 0;
 
-  // Asked of each new connection's address before anything is spent on it: a refused one is closed at once.
+  // Asked of each new connection's address before anything is spent on it, maybe on another thread: a refused one
+  // is closed at once. One that it admits counts as arrived.
   std::function<bool(const std::string& address)> admits;
 };
 
