@@ -8,6 +8,7 @@
 #include "load/habits.h"
 #include "load/roster.h"
 #include "load/server_process.h"
+#include "load/siege.h"
 #include "load/swarm.h"
 #include "platform/core/temporary_folder.h"
 
@@ -21,11 +22,18 @@ constexpr int kCrowdLevel = 20;
 constexpr float kCrowdRadius = 7;
 constexpr auto kLongestEntry = 120s;
 constexpr auto kProgressInterval = 10s;
+// Long enough for the attackers to have filled what they may hold and to have been closed for it once.
+constexpr auto kSiegeWarmUp = 15s;
+// The account of each player's fresh logins.
+constexpr char kProberSuffix[] = "L";
 
 struct Options {
   std::string scenario = "field";
   int players = 100;
   int seconds = 150;
+  int attackers = 1000;
+  // For a process of attackers only.
+  int attackPort = 0, firstAttacker = 0;
 };
 
 double SecondsSince(steady_clock::time_point start) { return duration<double>(steady_clock::now() - start).count(); }
@@ -37,10 +45,17 @@ void Pause() {
 }
 
 std::vector<Swarm::Member> Populate(const Options& options, const std::filesystem::path& dataFolder) {
-  const bool field = options.scenario == "field";
+  const bool field = options.scenario != "crowd";
   std::vector<Character> characters = FieldAdventurers(field ? options.players : 0);
   for (int i = 0; !field && i < options.players; ++i) characters.push_back(Adventurer(i, kCrowdLevel, kTownSquare));
-  StoreRoster({.dataFolder = dataFolder}, characters);
+  std::vector<Character> stored = characters;
+  if (options.scenario == "siege") {
+    for (Character prober : FieldAdventurers(options.players)) {
+      prober.Name += kProberSuffix;
+      stored.push_back(std::move(prober));
+    }
+  }
+  StoreRoster({.dataFolder = dataFolder}, stored);
 
   std::vector<Swarm::Member> members;
   for (const Character& character : characters) {
@@ -60,8 +75,16 @@ void AwaitEntry(const Swarm& swarm, int players) {
   fmt::print(stderr, "{} bots are in the world after {:.1f} s\n", players, SecondsSince(start));
 }
 
-// The result, as a line of JSON.
-std::string Measure(const Options& options, ServerProcess& server, const Swarm& swarm) {
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  const auto at = values.begin() + static_cast<ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+  std::ranges::nth_element(values, at);
+  return *at;
+}
+
+// The result, as a line of JSON, with `more` fields at its end.
+std::string Measure(const Options& options, ServerProcess& server, const Swarm& swarm,
+                    const std::function<std::string()>& more = {}) {
   server.TakeStepTimes();
   const Swarm::Totals before = swarm.Read();
   const double cpuBefore = server.CpuSeconds();
@@ -84,10 +107,32 @@ std::string Measure(const Options& options, ServerProcess& server, const Swarm& 
              static_cast<double>(after.frames - before.frames) / clientSeconds, steps.medianMs);
   return fmt::format(R"({{"players": {}, "server_cpu_percent": {:.2f}, "server_rss_mib": {:.1f}, )"
                      R"("step_p99_ms": {:.1f}, "step_max_ms": {:.1f}, "down_bytes_per_client_s": {:.0f}, )"
-                     R"("kills": {}, "disconnects": {}}})",
+                     R"("kills": {}, "disconnects": {}{}}})",
                      options.players, cpu, server.PeakResidentMib(), steps.p99Ms, steps.longestMs,
                      static_cast<double>(after.bytesReceived - before.bytesReceived) / clientSeconds,
-                     after.kills - before.kills, after.disconnected);
+                     after.kills - before.kills, after.disconnected, more ? more() : "");
+}
+
+// The honest players' fresh logins while attackers besiege the server.
+std::string Besiege(const Options& options, ServerProcess& server, const Swarm& swarm) {
+  std::vector<std::string> logins;
+  for (const Character& prober : FieldAdventurers(options.players)) logins.push_back(prober.Name + kProberSuffix);
+  LoginProbes probes(server.Port(), logins);
+  auto siege = std::make_unique<Siege>(server.Port(), options.attackers, options.players);
+  fmt::print(stderr, "{} attackers besiege the server\n", options.attackers);
+  for (const auto end = steady_clock::now() + kSiegeWarmUp; steady_clock::now() < end;) Pause();
+  probes.Take();
+  std::string result = Measure(options, server, swarm, [&] {
+    const LoginProbes::Totals logins = probes.Take();
+    fmt::print(stderr, "The server holds {:.1f} MiB now\n", server.ResidentMib());
+    return fmt::format(R"(, "attackers": {}, "logins": {}, "login_p50_ms": {:.1f}, "login_p99_ms": {:.1f}, )"
+                       R"("login_max_ms": {:.1f}, "logins_refused": {}, "logins_unanswered": {})",
+                       options.attackers, logins.answerMs.size(), Percentile(logins.answerMs, 0.5),
+                       Percentile(logins.answerMs, 0.99), Percentile(logins.answerMs, 1), logins.refused,
+                       logins.unanswered);
+  });
+  siege = nullptr;
+  return result;
 }
 
 void Run(const Options& options) {
@@ -100,7 +145,8 @@ void Run(const Options& options) {
 
   const Swarm swarm(server.Port(), members);
   AwaitEntry(swarm, options.players);
-  const std::string result = Measure(options, server, swarm);
+  const std::string result =
+      options.scenario == "siege" ? Besiege(options, server, swarm) : Measure(options, server, swarm);
 
   server.Signal(SIGTERM);
   const int exitCode = server.Wait();
@@ -121,14 +167,22 @@ int main(int argc, char** argv) try {
   CLI::App parser("Measures a Morvane server of its own under the load of bots, all on 127.0.0.1.", "morvane-load");
   parser.option_defaults()->always_capture_default();
   parser.add_option("--scenario", options.scenario, "Walk about the town, or fight all over the world")
-      ->check(CLI::IsMember({"crowd", "field"}));
+      ->check(CLI::IsMember({"crowd", "field", "siege"}));
   parser.add_option("--players", options.players, "With 0 the idle server is measured")->check(CLI::Range(0, 10'000));
   parser.add_option("--seconds", options.seconds, "The periodic saves begin when the server is 120 seconds old")
       ->check(CLI::Range(1, 86'400));
+  parser.add_option("--attackers", options.attackers, "With siege: sockets of attackers besides the players")
+      ->check(CLI::Range(0, 100'000));
+  parser.add_option("--attack-port", options.attackPort)->group("");
+  parser.add_option("--first-attacker", options.firstAttacker)->group("");
   CLI11_PARSE(parser, argc, argv);
 
   CatchQuitSignals();
   AllowManySockets();
+  if (options.attackPort != 0) {
+    load::Attack(static_cast<uint16_t>(options.attackPort), options.attackers, options.firstAttacker, options.players);
+    return EXIT_SUCCESS;
+  }
   Log::UseConsole(false);
   load::Run(options);
   return EXIT_SUCCESS;

@@ -21,10 +21,10 @@ double ServerProcess::CpuSeconds() const {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-double ServerProcess::PeakResidentMib() const {
+double ServerProcess::StatusMib(const std::string& field) const {
   std::ifstream status(fmt::format("/proc/{}/status", Id()));
   for (std::string word; status >> word;) {
-    if (double kib = 0; word == "VmHWM:" && status >> kib) return kib / 1024;
+    if (double kib = 0; word == field && status >> kib) return kib / 1024;
   }
   throw std::runtime_error("Cannot read the server's memory use");
 }

@@ -17,11 +17,14 @@ class ServerProcess : public ChildProcess {
   uint16_t Port() const { return _port; }
   // Of all its threads, user and system time, since it started.
   double CpuSeconds() const;
-  double PeakResidentMib() const;
+  double PeakResidentMib() const { return StatusMib("VmHWM:"); }
+  double ResidentMib() const { return StatusMib("VmRSS:"); }
   // The steps since the last call.
   StepTimes::Summary TakeStepTimes();
 
  private:
+  double StatusMib(const std::string& field) const;
+
   uint16_t _port;
 };
 

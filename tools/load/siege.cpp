@@ -1,0 +1,236 @@
+#include "load/siege.h"
+
+#include <chrono>
+#include <random>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/process.h"
+#include "load/roster.h"
+#include "platform/core/version.h"
+#include "platform/net/channel.h"
+#include "platform/net/message_handlers.h"
+#include "platform/net/tcp_transport.h"
+#include "shared/network/account_messages.h"
+
+namespace morvane::load {
+namespace {
+
+using namespace std::chrono;
+
+// As a few machines would: the server's limit for one address holds each of them back.
+constexpr int kAttackerAddresses = 64;
+// Well within the files that one process may open.
+constexpr int kMostAttackersPerProcess = 8000;
+constexpr double kGuessInterval = 0.1, kTrickleInterval = 1, kLongestReturn = 1.5;
+constexpr double kProbeInterval = 1, kLongestProbe = 10;
+constexpr size_t kLongestAnswer = 64 * 1024;
+
+double Now() { return duration<double>(steady_clock::now().time_since_epoch()).count(); }
+
+enum class Kind { Idle, Trickling, HalfFrame, Guessing };
+
+struct Attacker {
+  int socket = -1;
+  Kind kind = Kind::Idle;
+  sockaddr_in from{};
+  double next = 0;
+  size_t sent = 0;
+};
+
+sockaddr_in Address(const std::string& text, uint16_t port) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
+  inet_pton(AF_INET, text.c_str(), &address.sin_addr);
+  return address;
+}
+
+// A login of the longest lobby frame's size, so that it is neither refused as too long nor over soon.
+Bytes LongLogin() {
+  return Frame(FrameKind::Message,
+               EncodeMessage(LoginMessage{std::string(300, 'x'), std::string(300, 'y'), std::string(ProgramVersion())}))
+      .Data();
+}
+
+class Attackers {
+ public:
+  Attackers(uint16_t port, int attackers, int firstAttacker, int players)
+      : _server(Address("127.0.0.1", port)), _players(std::max(players, 1)), _epoll(epoll_create1(EPOLL_CLOEXEC)) {
+    std::uniform_real_distribution<double> arrival(0, 2);
+    for (int i = firstAttacker; i < firstAttacker + attackers; ++i) {
+      _attackers.push_back({.kind = static_cast<Kind>(i % 4),
+                            .from = Address(fmt::format("127.2.0.{}", 1 + i % kAttackerAddresses), 0),
+                            .next = Now() + arrival(_random)});
+    }
+  }
+  ~Attackers() {
+    for (Attacker& attacker : _attackers) Close(attacker);
+    ::close(_epoll);
+  }
+
+  void Run() {
+    std::array<epoll_event, 512> events{};
+    std::array<uint8_t, 4096> ignored{};
+    for (double nextRound = 0; !WasQuitSignalled();) {
+      const int ready = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 10);
+      for (int i = 0; i < ready; ++i) {
+        Attacker& attacker = _attackers[events[i].data.u32];
+        ssize_t size = 0;
+        while ((size = ::recv(attacker.socket, ignored.data(), ignored.size(), 0)) > 0) {
+        }
+        if (size == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Return(attacker);
+      }
+      if (const double now = Now(); now >= nextRound) {
+        nextRound = now + 0.02;
+        for (Attacker& attacker : _attackers) Act(attacker, now);
+      }
+    }
+  }
+
+ private:
+  void Act(Attacker& attacker, double now) {
+    if (now < attacker.next) return;
+    if (attacker.socket < 0) return Open(attacker, now);
+    switch (attacker.kind) {
+      case Kind::Idle: attacker.next = INFINITY; return;
+      case Kind::Trickling:
+        Send(attacker, std::span(_longLogin).subspan(attacker.sent++ % _longLogin.size(), 1));
+        attacker.next = now + kTrickleInterval;
+        return;
+      case Kind::HalfFrame:
+        Send(attacker, std::span(_longLogin).first(_longLogin.size() / 2));
+        attacker.next = INFINITY;
+        return;
+      case Kind::Guessing: {
+        const LoginMessage guess{fmt::format("Bot{}", _random() % _players), fmt::format("guess{}", attacker.sent++),
+                                 std::string(ProgramVersion())};
+        Send(attacker, Frame(FrameKind::Message, EncodeMessage(guess)).Data());
+        attacker.next = now + kGuessInterval;
+        return;
+      }
+    }
+  }
+
+  void Open(Attacker& attacker, double now) {
+    attacker.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(attacker.socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+    const bool connecting =
+        ::bind(attacker.socket, reinterpret_cast<const sockaddr*>(&attacker.from), sizeof attacker.from) == 0 &&
+        (::connect(attacker.socket, reinterpret_cast<const sockaddr*>(&_server), sizeof _server) == 0 ||
+         errno == EINPROGRESS);
+    epoll_event event{.events = EPOLLIN | EPOLLRDHUP,
+                      .data = {.u32 = static_cast<uint32_t>(&attacker - &_attackers[0])}};
+    if (!connecting || epoll_ctl(_epoll, EPOLL_CTL_ADD, attacker.socket, &event) != 0) return Return(attacker);
+    attacker.sent = 0;
+    attacker.next = now + 0.1;
+  }
+
+  static void Send(const Attacker& attacker, std::span<const uint8_t> bytes) {
+    ::send(attacker.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+
+  // Comes back a little later, as a determined attacker does.
+  void Return(Attacker& attacker) {
+    Close(attacker);
+    attacker.next = Now() + std::uniform_real_distribution<double>(kLongestReturn / 3, kLongestReturn)(_random);
+  }
+
+  void Close(Attacker& attacker) const {
+    if (attacker.socket < 0) return;
+    ::close(std::exchange(attacker.socket, -1));
+  }
+
+  sockaddr_in _server;
+  int _players;
+  int _epoll;
+  std::vector<Attacker> _attackers;
+  Bytes _longLogin = LongLogin();
+  std::minstd_rand _random{1};
+};
+
+}  // namespace
+
+void Attack(uint16_t port, int attackers, int firstAttacker, int players) {
+  Attackers attack(port, attackers, firstAttacker, players);
+  attack.Run();
+}
+
+Siege::Siege(uint16_t port, int attackers, int players) {
+  for (int first = 0; first < attackers; first += kMostAttackersPerProcess) {
+    const int count = std::min(kMostAttackersPerProcess, attackers - first);
+    _attackers.push_back(std::make_unique<ChildProcess>(
+        "morvane-load",
+        std::vector<std::string>{"--attack-port", std::to_string(port), "--attackers", std::to_string(count),
+                                 "--first-attacker", std::to_string(first), "--players", std::to_string(players)}));
+  }
+}
+
+LoginProbes::LoginProbes(uint16_t port, std::vector<std::string> logins)
+    : _thread([=, this](const std::stop_token& stop) { Run(stop, port, logins); }) {}
+
+LoginProbes::Totals LoginProbes::Take() {
+  const std::scoped_lock lock(_mutex);
+  return std::exchange(_totals, {});
+}
+
+void LoginProbes::Run(const std::stop_token& stop, uint16_t port, std::vector<std::string> logins) {
+  struct Probe {
+    std::string login, address;
+    std::unique_ptr<Channel> channel;
+    double due = 0, sentAt = 0;
+  };
+  const auto transport = MakeTcpTransport();
+  std::vector<Probe> probes;
+  const double start = Now();
+  for (size_t i = 0; i < logins.size(); ++i) {
+    probes.push_back({.login = logins[i],
+                      .address = fmt::format("127.3.{}.{}", 1 + i / 250, 1 + i % 250),
+                      .due = start + kProbeInterval * static_cast<double>(i) / static_cast<double>(logins.size())});
+  }
+  while (!stop.stop_requested()) {
+    std::this_thread::sleep_for(1ms);
+    transport->Poll();
+    const double now = Now();
+    for (Probe& probe : probes) {
+      if (!probe.channel) {
+        if (now < probe.due) continue;
+        probe.due = std::max(probe.due + kProbeInterval, now);
+        transport->localAddress = probe.address;
+        probe.channel = std::make_unique<Channel>(transport->Connect("127.0.0.1", port), kLongestAnswer);
+        probe.channel->Post(Frame(
+            FrameKind::Message, EncodeMessage(LoginMessage{probe.login, kBotPassword, std::string(ProgramVersion())})));
+        probe.sentAt = now;
+      }
+      std::optional<bool> success;
+      try {
+        probe.channel->Flush();
+        probe.channel->Receive();
+        while (auto frame = probe.channel->NextFrame()) {
+          if (frame->Read<FrameKind>() != FrameKind::Message ||
+              frame->Read<uint16_t>() != WireId(LoginResponseMessage::kMessageName)) {
+            continue;
+          }
+          success = frame->Read<LoginResponseMessage>().isSuccess;
+        }
+      } catch (const WireError&) {
+        success = false;
+      }
+      const bool lost = probe.channel->GetLink().State() == LinkState::Closed || now - probe.sentAt > kLongestProbe;
+      if (!success && !lost) continue;
+      const std::scoped_lock lock(_mutex);
+      if (success) {
+        _totals.answerMs.push_back((now - probe.sentAt) * 1000);
+        _totals.refused += !*success;
+      } else {
+        ++_totals.unanswered;
+      }
+      probe.channel = nullptr;
+    }
+  }
+}
+
+}  // namespace morvane::load

@@ -1,0 +1,49 @@
+// The siege scenario's two sides besides the players: attackers, and honest logins that time the server's answers.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "load/child_process.h"
+
+namespace morvane::load {
+
+// Sockets that hold on without logging in, trickle a frame a byte a second, stop half-way through one or guess
+// passwords, from a few addresses of their own, and come back soon after the server closes or refuses them. Runs
+// until the process is asked to quit.
+void Attack(uint16_t port, int attackers, int firstAttacker, int players);
+
+// Processes that run Attack, since one may only open so many files, with the attackers shared among them.
+class Siege {
+ public:
+  Siege(uint16_t port, int attackers, int players);
+
+ private:
+  std::vector<std::unique_ptr<ChildProcess>> _attackers;
+};
+
+// For each login, a fresh connection once a second that logs in, is answered and closes.
+class LoginProbes {
+ public:
+  struct Totals {
+    std::vector<double> answerMs;
+    int unanswered = 0, refused = 0;
+  };
+
+  LoginProbes(uint16_t port, std::vector<std::string> logins);
+
+  // Since the last call.
+  Totals Take();
+
+ private:
+  void Run(const std::stop_token& stop, uint16_t port, std::vector<std::string> logins);
+
+  std::mutex _mutex;
+  Totals _totals;
+  std::jthread _thread;
+};
+
+}  // namespace morvane::load
