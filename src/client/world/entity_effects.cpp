@@ -71,6 +71,26 @@ void EntityEffects::ClientShowInstaMessage(const string& message, FloatingValueT
   SceneObject* free = pool ? pool->GetPooledObject(ObjectPoolerConstants::FloatingText) : nullptr;
   if (auto* text = dynamic_cast<FloatingTextController*>(free)) {
     text->SetDefault(message, type, _entity.Position() + Vec2{0, 1});
+    MakeRoom(*text);
+  }
+}
+
+// Texts of one entity that are in the air together must each stay readable. From the lowest up, a text that would
+// lie over the one below it is lifted clear of it; as they all rise at one speed, they stay clear, and each keeps its
+// time.
+void EntityEffects::MakeRoom(FloatingTextController& text) {
+  std::erase_if(_rising, [](const auto& rising) {
+    const auto& [other, start] = rising;
+    return !other || !other->IsRising() || other->Start() != start;
+  });
+  _rising.emplace_back(text, text.Start());
+  std::vector<FloatingTextController*> texts;
+  for (const auto& [other, start] : _rising) texts.push_back(other.Get());
+  std::ranges::sort(texts, {}, [](const FloatingTextController* other) { return other->Position().y; });
+  for (size_t above = 1; above < texts.size(); ++above) {
+    const FloatingTextController& below = *texts[above - 1];
+    const float clear = below.Position().y + below.Extent().y;
+    if (texts[above]->Position().y < clear) texts[above]->SetPosition({texts[above]->Position().x, clear});
   }
 }
 

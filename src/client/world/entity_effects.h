@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/core/handle.h"
 #include "platform/core/scene_object.h"
 #include "platform/net/ids.h"
 #include "shared/model/floating_value_type.h"
@@ -11,6 +12,7 @@
 namespace morvane {
 
 class Effect;
+class FloatingTextController;
 class GameEntity;
 
 // An effect is named without its folder. One that does not exist, or is aimed at an unknown entity, is not shown.
@@ -38,9 +40,12 @@ class EntityEffects : public Component {
   void ClientSpawnProjectileWithStartPosition(const std::string& animationName, std::optional<Vec2> start, NetId target,
                                               float delay, float speed);
   void SpawnProjectile(const std::string& animationName, Vec2 start, GameEntity* target, Vec2 end, float speed);
+  void MakeRoom(FloatingTextController& text);
 
   GameEntity& _entity;
   std::deque<MessagePopupModel> _messagePopupModels;
+  // This entity's texts that may still be in the air, with the start that made them ours.
+  std::vector<std::pair<Handle<FloatingTextController>, uint64_t>> _rising;
   double _lastPopup = 0;
 };
 

@@ -172,6 +172,39 @@ TEST_F(Views, QueuedTextsAreSpacedWhileAnImmediateOneIsNot) {
   EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains("120 Crit!")));
 }
 
+// A skill's name, the experience and the damage, or "Level UP!!!" and the experience, once lay on one spot.
+TEST_F(Views, TextsOfOneEntityInTheAirTogetherDoNotOverlapAndKeepTheirTime) {
+  const auto rising = [this] {
+    ann.screen.WorldTexts();
+    std::map<std::string, TextDraw> texts;
+    for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
+      const auto* text = std::get_if<TextDraw>(&item);
+      if (text && text->layer == DrawLayer::Texts) texts[text->text] = *text;
+    }
+    return texts;
+  };
+  crab.RpcShowInstaPopupMessage("Mighty Slash", FloatingValueType::Skill);
+  crab.RpcShowInstaPopupMessage("11 experience", FloatingValueType::Experience);
+  crab.RpcShowInstaPopupMessage("Level UP!!!", FloatingValueType::LevelUp);
+  crab.RpcShowPopupMessage("35", FloatingValueType::Normal);
+  server.Run(0.1);
+  const auto first = rising();
+  ASSERT_EQ(first.size(), 4u);
+  std::vector<TextDraw> upwards;
+  for (const auto& [text, drawn] : first) upwards.push_back(drawn);
+  std::ranges::sort(upwards, {}, [](const TextDraw& text) { return text.position.y; });
+  for (size_t above = 1; above < upwards.size(); ++above) {
+    const TextDraw& below = upwards[above - 1];
+    EXPECT_GE(upwards[above].position.y - below.position.y, below.size / kPixelsPerUnit)
+        << upwards[above].text << " lies over " << below.text;
+  }
+
+  server.Run(0.5);
+  for (const auto& [text, drawn] : rising()) EXPECT_NEAR(drawn.position.y - first.at(text).position.y, 0.75, 0.05);
+  server.Run(0.65);
+  EXPECT_THAT(rising(), IsEmpty());
+}
+
 // The kind is a byte from the server that nothing checks on the way.
 TEST_F(Views, ATextOfAKindThatDoesNotExistIsLoggedAndTheNextStillRises) {
   const LogCapture log;
