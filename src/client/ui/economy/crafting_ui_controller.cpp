@@ -59,6 +59,8 @@ CraftingUIController::CraftingUIController()
 }
 
 void CraftingUIController::Open() {
+  _crafted.reset();
+  _awaitingCraft = false;
   ClearAction();
   _book.Hide();
   ShowBlocking();
@@ -80,6 +82,8 @@ void CraftingUIController::ClearAction() {
 void CraftingUIController::CraftAction() {
   if (!FoundRecipe()) return;
   _player->CmdCraftItem(_selectedPositions, _chanceOrbs.Added());
+  _crafted.reset();
+  _awaitingCraft = true;
   ClearAction();
 }
 
@@ -91,11 +95,12 @@ void CraftingUIController::SelectItemClickEvent(uint8_t position) {
   if (possible.recipes.empty()) return _selectedItems.pop_back();
   _possible = std::move(possible);
   _selectedPositions.push_back(position);
+  _crafted.reset();
   Draw();
 }
 
 void CraftingUIController::ResultClickAction(size_t number) {
-  const std::vector<GameItem> results = ResultsOf(FoundRecipe());
+  const std::vector<GameItem> results = FoundRecipe() || !_crafted ? ResultsOf(FoundRecipe()) : std::vector{*_crafted};
   if (number < results.size()) _itemInfo.ShowSimpleInfo(results[number], "Result");
 }
 
@@ -114,8 +119,13 @@ void CraftingUIController::CloseRecipesPageAction() {
   _book.Hide();
 }
 
-void CraftingUIController::OnInventoryChanged(SyncOperation operation, int, const GameItem&, const GameItem&) {
-  if (IsShown()) UIUtils::ShiftsPositions(operation) ? ClearAction() : Draw();
+void CraftingUIController::OnInventoryChanged(SyncOperation operation, int, const GameItem&, const GameItem& now) {
+  if (!IsShown()) return;
+  if (_awaitingCraft && operation == SyncOperation::Add) {
+    _crafted = now;
+    _awaitingCraft = false;
+  }
+  UIUtils::ShiftsPositions(operation) ? ClearAction() : Draw();
 }
 
 bool CraftingUIController::FitsPossibleRecipes(const GameItem& item) const {
@@ -128,12 +138,14 @@ bool CraftingUIController::FitsPossibleRecipes(const GameItem& item) const {
 void CraftingUIController::Draw() {
   const CraftingRecipe* recipe = FoundRecipe();
   DrawSockets(_workbench, "ingredient", kIngredientSockets, _selectedItems);
-  DrawSockets(_workbench, "result", kResultSockets, ResultsOf(recipe));
+  DrawSockets(_workbench, "result", kResultSockets,
+              recipe || !_crafted ? ResultsOf(recipe) : std::vector<GameItem>{*_crafted});
   _upgradeSection.SetActive(recipe != nullptr);
   if (recipe) _chanceOrbs.SetOdds(recipe->BaseCraftChance, recipe->OrbChanceInrease);
   _inventory.Fill(_player->Inventory().Items(), &ItemListUISlot::SetForEnchanting,
                   [this](const GameItem& item) { return FitsPossibleRecipes(item); });
   // What is on the anvil, or would be refused as one more, cannot be selected.
+  _inventory.Mark(_player->Inventory().Items(), _crafted);
   _inventory.EnableActions([this](uint8_t place) {
     return _selectedItems.size() < kIngredientSockets && !Contains(_selectedItems, _player->Inventory()[place]);
   });

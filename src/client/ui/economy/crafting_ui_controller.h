@@ -32,7 +32,7 @@ class CraftingUIController : public BlockingWindow {
   void OpenRecipesPageAction();
   void CloseRecipesPageAction();
 
-  void OnInventoryChanged(SyncOperation operation, int, const GameItem&, const GameItem&);
+  void OnInventoryChanged(SyncOperation operation, int, const GameItem&, const GameItem& now);
   bool FitsPossibleRecipes(const GameItem& item) const;
   const CraftingRecipe* FoundRecipe() const { return _possible.complete ? _possible.recipes.front() : nullptr; }
   void Draw();
@@ -43,6 +43,9 @@ class CraftingUIController : public BlockingWindow {
   std::vector<uint8_t> _selectedPositions;
   // No recipes before the first pick.
   PossibleRecipes _possible;
+  // What the last craft made, shown where the results stand until something else is picked.
+  std::optional<GameItem> _crafted;
+  bool _awaitingCraft = false;
 
   ItemRows& _inventory = Add<ItemRows>(Find("items"));
   Widget _workbench = Find("workbench"), _upgradeSection = Find("upgradeSection"), _book = Find("recipeBook");

@@ -57,6 +57,7 @@ void EnchantingUIController::Open(Player& player) {
 }
 
 void EnchantingUIController::OpenEnchantingPage() {
+  _enchanted.reset();
   FillItemList();
   _selectOrbSection.Hide();
   _enchantingPage.Show();
@@ -67,6 +68,7 @@ void EnchantingUIController::FillItemList() {
   _items.Fill(_player->Inventory().Items(), &ItemListUISlot::SetForEnchanting, [](const GameItem& item) {
     return CanItemBeEnchanted(item) && item.itemLevel <= Enchanting::kBlessingLevelLimit;
   });
+  _items.Mark(_player->Inventory().Items(), _enchanted);
   _chosenItem.Clear();
   _chosenItem.Hide();
   ForgetOrb();
@@ -74,6 +76,8 @@ void EnchantingUIController::FillItemList() {
 
 void EnchantingUIController::SelectItemClickEvent(uint8_t position) {
   _position = position;
+  _enchanted.reset();
+  _items.Mark({}, {});
   _chosenItem.SetForEnchantingItemInfo(_player->Inventory()[position], position);
   _chosenItem.Show();
   _items.EnableActions([position](uint8_t place) { return place != position; });
@@ -128,12 +132,19 @@ void EnchantingUIController::InitEnchance() {
   } else {
     return;
   }
+  // A failed blessing may leave the item as it was, and then nothing tells of it but the orbs.
+  _enchanted = _player->Inventory()[_position];
+  _awaitingEnchantment = true;
   _enchant.SetEnabled(false);
 }
 
 // Every enchantment removes at least its orb.
-void EnchantingUIController::Inventory_Callback(SyncOperation operation, int, const GameItem&, const GameItem&) {
-  if (!IsShown() || !UIUtils::ShiftsPositions(operation)) return;
+void EnchantingUIController::Inventory_Callback(SyncOperation operation, int index, const GameItem&,
+                                                const GameItem& now) {
+  if (!IsShown()) return;
+  if (_awaitingEnchantment && operation == SyncOperation::Set && index == _position) _enchanted = now;
+  if (!UIUtils::ShiftsPositions(operation)) return;
+  _awaitingEnchantment = false;
   FillItemList();
   RefreshView();
   _blessing.Deactive();

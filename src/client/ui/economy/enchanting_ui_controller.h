@@ -39,13 +39,17 @@ class EnchantingUIController : public BlockingWindow {
   void ChooseDivine();
   void ShowOrb(const GameItem& orb, int chance, int chancePerOrb);
   void InitEnchance();
-  void Inventory_Callback(SyncOperation operation, int, const GameItem&, const GameItem&);
+  void Inventory_Callback(SyncOperation operation, int index, const GameItem&, const GameItem& now);
   // The empty item when the player has none.
   GameItem BlessingOrb() const;
   GameItem DivineOrb() const;
 
   Handle<Player> _player;
   uint8_t _position = 0;
+  // The item as the last enchantment left it, marked in the list until another is chosen. The orbs that go after it
+  // may move it up the list.
+  std::optional<GameItem> _enchanted;
+  bool _awaitingEnchantment = false;
 
   Widget _enchantingPage = Find("enchantingPage");
   QuestPage& _talkPage = Add<QuestPage>(Find("talkPage"), CharacterMainQuest::TalkToEnchanter, *this);

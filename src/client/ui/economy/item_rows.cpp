@@ -35,4 +35,14 @@ void ItemRows::EnableActions(const std::function<bool(uint8_t place)>& enabled) 
   }
 }
 
+void ItemRows::Mark(const std::vector<GameItem>& items, const std::optional<GameItem>& item) const {
+  bool marked = false;
+  for (const Handle<ItemListUISlot>& slot : _slots) {
+    if (!slot) continue;
+    const bool isIt = !marked && item && slot->Index() < items.size() && items[slot->Index()] == *item;
+    slot->SetMarked(isIt);
+    marked = marked || isIt;
+  }
+}
+
 }  // namespace morvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "client/ui/items/item_list_ui_slot.h"
@@ -25,6 +26,8 @@ class ItemRows : public Window {
   void Clear() { FillPlaces({}, {}, {}); }
   // Disables the action of each listed item whose place the predicate refuses, and enables the others.
   void EnableActions(const std::function<bool(uint8_t place)>& enabled) const;
+  // Marks the row of the first listed item equal to this one, and no other.
+  void Mark(const std::vector<GameItem>& items, const std::optional<GameItem>& item) const;
   void Rewind() const { _list.Rewind(); }
 
  private:

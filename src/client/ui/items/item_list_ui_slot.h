@@ -29,6 +29,8 @@ class ItemListUISlot : public Window {
   // A button whose action would change nothing looks so. Filling the row enables it again.
   void SetActionEnabled(bool enabled) const { _actionButton.SetEnabled(enabled); }
   uint8_t Index() const { return _index; }
+  // Picks the row out, as the outcome of what was done to its item.
+  void SetMarked(bool marked) const { Button(Root()).SetSelected(marked); }
 
   void SetInfoText(std::string_view text) { _itemInfo.SetText(text); }
   void SetPrice(int32_t coins) { Label(Find("priceTag")).SetText(std::to_string(coins)); }

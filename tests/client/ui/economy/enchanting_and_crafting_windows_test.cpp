@@ -24,6 +24,11 @@ TEST(EnchantingWindowTest, BlessesWithOrbsOfChanceAndThenSaysThatNoOrbIsLeft) {
   game.Click("enchant");
   EXPECT_THAT(Listed(game.Local().Inventory()), ElementsAre("Mace +9", "Bow +7", "Orb of Chance", "Bone Shield"));
   EXPECT_FALSE(game.screen.IsShown("chosen") || game.screen.IsShown("enchant"));
+  // The enchanted item stands out in the list, with its new level.
+  EXPECT_EQ(game.screen.Text("enchanting/items/0/name"), "Bow +7");
+  EXPECT_TRUE(Button(game.screen.Find("enchanting/items/0")).IsSelected());
+  EXPECT_FALSE(Button(game.screen.Find("enchanting/items/1")).IsSelected());
+  game.Look("enchanting-enchanted");
   game.Click("enchanting/items/0/action");
   EXPECT_TRUE(game.screen.Shows("You don't have any enchanting orb"));
 }
@@ -46,6 +51,8 @@ TEST(EnchantingWindowTest, LeadsThroughTheEnchantersQuestSteps) {
     game.Click("enchant");
   }
   EXPECT_THAT(NamesIn(game.screen, "enchanting/items"), ElementsAre("Mace +6", "Bow +1"));
+  EXPECT_FALSE(Button(game.screen.Find("enchanting/items/0")).IsSelected());
+  EXPECT_TRUE(Button(game.screen.Find("enchanting/items/1")).IsSelected());
 
   game.Click("enchanting/close");
   game.TalkTo("Enchanter");
@@ -77,6 +84,12 @@ TEST(CraftingWindowTest, NarrowsTheListAndKeepsTheChanceTrueToTheOrbsAdded) {
   EXPECT_THAT(Listed(game.Local().Inventory()),
               ElementsAre("Devil Eye +2", "Feather", "Orb of Chance", "Devil Arena Invitation +1"));
   EXPECT_FALSE(game.screen.IsShown("workbench/ingredient0/icon"));
+  // What was made stands where the results stood.
+  EXPECT_TRUE(game.screen.IsShown("workbench/result0/icon"));
+  EXPECT_FALSE(game.screen.IsShown("workbench/result1/icon"));
+  game.Look("crafting-crafted");
+  game.Click("workbench/result0");
+  EXPECT_EQ(game.screen.Text("itemInfo/itemName"), "Devil Arena Invitation +1");
 }
 
 TEST(CraftingWindowTest, ShowsEveryResultAndForgetsItsPicksWhenTheInventoryShifts) {
