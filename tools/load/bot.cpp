@@ -56,13 +56,15 @@ void Bot::HandleFrame(Reader& frame) {
     case FrameKind::Motion: return HandleMove(frame, true);
     case FrameKind::Teleport: return HandleMove(frame, false);
     case FrameKind::State:
-      if (frame.Read<NetId>() == _selfId) _self->ReadDelta(frame);
+      if (frame.ReadVarint() == _selfId) _self->ReadDelta(frame);
       return;
     case FrameKind::Call:
-      if (const auto id = frame.Read<NetId>(); frame.Read<uint16_t>() == kMonsterDied) _group._kills->Note(id);
+      if (const auto id = static_cast<NetId>(frame.ReadVarint()); frame.Read<uint16_t>() == kMonsterDied) {
+        _group._kills->Note(id);
+      }
       return;
     case FrameKind::Despawn:
-      if (const auto id = frame.Read<NetId>(); !_monsters.erase(id)) _ownLoot.erase(id);
+      if (const auto id = static_cast<NetId>(frame.ReadVarint()); !_monsters.erase(id)) _ownLoot.erase(id);
       return;
     default: return;
   }
@@ -82,7 +84,7 @@ void Bot::HandleMessage(Reader& frame) {
 }
 
 void Bot::HandleSpawn(Reader& frame) {
-  const auto id = frame.Read<NetId>();
+  const auto id = static_cast<NetId>(frame.ReadVarint());
   const auto flags = frame.Read<uint8_t>();
   const auto templateName = frame.Read<std::string>();
   Sighting sighting{.position = frame.Read<Vec2>(), .seenAt = Now()};
@@ -108,7 +110,7 @@ void Bot::HandleSpawn(Reader& frame) {
 }
 
 void Bot::HandleMove(Reader& frame, bool withVelocity) {
-  const auto id = frame.Read<NetId>();
+  const auto id = static_cast<NetId>(frame.ReadVarint());
   Sighting sighting{.position = frame.Read<Vec2>(), .seenAt = Now()};
   if (withVelocity) sighting.velocity = Vec2{frame.Read<int16_t>(), frame.Read<int16_t>()} * kVelocityUnit;
   if (id == _selfId) {

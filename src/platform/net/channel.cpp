@@ -1,6 +1,8 @@
 #include "platform/net/channel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace morvane {
@@ -9,6 +11,22 @@ namespace {
 constexpr size_t kLongestLengthField = 4;
 
 }  // namespace
+
+uint8_t FacingByte(Vec2 direction) {
+  constexpr double kSteps = 256;
+  const double turn = std::atan2(direction.y, direction.x) / (2 * std::numbers::pi);
+  return static_cast<uint8_t>(std::lround(turn * kSteps) & 0xFF);
+}
+
+Vec2 FacingOf(uint8_t facing) {
+  constexpr uint8_t kQuarter = 64;
+  if (facing % kQuarter == 0) {
+    constexpr Vec2 kAxes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return kAxes[facing / kQuarter];
+  }
+  const double angle = facing * (2 * std::numbers::pi / 256);
+  return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+}
 
 Frame::Frame(FrameKind kind, const Writer& body, const Writer& rest) {
   _bytes.WriteVarint(sizeof kind + body.Data().size() + rest.Data().size());

@@ -29,8 +29,12 @@ enum class FrameKind : uint8_t {
 inline constexpr uint8_t kSpawnIsLocalPlayer = 1, kSpawnHasName = 2, kSpawnWithPeerShare = 4;
 // A velocity travels as two 16-bit numbers in these units a second.
 inline constexpr float kVelocityUnit = 1.0f / 512;
-// How often the server sends.
+// How often the server sends to each client.
 inline constexpr double kSendInterval = 0.04;
+
+// A direction in a Motion frame: a 256th of a turn, counterclockwise from +x. The four axes come back exact.
+uint8_t FacingByte(Vec2 direction);
+Vec2 FacingOf(uint8_t facing);
 
 // A whole frame, encoded once however many channels it is posted to.
 class Frame {

@@ -23,6 +23,12 @@ Vec2 ReadPosition(Reader& frame) {
   return position;
 }
 
+NetId ReadObject(Reader& frame) {
+  const uint64_t id = frame.ReadVarint();
+  if (id > UINT32_MAX) throw WireError("an object's id is impossible");
+  return static_cast<NetId>(id);
+}
+
 double ReadTime(Reader& frame) {
   constexpr double kLatest = 1e12;
   const auto time = frame.Read<double>();
@@ -54,6 +60,8 @@ void NetworkClient::Connect(const std::string& host, uint16_t port) {
   _host = host;
   _port = port;
   _lastHeard = _nextPing = _world.Time();
+  _motionClock = 0;
+  _motionTime = 0;
   Started.Emit();
 }
 
@@ -126,14 +134,14 @@ void NetworkClient::HandleFrame(Reader& frame) {
   switch (const auto kind = frame.Read<FrameKind>()) {
     case FrameKind::Message: _handlers.Dispatch(frame, _authenticated); return;
     case FrameKind::Pong: return HandlePong(frame);
-    case FrameKind::Clock: _motionTime = ReadTime(frame); return;
+    case FrameKind::Clock: return HandleClock(frame);
     case FrameKind::Spawn: return HandleSpawn(frame);
-    case FrameKind::Despawn: return HandleDespawn(frame.Read<NetId>());
+    case FrameKind::Despawn: return HandleDespawn(ReadObject(frame));
     case FrameKind::State:
     case FrameKind::Call:
     case FrameKind::Motion:
     case FrameKind::Teleport:
-      if (const auto found = _spawned.find(frame.Read<NetId>()); found != _spawned.end() && found->second) {
+      if (const auto found = _spawned.find(ReadObject(frame)); found != _spawned.end() && found->second) {
         HandleObjectFrame(kind, *found->second, frame);
       }
       return;
@@ -152,7 +160,16 @@ void NetworkClient::HandleObjectFrame(FrameKind kind, NetworkObject& object, Rea
     call->Receive(frame);
   } else if (kind == FrameKind::Motion) {
     const Vec2 position = ReadPosition(frame);
-    const Vec2 velocity = Vec2{frame.Read<int16_t>(), frame.Read<int16_t>()} * kVelocityUnit;
+    const Vec2 units{frame.Read<int16_t>(), frame.Read<int16_t>()};
+    const Vec2 velocity = units * kVelocityUnit;
+    if (SyncedFacing* facing = object.Facing()) {
+      if (frame.Remaining() > 0) {
+        facing->Receive(FacingOf(frame.Read<uint8_t>()));
+      } else if (units != Vec2{0, 0}) {
+        facing->Receive(FacingOf(FacingByte(units)));
+      }
+    }
+    frame.ExpectEnd();
     auto& track = _moving[id];
     if (!track) track = std::make_unique<MotionTrack>(object.Position());
     track->Add({_motionTime, position, velocity}, ShownTime());
@@ -175,7 +192,7 @@ void NetworkClient::HandleDespawn(NetId id) {
 }
 
 void NetworkClient::HandleSpawn(Reader& frame) {
-  const auto id = frame.Read<NetId>();
+  const auto id = ReadObject(frame);
   const auto flags = frame.Read<uint8_t>();
   const auto templateName = frame.Read<std::string>();
   const Vec2 position = ReadPosition(frame);
@@ -204,6 +221,14 @@ void NetworkClient::HandleSpawn(Reader& frame) {
   _localPlayer = object;
   Guard([&] { object.OnStartLocalPlayer(); });
   object.StartedAsLocalPlayer.Emit();
+}
+
+void NetworkClient::HandleClock(Reader& frame) {
+  constexpr uint64_t kLatest = uint64_t{1} << 50;
+  const uint64_t ahead = frame.ReadVarint();
+  if (ahead > kLatest || _motionClock > kLatest) throw WireError("a time is impossible");
+  _motionClock += ahead;
+  _motionTime = static_cast<double>(_motionClock) / 1000;
 }
 
 void NetworkClient::HandlePong(Reader& frame) {

@@ -72,6 +72,7 @@ class NetworkClient : public WorldSystem {
   void HandleObjectFrame(FrameKind kind, NetworkObject& object, Reader& frame);
   void HandleSpawn(Reader& frame);
   void HandleDespawn(NetId id);
+  void HandleClock(Reader& frame);
   void HandlePong(Reader& frame);
   void MoveObjects();
   double ShownTime() const;
@@ -92,7 +93,9 @@ class NetworkClient : public WorldSystem {
   Handle<NetworkObject> _localPlayer;
 
   std::optional<double> _roundTrip;
+  // The network time of the Motion frames that arrive, also in milliseconds as the Clock frames count it.
   double _motionTime = 0, _lastHeard = 0, _nextPing = 0;
+  uint64_t _motionClock = 0;
   uint64_t _bytesReceived = 0;
 };
 

@@ -53,6 +53,10 @@ void NetworkObject::NoteChange() {
   if (_replica && !_replica->changed) GetWorld().Server().Objects().NoteChange(*_replica);
 }
 
+void NetworkObject::NoteTurn() {
+  if (_replica) GetWorld().Server().Objects().NoteTurn(*_replica);
+}
+
 void NetworkObject::WriteState(Writer& writer, Audience sight) const {
   for (const SyncedMember* member : _members) {
     if (member->GetAudience() <= sight) member->WriteAll(writer);

@@ -56,6 +56,8 @@ class NetworkObject : public SceneObject {
   void ForgetChanges();
   void ReadDelta(Reader& reader);
   const std::vector<RemoteCallBase*>& RemoteCalls() const { return _calls; }
+  // The direction that its Motion frames carry, if it has one.
+  SyncedFacing* Facing() const { return _facing; }
   const RemoteCallBase* FindRemoteCall(uint16_t id) const;
 
   // For components; each follows the virtual operation of the same name.
@@ -83,18 +85,21 @@ class NetworkObject : public SceneObject {
   friend class RemoteCallBase;
   friend class Replication;
   friend class SyncedMember;
+  friend class SyncedFacing;
 
   // A change numbers its members in seven bits.
   static constexpr size_t kMostMembers = 127;
 
   void OnMoved(Vec2 from) final;
   void NoteChange();
+  void NoteTurn();
 
   NetId _netId = 0;
   ConnectionId _ownerConnection = kNoConnection;
   bool _spawned = false, _localPlayer = false, _alwaysVisible = false, _sendsMotion = true;
   std::bitset<kMostMembers> _dirty;
   std::vector<SyncedMember*> _members;
+  SyncedFacing* _facing = nullptr;
   std::vector<RemoteCallBase*> _calls;
   // In the same order; packed, since every command is looked up here.
   std::vector<uint16_t> _callIds;

@@ -1,5 +1,8 @@
 #include "platform/net/network_server.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -31,6 +34,13 @@ constexpr double kTrimInterval = 10;
 bool IsPollDue(bool sendsNow, size_t connections, float frameLength) {
   const bool hasStepsBetweenSends = frameLength < kSendInterval - World::kFixedStep / 2;
   return connections >= kManyConnections && hasStepsBetweenSends ? !sendsNow : sendsNow;
+}
+
+// The steps of this length in a send interval; a step that is longer, or none at all, sends to everyone.
+uint64_t TurnsPerSend(double frameLength) {
+  constexpr double kMostTurns = 8;
+  const double turns = frameLength > 0 ? std::floor(kSendInterval / frameLength + 0.25) : 1;
+  return static_cast<uint64_t>(std::clamp(turns, 1.0, kMostTurns));
 }
 
 }  // namespace
@@ -286,14 +296,22 @@ void NetworkServer::Drop(Peer& peer, std::string_view reason) {
   Log::Warning("Closing the connection from {}: {}", peer.channel.GetLink().PeerAddress(), reason);
 }
 
+// Each peer is sent to once a send interval, on a step of its own, and each object's news is gathered on a step of its
+// own: so every step carries an even share of the work.
 void NetworkServer::EndFrame() {
   RemoveClosedPeers();
-  if (!IsExchangeDue()) return;
-  _nextSend = _world.Time() + kSendInterval - World::kFixedStep / 4;
+  if (!IsActive()) return;
+  if (IsExchangeDue()) _nextSend = _world.Time() + kSendInterval - World::kFixedStep / 4;
+  const uint64_t turns = TurnsPerSend(_world.DeltaTime());
+  const uint64_t turn = _world.FrameCount() % turns;
 
-  _replication->PostChanges();
-  for (const auto& [id, peer] : _peers) _replication->LookAround(*peer);
-  for (const auto& [id, peer] : _peers) Flush(*peer);
+  _replication->PostChanges(turn, turns);
+  for (const auto& [id, peer] : _peers) {
+    if (static_cast<uint64_t>(id) % turns == turn) _replication->LookAround(*peer);
+  }
+  for (const auto& [id, peer] : _peers) {
+    if (static_cast<uint64_t>(id) % turns == turn) Flush(*peer);
+  }
 }
 
 void NetworkServer::Flush(Peer& peer) {

@@ -42,8 +42,8 @@ struct Peer {
   // Sorted by id.
   std::vector<Observed> observed;
   double nextLook = 0;
-  // The time that its last Clock frame gave.
-  double clockSent = -1;
+  // The network time that its last Clock frame gave, in milliseconds.
+  uint64_t clockSent = 0;
 };
 
 }  // namespace morvane

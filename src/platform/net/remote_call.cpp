@@ -37,7 +37,7 @@ void RemoteCallBase::SendEncoded(const Writer& arguments) const {
   if (_route == CallRoute::Command) return _owner.GetWorld().Client().SendCommand(_owner.GetNetId(), _id, arguments);
 
   Writer address;
-  address.Write(_owner.GetNetId(), _id);
+  address.Write(Varint{_owner.GetNetId()}, _id);
   const Frame frame(FrameKind::Call, address, arguments);
   for (Peer* peer : _owner._replica->observers) {
     if (_route == CallRoute::Rpc || peer == _owner._replica->owner) peer->Post(frame);

@@ -40,9 +40,16 @@ int16_t InVelocityUnits(float speed) {
   return static_cast<int16_t>(std::clamp<long>(std::lround(speed / kVelocityUnit), -INT16_MAX, INT16_MAX));
 }
 
+// The facing is left out where the velocity implies it.
 Frame MotionFrame(const Replica& replica) {
-  return Frame::Of(FrameKind::Motion, replica.id, replica.object->Position(), InVelocityUnits(replica.sentVelocity.x),
-                   InVelocityUnits(replica.sentVelocity.y));
+  const int16_t x = InVelocityUnits(replica.sentVelocity.x), y = InVelocityUnits(replica.sentVelocity.y);
+  Writer body;
+  body.Write(Varint{replica.id}, replica.object->Position(), x, y);
+  if (const SyncedFacing* facing = replica.object->Facing()) {
+    const uint8_t shown = FacingByte(*facing);
+    if ((x == 0 && y == 0) || FacingByte({static_cast<float>(x), static_cast<float>(y)}) != shown) body.Write(shown);
+  }
+  return Frame(FrameKind::Motion, body);
 }
 
 Audience SightOf(const Replica& replica, const Peer& peer) {
@@ -55,7 +62,7 @@ Frame SpawnFrame(const NetworkObject& object, Audience sight) {
   const uint8_t flags = (sight == Audience::Owner ? kSpawnIsLocalPlayer : 0) | (named ? kSpawnHasName : 0) |
                         (sight == Audience::OwnerAndPeer ? kSpawnWithPeerShare : 0);
   Writer body;
-  body.Write(object.GetNetId(), flags, object.TemplateName(), object.Position(), object.Rotation());
+  body.Write(Varint{object.GetNetId()}, flags, object.TemplateName(), object.Position(), object.Rotation());
   if (named) body.Write(object.Name());
   object.WriteState(body, sight);
   return Frame(FrameKind::Spawn, body);
@@ -163,19 +170,29 @@ void Replication::NoteMove(Replica& replica, Vec2 from) {
 
 void Replication::NoteTeleport(Replica& replica) {
   RestartMotion(replica);
-  const Frame frame = Frame::Of(FrameKind::Teleport, replica.id, replica.sentPosition);
+  const Frame frame = Frame::Of(FrameKind::Teleport, Varint{replica.id}, replica.sentPosition);
   for (Peer* peer : replica.observers) peer->Post(frame);
   if (replica.owner) replica.owner->nextLook = 0;
 }
 
-void Replication::PostChanges() {
-  for (const NetId id : std::exchange(_changed, {})) {
+void Replication::NoteTurn(Replica& replica) {
+  if (replica.observers.empty()) return;
+  replica.turned = true;
+  if (!std::exchange(replica.moving, true)) _moving.push_back(replica.id);
+}
+
+void Replication::PostChanges(uint64_t turn, uint64_t turns) {
+  const auto isDue = [&](NetId id) { return id % turns == turn; };
+  std::erase_if(_changed, [&](NetId id) {
+    if (!isDue(id)) return false;
     if (NetworkObject* object = Find(id)) PostState(*object->_replica);
-  }
+    return true;
+  });
   std::erase_if(_moving, [&](NetId id) {
     NetworkObject* object = Find(id);
-    if (object && object->_replica->moving) PostMotion(*object->_replica);
-    return !object || !object->_replica->moving;
+    if (!object || !isDue(id)) return !object;
+    if (object->_replica->moving) PostMotion(*object->_replica);
+    return !object->_replica->moving;
   });
 }
 
@@ -212,7 +229,7 @@ void Replication::Observe(Peer& peer, Replica& replica) {
 }
 
 void Replication::Unobserve(Peer& peer, Replica& replica) {
-  peer.Post(Frame::Of(FrameKind::Despawn, replica.id));
+  peer.Post(Frame::Of(FrameKind::Despawn, Varint{replica.id}));
   peer.observed.erase(PlaceAmongObserved(peer, replica));
   std::erase(replica.observers, &peer);
   if (replica.observers.empty()) _observationChanged.emplace_back(replica.object);
@@ -240,7 +257,7 @@ void Replication::PostState(Replica& replica) {
       const auto place = static_cast<size_t>(sight);
       if (!std::exchange(encoded[place], true)) {
         Writer body;
-        body.Write(replica.id);
+        body.Write(Varint{replica.id});
         if (object.WriteDelta(body, sight)) frames[place].emplace(FrameKind::State, body);
       }
       return frames[place];
@@ -261,7 +278,7 @@ void Replication::PostState(Replica& replica) {
 void Replication::PostPeerShare(const Replica& replica, Peer& peer, const std::optional<Frame>& publicChange) const {
   if (publicChange) peer.Post(*publicChange);
   Writer body;
-  body.Write(replica.id);
+  body.Write(Varint{replica.id});
   if (replica.object->WritePeerShare(body)) peer.Post(Frame(FrameKind::State, body));
 }
 
@@ -271,7 +288,8 @@ void Replication::PostMotion(Replica& replica) {
   const Vec2 believed =
       replica.sentPosition + replica.sentVelocity * static_cast<float>(_world.Time() - replica.sentAt);
   replica.moving = movedNow;
-  if (movedNow && Distance(position, believed) <= kLargestDrift) return;
+  const bool turned = std::exchange(replica.turned, false);
+  if (movedNow && !turned && Distance(position, believed) <= kLargestDrift) return;
 
   replica.sentPosition = position;
   replica.sentVelocity = movedNow ? (position - replica.frameStart) / _world.DeltaTime() : Vec2{0, 0};
@@ -281,8 +299,9 @@ void Replication::PostMotion(Replica& replica) {
 }
 
 void Replication::PostMotionTo(Peer& peer, const Frame& motion) const {
-  const double now = _world.NetworkTime();
-  if (std::exchange(peer.clockSent, now) != now) peer.Post(Frame::Of(FrameKind::Clock, now));
+  constexpr double kMilliseconds = 1000;
+  const auto now = static_cast<uint64_t>(std::llround(std::max(_world.NetworkTime(), 0.0) * kMilliseconds));
+  if (now != peer.clockSent) peer.Post(Frame::Of(FrameKind::Clock, Varint{now - std::exchange(peer.clockSent, now)}));
   peer.Post(motion);
 }
 

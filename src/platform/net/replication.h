@@ -25,7 +25,7 @@ struct Replica {
   ConnectionId peer = kNoConnection;
   std::vector<Peer*> observers;
   uint64_t cell = 0;
-  bool changed = false, moving = false;
+  bool changed = false, moving = false, turned = false;
 
   // Where it stood when it began to move in the frame `movedInFrame`; this gives its velocity.
   Vec2 frameStart{0, 0};
@@ -53,9 +53,11 @@ class Replication {
   void NoteChange(Replica& replica);
   void NoteMove(Replica& replica, Vec2 from);
   void NoteTeleport(Replica& replica);
+  void NoteTurn(Replica& replica);
 
-  // Posts every change of state and of motion to its observers.
-  void PostChanges();
+  // Posts the changes of state and of motion of the objects whose turn it is (those whose id leaves this remainder
+  // when divided by the number of turns) to their observers.
+  void PostChanges(uint64_t turn, uint64_t turns);
   // When its turn has come, lets the peer see what came near its player and lose what went away.
   void LookAround(Peer& peer);
 

@@ -18,6 +18,14 @@ void SyncedMember::MarkDirty() {
   _owner->NoteChange();
 }
 
+void SyncedMember::MarkTurned() {
+  if (_owner) _owner->NoteTurn();
+}
+
+SyncedFacing::SyncedFacing(NetworkObject& owner, Vec2 start) : SyncedMember(owner, Audience::Everyone), _value(start) {
+  owner._facing = this;
+}
+
 bool SyncedMember::IsObserved() const { return _owner && _owner->HasObservers(); }
 
 void SyncedCollection::WriteChange(Writer& writer) const {

@@ -49,6 +49,7 @@ class SyncedMember {
   ~SyncedMember() = default;
 
   void MarkDirty();
+  void MarkTurned();
   bool IsObserved() const;
 
  private:
@@ -93,6 +94,41 @@ class Synced final : public SyncedMember {
 
  private:
   T _value;
+};
+
+// A direction that travels in the Motion frames, not in changes: a walker faces its way, which its velocity says, and
+// one that turns where it stands is sent a Motion frame too. The whole state carries it exactly, a Motion frame to
+// within a 256th of a turn.
+class SyncedFacing final : public SyncedMember {
+ public:
+  SyncedFacing(NetworkObject& owner, Vec2 start);
+
+  const Vec2& Get() const { return _value; }
+  operator const Vec2&() const { return _value; }
+  void Set(Vec2 value) {
+    if (value == _value) return;
+    _value = value;
+    MarkTurned();
+  }
+  void operator=(Vec2 value) { Set(value); }
+
+  void WriteAll(Writer& writer) const override { writer.Write(_value); }
+  void ReadAll(Reader& reader) override { Receive(reader.Read<Vec2>()); }
+  void WriteChange(Writer& writer) const override { WriteAll(writer); }
+  void ReadChange(Reader& reader) override { ReadAll(reader); }
+  void WriteAllAsChange(Writer& writer) const override { WriteAll(writer); }
+  // On a client: what a Motion frame says.
+  void Receive(Vec2 value) {
+    if (value == _value) return;
+    const Vec2 before = std::exchange(_value, value);
+    Changed.Emit(before, _value);
+  }
+
+  // Old and new direction. Raised on clients only, for the first state too.
+  Signal<const Vec2&, const Vec2&> Changed;
+
+ private:
+  Vec2 _value;
 };
 
 enum class SyncOperation : uint8_t { Add, Clear, Insert, Remove, Set };

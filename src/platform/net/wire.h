@@ -169,6 +169,17 @@ struct Wire<T> {
   }
 };
 
+// A number in seven bits a byte, lowest first, the top bit set on all but the last.
+struct Varint {
+  uint64_t value = 0;
+};
+
+template <>
+struct Wire<Varint> {
+  static void Write(Writer& writer, Varint number) { writer.WriteVarint(number.value); }
+  static Varint Read(Reader& reader) { return {reader.ReadVarint()}; }
+};
+
 template <class T>
 Bytes ToBytes(const T& value) {
   Writer writer;

@@ -33,7 +33,7 @@ class GameEntity : public NetworkObject {
   Synced<std::string> _nickName{*this};
   Synced<int32_t> _level{*this};
   Synced<int32_t> _hp{*this};  // An overkill leaves it below 0.
-  Synced<Vec2> _lookDirection{*this, Vec2{0, -1}};
+  SyncedFacing _lookDirection{*this, Vec2{0, -1}};
   Synced<std::string> _castingSkillName{*this};
   Synced<double> _castinSkillStart{*this};
   Synced<double> _castinSkillEnd{*this};
