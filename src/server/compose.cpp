@@ -78,9 +78,8 @@ void ComposeManager(ServerManager& manager) {
   Attach<MarketWebService>(manager);
 }
 
-// The session comes first, since the others connect to it as they are made.
 void ComposePlayer(Player& player) {
-  Attach<PlayerSession>(player);
+  Require<PlayerSession>(player);  // the components that connect to the session make it if they come first
   Attach<PlayerFriends>(player);
   Attach<PlayerGuild>(player);
   Attach<PlayerParty>(player);

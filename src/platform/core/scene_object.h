@@ -142,4 +142,12 @@ T& Attach(Owner& owner, Args&&... args) {
   return *component;
 }
 
+// The owner's T, attached first if it has none yet: for a component that others connect to as they are made, so
+// that the order in which they are attached does not matter.
+template <class T, class Owner>
+T& Require(Owner& owner) {
+  if (T* found = owner.template Find<T>()) return *found;
+  return Attach<T>(owner);
+}
+
 }  // namespace morvane

@@ -47,8 +47,9 @@ PlayerTrade::PlayerTrade(Player& player) : PlayerComponent(player) {
   player.CmdStopTrading.Serve(*this, &PlayerTrade::ClearTrade);
 
   player.Inventory().Callback.Connect(*this, &PlayerTrade::OnInventoryChanged);
-  player.Get<PlayerSession>().Disconnecting.Connect(*this, &PlayerTrade::EndTradeInProgress);
-  player.Get<PlayerSession>().Leaving.Connect(*this, &PlayerTrade::EndTradeInProgress);
+  PlayerSession& session = Require<PlayerSession>(player);
+  session.Disconnecting.Connect(*this, &PlayerTrade::EndTradeInProgress);
+  session.Leaving.Connect(*this, &PlayerTrade::EndTradeInProgress);
 }
 
 bool PlayerTrade::CanTrade() const {

@@ -17,7 +17,7 @@ PlayerEvents::PlayerEvents(Player& player) : PlayerComponent(player) {
   player.CmdPickUpChaosDungeonRewardItem.Serve(*this, &PlayerEvents::CmdPickUpChaosDungeonRewardItem);
   player.CmdWarpFromChaosCastle.Serve(*this, &PlayerEvents::CmdWarpFromChaosCastle);
   player.LeftEventRegion.Connect(*this, &PlayerEvents::LeaveEvent);
-  player.Get<PlayerSession>().Leaving.Connect(*this, &PlayerEvents::LeaveEvent);
+  Require<PlayerSession>(player).Leaving.Connect(*this, &PlayerEvents::LeaveEvent);
 }
 
 void PlayerEvents::CmdEnterArena(int32_t number) {
@@ -37,7 +37,7 @@ void PlayerEvents::Enter(TimedEvent& event, int number, NpcType guardian, Charac
   const auto isInvitation = [&](const GameItem& item) { return ground.Admission().IsInvitation(item); };
   if (GameItem invitation; !TryTakeItem(_player._inventory, isInvitation, invitation)) return;
 
-  _player.ServerWarp(ground.SpawnPoint(), region);
+  _player.Get<PlayerTravel>().ServerWarp(ground.SpawnPoint(), region);
   event.Enter(number, _player);
   _event = event;
 }

@@ -3,6 +3,7 @@
 #include "platform/physics/physics.h"
 #include "server/loot/game_drop_manager.h"
 #include "server/player/player_pick_up.h"
+#include "server/player/player_travel.h"
 #include "shared/entities/loot.h"
 #include "shared/model/collections.h"
 #include "shared/player/pet_controller.h"
@@ -24,7 +25,7 @@ LootItem CoinsOf(const Loot& loot) { return SingleOrDefault(loot.drop.Items(), &
 PetFollower::PetFollower(PetController& pet, Player& owner) : Component(pet), _pet(pet), _owner(owner) {
   pet.SetPosition(owner.Position() + kBesideOwner + PetController::ShiftOf(owner.Pet()));
   pet.ownerName = owner.Nickname();
-  owner.WarpOrdered.Connect(*this, [this](Vec2 position, CharacterMapRegion) { WarpWithOwner(position); });
+  owner.Get<PlayerTravel>().Warped.Connect(*this, &PetFollower::WarpWithOwner);
 }
 
 // Another kind of pet gets another companion, so a Collector stays one for life.

@@ -2,6 +2,8 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "server/player/player_session.h"
+#include "server/player/player_skills.h"
 #include "shared/combat/player_hits.h"
 #include "shared/player/player.h"
 #include "shared/skills/skills_data.h"
@@ -29,7 +31,7 @@ PlayerAttack::PlayerAttack(Player& player) : PlayerComponent(player) {
 
 void PlayerAttack::CmdAttackEntity(NetId netId) {
   if (!_player.CanAttack()) return;
-  _player.ServerStopDisconnectCouting();
+  Session().ServerStopDisconnectCouting();
   GameEntity* target = FindSpawned<GameEntity>(GetWorld(), netId);
   if (!target) return;
   _player._serverTarget = target;
@@ -88,7 +90,7 @@ void PlayerAttack::ServerAttackOrSkillChaseTarget() {
   // First, because the blow may change the status again: reflected damage kills, a skill dashes.
   _player._status = Status::IDLE;
   if (isForSkill) {
-    _player.SkillChaseArrived.Emit();
+    _player.Get<PlayerSkills>().ServerUseChaseSkill();
   } else {
     ServerNormalAttackEntity();
   }

@@ -1,6 +1,7 @@
 #include "server/player/player_component.h"
 
 #include "platform/net/network_server.h"
+#include "server/player/player_session.h"
 #include "shared/model/npc_position_checker.h"
 #include "shared/network/notice_messages.h"
 #include "shared/player/player.h"
@@ -16,6 +17,8 @@ void PlayerComponent::Tell(std::string message) const {
 bool PlayerComponent::IsStatusHeld() const {
   return _player.IsDead() || _player.IsTrading() || _player.IsForceMoving();
 }
+
+PlayerSession& PlayerComponent::Session() const { return _player.Get<PlayerSession>(); }
 
 bool PlayerComponent::IsNear(NpcType npcType) const { return NpcPositionChecker::IsNerby(_player.Position(), npcType); }
 

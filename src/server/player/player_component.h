@@ -9,6 +9,7 @@
 namespace morvane {
 
 class Player;
+class PlayerSession;
 
 inline constexpr char kNoSpaceInInventory[] = "There is no space in inventory";
 
@@ -22,6 +23,7 @@ class PlayerComponent : public Component {
   bool IsStatusHeld() const;
   // Whether the player stands within reach of the town character.
   bool IsNear(NpcType npcType) const;
+  PlayerSession& Session() const;
 
   Player& _player;
 };

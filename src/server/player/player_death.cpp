@@ -2,6 +2,7 @@
 
 #include "server/loot/game_drop_manager.h"
 #include "server/player/player_session.h"
+#include "server/player/player_travel.h"
 #include "shared/items/equipment.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
@@ -76,7 +77,7 @@ void PlayerDeath::CmdRespawn() {
   _player._mana = _player.MaxMana();
   _player._status = Status::IDLE;
   _player.RpcRespawn(town.x, town.y);
-  _player.ServerWarp(town, CharacterMapRegion::ValleyOfZaver);
+  _player.Get<PlayerTravel>().ServerWarp(town, CharacterMapRegion::ValleyOfZaver);
 }
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #include "server/player/player_equipment.h"
 
 #include "server/player/player_looks.h"
+#include "server/player/player_session.h"
 #include "shared/items/equipment.h"
 #include "shared/items/inventory.h"
 #include "shared/player/player.h"
@@ -54,7 +55,7 @@ void PlayerEquipment::CmdSwitchSet() {
   if (_player.NetworkTime() <= _player.SwitchSetNextTimeUse()) return;
   if (!IsStatusHeld()) _player._status = Status::IDLE;
   _player._activeSetNumber = _player.ActiveEquipmentSet() == EquipmentSet::One ? EquipmentSet::Two : EquipmentSet::One;
-  _player.ServerStopDisconnectCouting();
+  Session().ServerStopDisconnectCouting();
   _player.ServerUpdateActiveSkills();
   _player.ServerUpdateHpAndManPool();
   ServerSetSwitchSetCooldown();

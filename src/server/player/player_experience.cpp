@@ -1,5 +1,6 @@
 #include "server/player/player_experience.h"
 
+#include "server/social/player_guild.h"
 #include "shared/model/numbers.h"
 #include "shared/player/game_formula.h"
 #include "shared/player/player.h"
@@ -34,7 +35,7 @@ void PlayerExperience::LevelUp() {
   _player._mana = _player.MaxMana();
   _player._points += kPointsPerLevel;
   _player.RpcShowPopupMessage("Level UP!!!", FloatingValueType::LevelUp);
-  _player.LevelGained.Emit();
+  _player.Get<PlayerGuild>().ServerUpdateLevel();
 }
 
 void PlayerExperience::ShareWithProfessions(int64_t gain) {

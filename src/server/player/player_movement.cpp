@@ -18,7 +18,7 @@ constexpr float kUsualSlowDown = 3;
 
 }  // namespace
 
-PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player), _session(player.Get<PlayerSession>()) {
+PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player), _session(Require<PlayerSession>(player)) {
   player.CmdHandleInput.Serve(*this, &PlayerMovement::CmdHandleInput);
   player.CmdMouseMove.Serve(*this, &PlayerMovement::CmdMouseMove);
   player.CmdStopMoving.Serve(*this, &PlayerMovement::CmdStopMoving);
@@ -43,14 +43,14 @@ void PlayerMovement::FollowInput() {
   const bool isWalking = !isReleased && status == Status::MOVING && _player._movement.Get() == _input;
   if (isWalking && !_session.IsWaitingToLeave()) return;
   if (!_player.CanInteract() || _player.IsTrading()) return;
-  if (!isReleased) _player.ServerStopDisconnectCouting();
+  if (!isReleased) Session().ServerStopDisconnectCouting();
   _player._movement = _input;
   _player._status = isReleased ? Status::IDLE : Status::MOVING;
 }
 
 void PlayerMovement::CmdMouseMove(Vec2 position) {
   if (!IsFinite(position) || IsStatusHeld()) return;
-  _player.ServerStopDisconnectCouting();
+  Session().ServerStopDisconnectCouting();
   _player._movement = Normalized(position - _player.Position());
   _mouseMoveDestination = position;
   _player._status = Status::Mouse_Moving;

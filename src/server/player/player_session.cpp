@@ -49,7 +49,6 @@ void PlayerSession::Enter(ConnectionId connection) {
 
   _inWorld = true;
   _player.JoinServerUpdate(*this);
-  _player.Acted.Connect(*this, &PlayerSession::ServerStopDisconnectCouting);
   MorvaneNetworkManager::Singleton(GetWorld())->SavingPlayers.Connect(*this, &PlayerSession::SaveOnServerDestroy);
   Entered.Emit();
 }

@@ -14,7 +14,7 @@ namespace morvane {
 
 class Player;
 
-// The first component of a server's player, so that the others can connect to it as they are made.
+// Others connect to it as they are made, through Require.
 class PlayerSession : public Component, private PlayerStep {
  public:
   explicit PlayerSession(Player& player);
@@ -33,6 +33,8 @@ class PlayerSession : public Component, private PlayerStep {
   // Starts the wait after which `lastAction` runs and the player leaves; it replaces a wait that is running.
   void ServerDisconnect(std::function<void()> lastAction = {});
   bool IsWaitingToLeave() const { return _disconnectWait.IsRunning(); }
+  // An act of the player's own keeps one who asked to log out, as long as the client is still there.
+  void ServerStopDisconnectCouting();
 
   // For filling in more of the player. A handler's failure calls the entry off, so it must change nothing else.
   Signal<const Character&> Loading;
@@ -50,7 +52,6 @@ class PlayerSession : public Component, private PlayerStep {
   void RestoreIfFallen();
   void ServerUpdate() override { SaveWhenDue(); }
   void SaveWhenDue();
-  void ServerStopDisconnectCouting();
   void SaveOnServerDestroy();
   void ServerOnDestroy();
   void ServerSaveWithoutDelay();

@@ -1,5 +1,6 @@
 #include "server/player/player_skills.h"
 
+#include "server/player/player_session.h"
 #include "shared/player/player.h"
 #include "shared/skills/active_passives.h"
 #include "shared/skills/damage_skill_model.h"
@@ -12,13 +13,12 @@ PlayerSkills::PlayerSkills(Player& player) : PlayerComponent(player) {
   player.CmdUseSkillOnPlayer.Serve(*this, &PlayerSkills::ServerUseSkillOnPlayer);
   player.CmdUserNonTargetSkill.Serve(*this, &PlayerSkills::CmdUserNonTargetSkill);
   player.CmdChaseTargetWithSkill.Serve(*this, &PlayerSkills::CmdChaseTargetWithSkill);
-  player.SkillChaseArrived.Connect(*this, &PlayerSkills::ServerUseChaseSkill);
   player.PassiveSkillsOutdated.Connect(*this, [this] { LoadPassiveSkill(_player); });
 }
 
 bool PlayerSkills::BeginUse() {
   if (!_player.CanUseSkill()) return false;
-  _player.ServerStopDisconnectCouting();
+  Session().ServerStopDisconnectCouting();
   return true;
 }
 

@@ -14,12 +14,14 @@ class PlayerSkills : public PlayerComponent {
  public:
   explicit PlayerSkills(Player& player);
 
+  // Once a chase for a skill has reached its target.
+  void ServerUseChaseSkill();
+
  private:
   void ServerUseSkillOnTarget(uint8_t skillDataType, NetId netId);
   void ServerUseSkillOnPlayer(uint8_t skillDataType, NetId netId);
   void CmdUserNonTargetSkill(uint8_t skillDataType);
   void CmdChaseTargetWithSkill(NetId netId, uint8_t characterSkillType);
-  void ServerUseChaseSkill();
 
   // Whether the player may use skills now. Trying to calls off a logout.
   bool BeginUse();

@@ -17,14 +17,13 @@ PlayerTravel::PlayerTravel(Player& player) : PlayerComponent(player) {
   player.CmdChangeLocation.Serve(*this, &PlayerTravel::CmdChangeLocation);
   player.CmdWaystoneWarp.Serve(*this, &PlayerTravel::CmdWaystoneWarp);
   player.CmdTownPortal.Serve(*this, &PlayerTravel::CmdTownPortal);
-  player.WarpOrdered.Connect(*this, &PlayerTravel::ServerWarp);
 }
 
 void PlayerTravel::CmdGetRegionName() { _player.TargetRpcShowMapName(_player._region.GetRegionFullName()); }
 
 void PlayerTravel::CmdChangeLocation() {
   const auto zone = ZoneProvider::GetZonePosition(_player.Position());
-  if (CanEnter(zone)) _player.ServerWarp(zone->Position, zone->Region);
+  if (CanEnter(zone)) ServerWarp(zone->Position, zone->Region);
 }
 
 void PlayerTravel::CmdWaystoneWarp(WarpPoint warpPoint) {
@@ -32,7 +31,7 @@ void PlayerTravel::CmdWaystoneWarp(WarpPoint warpPoint) {
   if (!CanEnter(waystone) || !NpcPositionChecker::IsNerbyWaypoint(_player.Position())) return;
   const uint32_t cost = MapConstants::WarpCost::Warps().at(warpPoint);
   if (_player.Coins() < cost) return;
-  _player.ServerWarp(waystone->Position + kBesideWaystone, waystone->Region);
+  ServerWarp(waystone->Position + kBesideWaystone, waystone->Region);
   _player.ServerRemoveCoins(cost);
 }
 
@@ -43,7 +42,7 @@ void PlayerTravel::CmdTownPortal() {
   WarpHome();
 }
 
-void PlayerTravel::WarpHome() { _player.ServerWarp(_player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver); }
+void PlayerTravel::WarpHome() { ServerWarp(_player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver); }
 
 bool PlayerTravel::CanTravel() const { return !_player.IsDead() && !_player.IsTrading(); }
 
@@ -62,6 +61,7 @@ void PlayerTravel::ServerWarp(Vec2 position, CharacterMapRegion region) {
   if (_player.Status() == Status::ForceMove || _player.Status() == Status::Mouse_Moving) _player._status = Status::IDLE;
   _player.Teleport(position);
   _player.TargetRpcSpawned(position, region.Id);
+  Warped.Emit(position);
 }
 
 }  // namespace morvane

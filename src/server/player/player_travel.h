@@ -1,6 +1,7 @@
 // Takes a player from one region to another: portals, waystones, the town scroll, and the warp they all end in.
 #pragma once
 
+#include "platform/core/signal.h"
 #include "server/player/player_component.h"
 #include "shared/model/zone_provider.h"
 
@@ -13,6 +14,11 @@ class PlayerTravel : public PlayerComponent {
   bool CanTravel() const;
   // To the town's respawn point, whatever the player is doing.
   void WarpHome();
+  // Leaving an event's region for anywhere leads to the town.
+  void ServerWarp(Vec2 position, CharacterMapRegion region);
+
+  // After a warp, for the pet.
+  Signal<Vec2> Warped;
 
  private:
   void CmdGetRegionName();
@@ -21,7 +27,6 @@ class PlayerTravel : public PlayerComponent {
   void CmdTownPortal();
 
   bool CanEnter(const std::optional<ZoneProviderResult>& destination) const;
-  void ServerWarp(Vec2 position, CharacterMapRegion region);
 };
 
 }  // namespace morvane

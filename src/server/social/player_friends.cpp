@@ -18,7 +18,7 @@ PlayerFriends::PlayerFriends(Player& player) : PlayerComponent(player) {
   player.CmdFriendRequestAccepted.Serve(*this, &PlayerFriends::CmdFriendRequestAccepted);
   player.CmdFriendRequestReject.Serve(*this, &PlayerFriends::CmdFriendRequestReject);
   player.CmdDeleteFriend.Serve(*this, &PlayerFriends::CmdDeleteFriend);
-  PlayerSession& session = player.Get<PlayerSession>();
+  PlayerSession& session = Require<PlayerSession>(player);
   session.Entered.Connect(*this, [this] { ServerBroadcastFriends(true); });
   session.Leaving.Connect(*this, &PlayerFriends::Broadcast);
 }

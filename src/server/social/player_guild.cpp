@@ -16,15 +16,15 @@ PlayerGuild::PlayerGuild(Player& player) : PlayerComponent(player) {
   player.CmdDisbandGuild.Serve(*this, &PlayerGuild::CmdDisbandGuild);
   player.CmdKickFromGuild.Serve(*this, &PlayerGuild::CmdKickFromGuild);
   player.CmdLeaveGuild.Serve(*this, &PlayerGuild::CmdLeaveGuild);
-  player.LevelGained.Connect(*this,
-                             [this] { GuildSystem::UpdateLevel(GuildName(), _player.Nickname(), _player.Level()); });
 
-  PlayerSession& session = player.Get<PlayerSession>();
+  PlayerSession& session = Require<PlayerSession>(player);
   // The guild name in the character's own document is out of date for a member who was kicked while away.
   session.Loading.Connect(*this, [this] { ServerSetGuild(GuildSystem::GuildOf(_player.Nickname())); });
   session.Entered.Connect(*this, [this] { GuildSystem::SetGuildOnline(GuildName(), _player.Nickname(), true); });
   session.Leaving.Connect(*this, &PlayerGuild::OfflinePlayerBroadcast);
 }
+
+void PlayerGuild::ServerUpdateLevel() { GuildSystem::UpdateLevel(GuildName(), _player.Nickname(), _player.Level()); }
 
 void PlayerGuild::ServerSetGuild(const GameGuild& guild) {
   if (ServerOnly()) _player._guild = guild;

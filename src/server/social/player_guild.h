@@ -13,6 +13,8 @@ class PlayerGuild : public PlayerComponent {
   explicit PlayerGuild(Player& player);
 
   void ServerSetGuild(const GameGuild& guild);
+  // Tells the guild the member's new level.
+  void ServerUpdateLevel();
 
  private:
   void CmdCreateGuild(const std::string& name);

@@ -24,7 +24,7 @@ PlayerParty::PlayerParty(Player& player) : PlayerComponent(player) {
   player.CmdLeaveParty.Serve(*this, &PlayerParty::CmdLeaveParty);
   player.CmdDismissParty.Serve(*this, &PlayerParty::CmdDismissParty);
   player.CmdKickFromparty.Serve(*this, &PlayerParty::CmdKickFromparty);
-  player.Get<PlayerSession>().Leaving.Connect(*this, &PlayerParty::QuitParty);
+  Require<PlayerSession>(player).Leaving.Connect(*this, &PlayerParty::QuitParty);
 }
 
 void PlayerParty::ServerSetParty(const Party& party) {

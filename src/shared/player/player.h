@@ -49,12 +49,9 @@ class Player final : public PlayerProtocol {
   // Raised on the server by the operations further down, for the components that carry them out.
   Signal<int64_t> ExperienceAwarded;
   Signal<GameEntity&> MonsterDefeated;
-  Signal<Vec2, CharacterMapRegion> WarpOrdered;
-  Signal<> Acted, PassiveSkillsOutdated;
-  // Raised on the server by one component for the others.
-  Signal<> LevelGained;
+  Signal<> PassiveSkillsOutdated;
+  // Raised on the server by a warp out of an event, for that event.
   Signal<CharacterMapRegion> LeftEventRegion;
-  Signal<> SkillChaseArrived;
 
   // Raised on clients by arriving state; the first four only for the local player.
   Signal<> EquipmentSetChangedCallback;
@@ -131,9 +128,6 @@ class Player final : public PlayerProtocol {
   void ServerAddExperience(int64_t value);
   // For each player who was paid for the monster's death.
   void ServerMonsterDead(GameEntity& monster);
-  void ServerWarp(Vec2 position, CharacterMapRegion region);
-  // Keeps a player who asked to log out in the world.
-  void ServerStopDisconnectCouting();
 
   void ServerUpdateActiveSkills();
   void ServerUpdatePassiveSkills();

@@ -30,14 +30,6 @@ void Player::ServerMonsterDead(GameEntity& monster) {
   if (ServerOnly()) MonsterDefeated.Emit(monster);
 }
 
-void Player::ServerWarp(Vec2 position, CharacterMapRegion region) {
-  if (ServerOnly()) WarpOrdered.Emit(position, region);
-}
-
-void Player::ServerStopDisconnectCouting() {
-  if (ServerOnly()) Acted.Emit();
-}
-
 void Player::ServerUpdateActiveSkills() {
   if (!ServerOnly()) return;
   const GameItem& weapon = ActiveWeapon();

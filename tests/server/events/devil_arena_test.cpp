@@ -1,5 +1,6 @@
 #include "events_test.h"
 #include "platform/physics/physics.h"
+#include "server/player/player_travel.h"
 #include "shared/model/collections.h"
 
 namespace morvane {
@@ -104,7 +105,7 @@ TEST_F(DevilArena, PaysTheMainDamageDealerAndTheirPartyButNobodyWhoLeft) {
   Slay(prey, cid.player);
   ann.player._party = Party::Empty;
   Slay(*Monsters()[1], dee.player);
-  dee.player.ServerWarp(dee.player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
+  dee.player.Get<PlayerTravel>().ServerWarp(dee.player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
 
   for (Goer* goer : {&ann, &bob, &cid}) StandAside(*goer);
   server.Skip(905);

@@ -1,5 +1,6 @@
 #include "server/loot/game_drop_manager.h"
 #include "server/player/player_component.h"
+#include "server/player/player_travel.h"
 #include "shared/entities/loot.h"
 #include "shared/network/notice_messages.h"
 #include "shared/player/pet_controller.h"
@@ -199,7 +200,7 @@ TEST_F(Belongings, ACompanionFollowsWarpsChangesWithItsKindAndLeavesWithItsOwner
   Send(&Player::CmdMouseMove, {8, 0});
   server.Run(4);
   EXPECT_LT(Distance(first->Position(), player.Position() + Vec2(0, 0.8f)), 1);
-  player.ServerWarp({60, 0}, CharacterMapRegion::ValleyOfZaver);
+  player.Get<PlayerTravel>().ServerWarp({60, 0}, CharacterMapRegion::ValleyOfZaver);
   EXPECT_EQ(first->Position(), Vec2(60, 0));
 
   Send(&Player::CmdEquipItem, 0);
@@ -216,7 +217,7 @@ TEST_F(Belongings, AWarpCallsOffTheCollectorsErrand) {
   LayChest({4, 0}, 7).lootOwners.Add("Ann");
   const PetController& pet = *Companions().at(0);
   ASSERT_TRUE(server.RunUntil([&] { return pet.lootTarget.Get() == Vec2(4, 0); }, 3));
-  player.ServerWarp({60, 0}, CharacterMapRegion::ValleyOfZaver);
+  player.Get<PlayerTravel>().ServerWarp({60, 0}, CharacterMapRegion::ValleyOfZaver);
   server.Run(1);
   EXPECT_EQ(pet.Position(), player.Position());
 }

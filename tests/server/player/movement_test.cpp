@@ -1,4 +1,5 @@
 #include "platform/physics/collider.h"
+#include "server/player/player_travel.h"
 #include "shared/model/zone_provider.h"
 #include "support/player_test.h"
 
@@ -125,12 +126,12 @@ TEST_F(Movement, AWarpEndsForcedMovesAndLeavesAnEventForTheValley) {
   player.LeftEventRegion.Connect(player, [&](CharacterMapRegion region) { left.push_back(region); });
   player.ForceMove({-30, 0}, 5, 1);
   player.ForceMove({30, 0}, 5, 0);
-  player.ServerWarp({10, 10}, CharacterMapRegion::ChaosCastle);
+  player.Get<PlayerTravel>().ServerWarp({10, 10}, CharacterMapRegion::ChaosCastle);
   server.Run(2);
   EXPECT_EQ(Local().Position(), Vec2(10, 10));
   EXPECT_TRUE(player.CanInteract());
 
-  player.ServerWarp({0, 0}, CharacterMapRegion::Jungle);
+  player.Get<PlayerTravel>().ServerWarp({0, 0}, CharacterMapRegion::Jungle);
   EXPECT_EQ(player._region, CharacterMapRegion::ValleyOfZaver);
   EXPECT_EQ(left, std::vector{CharacterMapRegion::ChaosCastle});
 }
@@ -138,7 +139,7 @@ TEST_F(Movement, AWarpEndsForcedMovesAndLeavesAnEventForTheValley) {
 TEST_F(Movement, AWarpEndsTheWalkToAClickedPoint) {
   Player& player = Join();
   Send(&Player::CmdMouseMove, {50, 0});
-  player.ServerWarp({10, 10}, CharacterMapRegion::ValleyOfZaver);
+  player.Get<PlayerTravel>().ServerWarp({10, 10}, CharacterMapRegion::ValleyOfZaver);
   EXPECT_EQ(MeasureSpeed(player), 0);
 }
 

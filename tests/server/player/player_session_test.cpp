@@ -198,7 +198,7 @@ TEST_F(Session, ActingCancelsALogoutHoweverOftenItWasAskedFor) {
   client.Send(LogoutMessage{});
   client.Send(LogoutMessage{});
   _server.Skip(14);
-  client.OnServer().ServerStopDisconnectCouting();
+  client.OnServer().Get<PlayerSession>().ServerStopDisconnectCouting();
   _server.Skip(20);
   EXPECT_TRUE(IsInWorld() && client.IsConnected());
 }
@@ -220,7 +220,7 @@ TEST_F(Session, ALostConnectionLeavesThePlayerFifteenSecondsWhateverItDoes) {
   TestClient& client = _server.Join();
   client.Disconnect();
   _server.Skip(13);
-  client.OnServer().ServerStopDisconnectCouting();
+  client.OnServer().Get<PlayerSession>().ServerStopDisconnectCouting();
   CharacterRepository::UpdateOne(_server.Stored("Hero").Id, &Character::Online, false);
   EXPECT_EQ(TryLogin(), "already logged in") << "whatever the database says";
   _server.Skip(2);

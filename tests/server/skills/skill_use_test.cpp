@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object_pooler.h"
+#include "server/player/player_travel.h"
 #include "server/skills/skill_arena.h"
 #include "shared/items/item_constants.h"
 #include "shared/skills/projectiles.h"
@@ -103,7 +104,7 @@ TEST(SkillUse, AWarpDuringTheCastLeavesNoDashAcrossTheWorld) {
     SkillArena::Teach(arena.caster, dash, 1);
     ModelOf(dash).Use(arena.caster, &arena.Post('E'));
     ASSERT_TRUE(arena.caster.Casting());
-    arena.caster.ServerWarp({60, 0}, CharacterMapRegion::ValleyOfZaver);
+    arena.caster.Get<PlayerTravel>().ServerWarp({60, 0}, CharacterMapRegion::ValleyOfZaver);
     arena.RunPastCast(1);
     EXPECT_EQ(arena.caster.Position(), Vec2(60, 0)) << dash.Name;
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/player/player_travel.h"
 #include "support/event_stage.h"
 #include "support/gui/town_game.h"
 
@@ -75,7 +76,7 @@ TEST_P(EventPanels, TheArenaIsEnteredWhileItsWindowSaysSoAndEndsWithItsPanel) {
   game.server.Run(3);
   EXPECT_FALSE(game.Own().IsBlocked());
   Look("arena_fight");
-  game.OnServer().ServerWarp(game.OnServer().SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
+  game.OnServer().Get<PlayerTravel>().ServerWarp(game.OnServer().SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
   game.OnServer().TargetRpcShowDevilArenaEndPanel(1230);
   game.server.Run(2);
   EXPECT_EQ(screen.Text("arenaEnd/experience"), "1230 xp");
