@@ -11,8 +11,6 @@
 namespace morvane {
 namespace {
 
-// Documents hold coins as signed 64-bit numbers.
-constexpr uint64_t kMostStorableCoins = INT64_MAX;
 constexpr char kNotAvailable[] = "Item is not available.";
 
 MarketManager& Market() { return *MarketManager::Singleton(); }
@@ -33,7 +31,7 @@ void PlayerMarket::CmdAddItemToMarket(uint8_t inventorySlot, uint64_t price, uin
         fmt::format("You can put only {} items in market.", BaseConstants::MaxMarketItemsOnSale));
   }
   if (!CanChangeHands(_player.Inventory(), inventorySlot)) return;
-  if (price < 1 || price > kMostStorableCoins || amount < 1) return;
+  if (price < 1 || price > Player::kMostStorableCoins || amount < 1) return;
 
   const GameItem item = PortionOf(_player.Inventory()[inventorySlot], amount);
   MarketItem stored = StoredItemMapper::ToListing(item, _player.Nickname(), price);
@@ -73,7 +71,7 @@ void PlayerMarket::CmdTakeMarketSellsCoins() {
   uint64_t balance = _player.Coins();
   for (const MarketSellCoins& proceeds : MarketSellCoinsRepository::GetByOwner(_player.Nickname())) {
     // What the character's document could not hold keeps waiting.
-    if (balance > kMostStorableCoins || proceeds.Amount > kMostStorableCoins - balance) continue;
+    if (balance > Player::kMostStorableCoins || proceeds.Amount > Player::kMostStorableCoins - balance) continue;
     balance += proceeds.Amount;
     batch.Writes().Claim<MarketSellCoins>(proceeds.Id);
   }

@@ -20,7 +20,10 @@ namespace morvane {
 class Player final : public PlayerProtocol {
  public:
   static constexpr char kTemplateName[] = "Player";
-  static constexpr uint64_t kMaxCoins = 9223372036854775806;
+  // Documents hold coins as signed 64-bit numbers: no balance may pass this, or it could never be saved again.
+  static constexpr uint64_t kMostStorableCoins = INT64_MAX;
+  // Looted gold, purchases, trades and the storage keep a balance within this, one below what a document holds.
+  static constexpr uint64_t kMaxCoins = kMostStorableCoins - 1;
   // From this level on anyone may attack an outlaw, and is not marked for it.
   static constexpr uint8_t kDeclaredOutlawLevel = 2;
 

@@ -77,9 +77,8 @@ void Player::ServerAddGold(int32_t value) {
   RpcShowPopupMessage(fmt::format("{} gold", amount), FloatingValueType::Gold);
 }
 
-// A document holds coins as a signed number, and a character with more could never be saved again.
 void Player::ServerAddCoins(uint64_t amount) {
-  if (ServerOnly()) _coins = std::min<uint64_t>(Coins() + amount, INT64_MAX);
+  if (ServerOnly()) _coins = std::min(Coins() + amount, kMostStorableCoins);
 }
 
 void Player::ServerRemoveCoins(uint64_t amount) {
