@@ -95,12 +95,12 @@ void PlayerTrade::CmdTradeRequestReject() {
 void PlayerTrade::CmdAddTradeOfferItem(uint8_t index) {
   if (!CanChangeOffer() || _player.TradeOfferItems().Contains(index)) return;
   if (!CanChangeHands(_player.Inventory(), index)) return;
-  _player.TradeOfferItems().Add(index);
+  _player._tradeOfferItems.Add(index);
   WithdrawAcceptances();
 }
 
 void PlayerTrade::CmdRemoveTradeOfferItem(uint8_t index) {
-  if (CanChangeOffer() && _player.TradeOfferItems().Remove(index)) WithdrawAcceptances();
+  if (CanChangeOffer() && _player._tradeOfferItems.Remove(index)) WithdrawAcceptances();
 }
 
 void PlayerTrade::CmdSetTradeCoins(uint64_t coins) {
@@ -111,8 +111,8 @@ void PlayerTrade::CmdSetTradeCoins(uint64_t coins) {
 
 void PlayerTrade::CmdAddTradeChatMessage(const std::string& message) {
   if (!_player.IsTrading() || IsBlank(message) || Utf16Length(message) > BaseConstants::ChatInputFieldLimit) return;
-  if (_player.TradeChatMessages().Count() == kMostChatLines) _player.TradeChatMessages().RemoveAt(0);
-  _player.TradeChatMessages().Add(message);
+  if (_player.TradeChatMessages().Count() == kMostChatLines) _player._tradeChatMessages.RemoveAt(0);
+  _player._tradeChatMessages.Add(message);
 }
 
 void PlayerTrade::CmdSetTradeStatus(TradeStatus status) {
@@ -138,8 +138,8 @@ bool PlayerTrade::CanChangeOffer() const { return _player.IsTrading() && _player
 void PlayerTrade::EmptyOffer() {
   _player._tradeStatus = TradeStatus::Free;
   _player._tradeOfferCoins = 0;
-  if (!_player.TradeOfferItems().empty()) _player.TradeOfferItems().Clear();
-  if (!_player.TradeChatMessages().empty()) _player.TradeChatMessages().Clear();
+  if (!_player.TradeOfferItems().empty()) _player._tradeOfferItems.Clear();
+  if (!_player.TradeChatMessages().empty()) _player._tradeChatMessages.Clear();
 }
 
 void PlayerTrade::WithdrawAcceptances() {
@@ -150,7 +150,7 @@ void PlayerTrade::WithdrawAcceptances() {
 // An offer is a list of positions, and another item may now lie at any of them.
 void PlayerTrade::OnInventoryChanged() {
   if (!_player.IsTrading()) return;
-  _player.TradeOfferItems().Clear();
+  _player._tradeOfferItems.Clear();
   WithdrawAcceptances();
 }
 

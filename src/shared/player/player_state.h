@@ -23,9 +23,16 @@ class PlayerState : public GameEntity {
  public:
   ~PlayerState() override;
 
+ private:
+  // A private member names the one component that writes it.
+  friend class PlayerTrade;
+
+  // PlayerTrade's.
   Synced<std::string> _tradeRequestFrom{*this, Audience::Owner};  // who asked to trade, then the partner
   Synced<morvane::TradeStatus> _tradeStatus{*this, Audience::OwnerAndPeer};
   Synced<uint64_t> _tradeOfferCoins{*this, Audience::OwnerAndPeer};
+
+ public:
   Synced<morvane::Party> _party{*this};
   Synced<std::string> partyInvitationFrom{*this, Audience::Owner};
   Synced<std::string> guildInvitationFrom{*this, Audience::Owner};
@@ -68,9 +75,13 @@ class PlayerState : public GameEntity {
   SyncedMap<uint8_t, EquipedSkills> _equipedSetOfSkills{*this, Audience::Owner};  // by WeaponType
   SyncedMap<uint8_t, uint8_t> _activeSetOfSkills{*this, Audience::Owner};  // the skill in each slot of the bar, or 0
   SyncedMap<uint8_t, float> _activePassiveSkills{*this};                   // by CharacterSkillType
-  SyncedList<uint8_t> _tradeOfferItems{*this, Audience::OwnerAndPeer};     // inventory indexes
+
+ private:
+  // PlayerTrade's.
+  SyncedList<uint8_t> _tradeOfferItems{*this, Audience::OwnerAndPeer};  // inventory indexes
   SyncedList<std::string> _tradeChatMessages{*this, Audience::OwnerAndPeer};
 
+ public:
   const std::string& TradeRequestFrom() const { return _tradeRequestFrom; }
   morvane::TradeStatus TradeStatus() const { return _tradeStatus; }
   uint64_t TradeOfferCoins() const { return _tradeOfferCoins; }
@@ -113,8 +124,11 @@ class PlayerState : public GameEntity {
   auto& EquipedSetOfSkills() { return _equipedSetOfSkills; }
   auto& ActiveSetOfSkills() { return _activeSetOfSkills; }
   auto& ActivePassiveSkills() { return _activePassiveSkills; }
-  auto& TradeOfferItems() { return _tradeOfferItems; }
-  auto& TradeChatMessages() { return _tradeChatMessages; }
+  const auto& TradeOfferItems() const { return _tradeOfferItems; }
+  const auto& TradeChatMessages() const { return _tradeChatMessages; }
+  // For a view to follow what changes, which it may not change.
+  auto& TradeOfferItemsChanged() { return _tradeOfferItems.Callback; }
+  auto& TradeChatMessagesChanged() { return _tradeChatMessages.Callback; }
 
   // The statistic that a known `stat` names.
   Synced<int32_t>& Statistic(Stat stat);

@@ -33,7 +33,7 @@ class TradeTest : public EconomyTest {
       const Player& player = client->OnServer();
       EXPECT_FALSE(player.IsTrading());
       EXPECT_EQ(player.TradeRequestFrom(), "");
-      EXPECT_TRUE(player._tradeOfferItems.empty() && player._tradeChatMessages.empty());
+      EXPECT_TRUE(player.TradeOfferItems().empty() && player.TradeChatMessages().empty());
     }
     EXPECT_EQ(_ann.OnServer().Coins(), annsCoins);
   }

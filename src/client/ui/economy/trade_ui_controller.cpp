@@ -69,8 +69,8 @@ void TradeUIController::Follow(Player& side) {
     if (operation == SyncOperation::Add) AddChatLine(side, line);
   };
   _subscriptions.push_back(side.Inventory().Callback.Connect(*this, &TradeUIController::DrawItems));
-  _subscriptions.push_back(side.TradeOfferItems().Callback.Connect(*this, &TradeUIController::DrawItems));
-  _subscriptions.push_back(side.TradeChatMessages().Callback.Connect(*this, onLine));
+  _subscriptions.push_back(side.TradeOfferItemsChanged().Connect(*this, &TradeUIController::DrawItems));
+  _subscriptions.push_back(side.TradeChatMessagesChanged().Connect(*this, onLine));
 }
 
 void TradeUIController::DrawItems() {
