@@ -26,6 +26,9 @@ class PlayerState : public GameEntity {
  private:
   // A private member names the one component that writes it.
   friend class PlayerTrade;
+  friend class PlayerPotions;
+  friend class PlayerEquipment;
+  friend class PlayerFriends;
 
   // PlayerTrade's.
   Synced<std::string> _tradeRequestFrom{*this, Audience::Owner};  // who asked to trade, then the partner
@@ -52,9 +55,15 @@ class PlayerState : public GameEntity {
   Synced<int32_t> _intelligence{*this};
   Synced<int32_t> _wisdom{*this};
   Synced<std::string> _playerSpriteName{*this};
+
+ private:
+  // PlayerPotions'.
   Synced<float> _potionNextTimeUse{*this, Audience::Owner};
   Synced<float> _etherNextTimeUse{*this, Audience::Owner};
+  // PlayerEquipment's.
   Synced<float> _switchSetNextTimeUse{*this, Audience::Owner};
+
+ public:
   Synced<bool> _isAutoAttackOn{*this, Audience::Owner};
   Synced<bool> _pvpOn{*this};
   Synced<double> _skillAnimationWaitingTo{*this, Audience::Owner};  // holds the player still until then
@@ -67,7 +76,12 @@ class PlayerState : public GameEntity {
   SyncedList<NetId> _outlaws{*this, Audience::Owner};  // recent attackers, who may be struck back
   SyncedList<GameItem> _inventory{*this, Audience::OwnerAndPeer};
   SyncedList<GameItem> _storage{*this, Audience::Owner};
+
+ private:
+  // PlayerFriends'.
   SyncedList<NetId> _friendRequests{*this, Audience::Owner};
+
+ public:
   SyncedMap<std::string, GameFriend> _friendsList{*this, Audience::Owner};
   SyncedMap<uint8_t, GameItem> _equipment{*this};                                 // by CharacterEquipmentType
   SyncedMap<uint8_t, GameProfession> _professions{*this, Audience::Owner};        // by WeaponType
@@ -116,7 +130,7 @@ class PlayerState : public GameEntity {
   auto& Outlaws() { return _outlaws; }
   auto& Inventory() { return _inventory; }
   auto& Storage() { return _storage; }
-  auto& FriendRequests() { return _friendRequests; }
+  const auto& FriendRequests() const { return _friendRequests; }
   auto& FriendsList() { return _friendsList; }
   auto& Equipment() { return _equipment; }
   auto& Professions() { return _professions; }
