@@ -26,6 +26,13 @@ Frame {
     component Price: Coins { objectName: "price"; size: Theme.textSize; Layout.preferredWidth: 135 }
     component PageTab: Tab { implicitHeight: 38; size: 16; Layout.preferredWidth: 1 }
 
+    // What the player holds, so that a purchase or the takings show at once.
+    Coins {
+        objectName: "ownCoins"
+        parent: header
+        anchors { left: parent.left; leftMargin: 22; verticalCenter: parent.verticalCenter; verticalCenterOffset: 2 }
+    }
+
     VBox {
         anchors.fill: parent
         spacing: 12

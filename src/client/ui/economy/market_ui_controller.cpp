@@ -24,6 +24,10 @@ void MarketUIController::Open() {
   _filter.SetupDefaultCategory();
 }
 
+void MarketUIController::Update() {
+  if (const Player* player = GetPlayer()) Label(Find("ownCoins")).SetText(std::to_string(player->Coins()));
+}
+
 void MarketUIController::OpenPage(MarketPage& opened) {
   for (const auto& [tab, page] :
        {std::pair{"buyTab", &_buyPage}, {"sellTab", &_sellPage}, {"onSaleTab", &_onSalePage}}) {

@@ -18,6 +18,7 @@ class MarketUIController : public BlockingWindow {
   void OpenOnSalePageAction() { OpenPage(_onSalePage); }
 
  private:
+  void Update() override;
   void OpenPage(MarketPage& opened);
 
   MarketFilterUIController& _filter;

@@ -82,6 +82,7 @@ TEST_F(MarketWindowTest, BuysFromTheLastPageAndFallsBackToTheOneBefore) {
   Offer("Isolde", TestItem("Short Bow"), 400);
   Open();
   EXPECT_THAT(Dropdown(_screen.Find("pages")).Options(), ElementsAre("1", "2"));
+  EXPECT_EQ(_screen.Text("market/ownCoins"), "1000");
   _game.Look("market-buy");
 
   Click("market/next");
@@ -90,6 +91,7 @@ TEST_F(MarketWindowTest, BuysFromTheLastPageAndFallsBackToTheOneBefore) {
   EXPECT_TRUE(_screen.Shows("Cost: 400 coins"));
   Click("itemInfo/buy");
   EXPECT_EQ(_game.Local().Coins(), 600u);
+  EXPECT_EQ(_screen.Text("market/ownCoins"), "600");
   EXPECT_EQ(Offered().size(), 30u);
   EXPECT_EQ(_screen.Text("pages"), "1");
 }
@@ -186,6 +188,7 @@ TEST_F(MarketWindowTest, CollectsCoinsIntoAFullInventoryButTakesNoItemBack) {
   Click("onSalePage/rows/0");
   Click("itemInfo/removeFromMarket");
   EXPECT_EQ(_game.Local().Coins(), 1350u);
+  EXPECT_EQ(_screen.Text("market/ownCoins"), "1350");
   Click("onSalePage/rows/0");
   Click("itemInfo/removeFromMarket");
   EXPECT_TRUE(_screen.Shows("There is no space in inventory"));
