@@ -25,13 +25,17 @@ void AddSocialWindows(CharacterUIController& hud) {
   hud.AddWindow<PayerPartyUIRequest>(hud.Area(HudArea::Notices));
   hud.AddWindow<PayerGuildUIRequest>(hud.Area(HudArea::Notices));
   hud.AddWindow<FriendRequestUIController>(hud.Area(HudArea::Notices));
-  Attach<GuildMastetController>(hud.AddWindow<GuildCreateUIController>());
+  auto& founding = hud.AddWindow<GuildCreateUIController>();
+  Attach<GuildMastetController>(founding);
 
   auto& commands = hud.GetWindow<CommandUIController>();
   auto& chatPage = hud.AddWindow<ChatMenuUIController>();
   hud.AddMenuPage(chatPage);
   commands.ChatRequested.Connect(chatPage, &ChatMenuUIController::Open);
-  commands.GuildRequested.Connect(hud.AddWindow<GuildUIController>(), &GuildUIController::Open);
+  auto& guild = hud.AddWindow<GuildUIController>();
+  commands.GuildRequested.Connect(guild, &GuildUIController::Open);
+  // A guild just founded is shown at once.
+  founding.FoundedEvent.Connect(guild, &GuildUIController::Open);
   commands.FriendsRequested.Connect(hud.AddWindow<FriendListUIPanel>(), &FriendListUIPanel::Open);
 }
 

@@ -13,6 +13,11 @@ GuildCreateUIController::GuildCreateUIController() : BlockingWindow("social/guil
   });
   OnClick("next", &GuildCreateUIController::NextAction);
   _nameInput.AddListener([this](const std::string& name) { CheckName(name); });
+  if (Player* player = GetPlayer()) {
+    player->GuildUpdateCallback.Connect(*this, [this](const GameGuild&) {
+      if (GetPlayer()->InGuild() && std::exchange(_founding, false)) FoundedEvent.Emit();
+    });
+  }
 }
 
 void GuildCreateUIController::Open(const Player& player) {
@@ -34,6 +39,7 @@ void GuildCreateUIController::CheckName(const std::string& name) {
 void GuildCreateUIController::NextAction() {
   if (!_isNameValid || !GetPlayer()) return;
   GetPlayer()->CmdCreateGuild(_nameInput.Text());
+  _founding = true;
   CloseAction();
 }
 

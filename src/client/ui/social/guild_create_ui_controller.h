@@ -11,6 +11,9 @@ class GuildCreateUIController : public BlockingWindow {
 
   void Open(const Player& player);
 
+  // The guild asked for has been founded, once the dialog has closed.
+  Signal<> FoundedEvent;
+
  private:
   void ShowPage(std::string_view page) const;
   void CheckName(const std::string& name);
@@ -19,6 +22,8 @@ class GuildCreateUIController : public BlockingWindow {
   TextField _nameInput = Find("guildName");
   Label _error = Find("error");
   bool _isNameValid = false;
+  // A founding has been asked for, and its guild has not come yet.
+  bool _founding = false;
 };
 
 // Opens the dialog for a click on the guild master.

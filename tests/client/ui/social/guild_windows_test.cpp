@@ -59,6 +59,11 @@ TEST_P(GuildWindows, TheGuildMasterFoundsAGuildOfAValidName) {
   screen.Fill("guildMaster/guildName", "Night_Owls");
   ann.Click("guildMaster/next");
   EXPECT_EQ(ann.Local().Guild().name, "Night_Owls");
+  // The new guild's window opens in the dialog's place.
+  EXPECT_FALSE(screen.IsShown("guildMaster"));
+  EXPECT_TRUE(screen.IsShown("guild/infoPage"));
+  EXPECT_TRUE(screen.Shows("Night_Owls"));
+  screen.Click("guild/close");
   EXPECT_FALSE(ann.Own().IsBlocked());
 
   ClickGuildMaster();
