@@ -1,9 +1,11 @@
 // The real server, killed, stopped or cut off from its database while bots play on it. These tests run in real time,
 // but wait only for conditions and assert no time.
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <thread>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "app/ledger.h"
@@ -15,6 +17,7 @@
 #include "load/server_process.h"
 #include "platform/core/temporary_folder.h"
 #include "platform/store/sqlite_connection.h"
+#include "platform/store/sqlite_store.h"
 #include "shared/model/collections.h"
 #include "support/test_mongodb.h"
 
@@ -38,90 +41,192 @@ bool Settle(BotGroup& group) {
 
 class Traders : public testing::Test {
  protected:
-  void Seed(std::vector<Character> others = {}) {
+  void Seed(std::vector<Character> hunters = {}) {
     for (int i = 0; i < Bazaar::kTraders; ++i) _traders.push_back(Bazaar::MakeTrader(i));
-    others.insert(others.end(), _traders.begin(), _traders.end());
-    StoreRoster(_database, others);
+    for (Character& hunter : hunters) hunter.Name += "H";
+    _hunters = hunters;
+    hunters.insert(hunters.end(), _traders.begin(), _traders.end());
+    StoreRoster(_database, hunters);
   }
 
-  void Connect(BotGroup& group) {
-    for (const Character& trader : _traders) group.Add(trader.Name, Trader(_bazaar));
+  void Connect(BotGroup& group, const std::set<std::string>& later = {}) {
+    for (const Character& trader : _traders) {
+      if (!later.contains(trader.Name)) group.Add(trader.Name, Trader(_bazaar));
+    }
+    for (const Character& hunter : _hunters) group.Add(hunter.Name, Looter(_bazaar, hunter));
   }
 
   Ledger ReadLedger() const { return Ledger(SnapshotOf(_database.EmbeddedFile())); }
 
-  // Lets the bots play for a moment, then tells them what is on sale and notes which transfers have been stored.
-  Ledger PlayOn(BotGroup& group) {
-    group.RunUntil([] { return false; }, 0.1);
-    Ledger ledger = ReadLedger();
-    _bazaar.listingIds = Select(ledger.listings, [](const MarketItem& listing) { return listing.Id.ToString(); });
+  // Lets the bots play for a moment, then tells them what is on sale. Audits what a kill now would leave.
+  void PlayOn(BotGroup& group, double seconds = 0.1) {
+    group.RunUntil([] { return false; }, seconds);
+    const Ledger ledger = ReadLedger();
+    _bazaar.listings = Select(
+        ledger.listings, [](const MarketItem& listing) { return std::pair(listing.Owner, listing.Id.ToString()); });
+    ASSERT_NO_FATAL_FAILURE(Audit(ledger));
+  }
 
-    if (_bazaar.tradesSeen > 0) _unseen.erase("trade");
-    if (!ledger.listings.empty()) _unseen.erase("list");
-    if (!ledger.proceeds.empty()) _unseen.erase("buy");
-    const auto waiting = std::exchange(_waiting, Select(ledger.proceeds, [](const auto& each) { return each.Id; }));
-    if (std::ranges::any_of(waiting, [&](ObjectId id) { return !Contains(_waiting, id); })) _unseen.erase("collect");
-    for (const AccountStorage& storage : ledger.storages) {
-      if (storage.Coins > 0 && !storage.AccountStorageItems.empty()) _unseen.erase("store");
-    }
-    return ledger;
+  std::set<Transfer> Done() const {
+    std::set<Transfer> done;
+    for (const auto& [name, journal] : _bazaar.journals) done.insert(journal.Done().begin(), journal.Done().end());
+    return done;
   }
 
   void PlayUntilEveryTransferIsSeen(BotGroup& group) {
-    while (!_unseen.empty() && group.Now() < 300) PlayOn(group);
-    ASSERT_THAT(_unseen, testing::IsEmpty());
+    const double from = group.Now();
+    while (Done().size() < kTransfers && group.Now() < 300) ASSERT_NO_FATAL_FAILURE(PlayOn(group));
+    _longestToSeeAll = std::max(_longestToSeeAll, group.Now() - from);
+    std::vector<std::string_view> missing;
+    for (int i = 0; i < kTransfers; ++i) {
+      if (!Done().contains(Transfer(i))) missing.push_back(NameOf(Transfer(i)));
+    }
+    ASSERT_THAT(missing, testing::IsEmpty()) << "never shown as done in this life";
+  }
+
+  // Each bot's goods must be stored as it was shown them at some moment, and no earlier than the last transfer that it
+  // was shown stored. Only the one transfer that it still awaited may be stored unseen. Besides, every item and coin
+  // must be where the rules say: the totals of the life's start, and what the rules made in the states stored.
+  // Returns those totals.
+  Counts Audit(const Ledger& ledger) const {
+    Counts expected = _lifeStart.totals;
+    for (const auto& [name, journal] : _bazaar.journals) {
+      SCOPED_TRACE(name);
+      const Holdings stored = ledger.HoldingsOf(name);
+      if (!journal.HasBegun()) {
+        EXPECT_EQ(stored, _lifeStart.HoldingsOf(name)) << "changed before it entered";
+        continue;
+      }
+      const auto& entries = journal.Entries();
+      EXPECT_EQ(entries.front().holdings, _lifeStart.HoldingsOf(name)) << "entered with other goods than stored";
+      EXPECT_THAT(journal.Unexplained(), testing::IsEmpty()) << "shown changes that it did not ask for";
+      const auto match = std::ranges::find(entries.rbegin(), entries.rend(), stored, &Journal::Entry::holdings);
+      if (match != entries.rend() && static_cast<size_t>(entries.rend() - match - 1) >= journal.LastStoredAtOnce()) {
+        Add(expected, match->made);
+        continue;
+      }
+      // The outcome of the transfer awaited may be stored, and look like an earlier state.
+      const Journal::Entry& last = entries.back();
+      Counts change = stored.Count();
+      Add(change, last.holdings.Count(), -1);
+      if (!journal.awaited || !CanChange(*journal.awaited, change)) {
+        ADD_FAILURE() << (match == entries.rend() ? "stored what it was never shown" : "shown as stored, then lost")
+                      << fmt::format(": {} {}+{}\nawaiting {}, shown:\n", stored.inventory, stored.coins,
+                                     stored.storageCoins, journal.awaited ? NameOf(*journal.awaited) : "nothing")
+                      << journal.Story();
+        continue;
+      }
+      Add(expected, last.made);
+      if (FollowsOwnRules(*journal.awaited)) Add(expected, change);
+    }
+    EXPECT_EQ(ledger.totals, expected) << "made or lost";
+    return expected;
   }
 
   const TemporaryFolder _folder;
   const DatabaseSettings _database{.dataFolder = _folder.Path()};
-  std::vector<Character> _traders;
+  std::vector<Character> _traders, _hunters;
   Bazaar _bazaar;
-  std::set<std::string> _unseen{"trade", "list", "buy", "collect", "store"};
-  std::vector<ObjectId> _waiting;
+  Ledger _lifeStart{OpenMemoryStore()};
+  double _longestToSeeAll = 0;
 };
 
-// MORVANE_TEST_KILLS asks for more kills.
+// Where in a life the kill may fall; the last two take a while to reach.
+struct Moments {
+  int logins = 0, leaves = 0, quits = 0, finalSaves = 0, periodicSaves = 0;
+};
+
+// MORVANE_TEST_KILLS asks for more kills. Every twentieth life waits for the final saves of those who left, and every
+// fiftieth for the first periodic saves.
 TEST_F(Traders, NothingIsDuplicatedOrLostHoweverOftenTheServerIsKilled) {
+  using Clock = std::chrono::steady_clock;
   const char* wanted = std::getenv("MORVANE_TEST_KILLS");
-  const int kills = wanted ? std::stoi(wanted) : 4;
+  const int kills = wanted ? std::stoi(wanted) : 3;
   Random chance(std::random_device{}());
-  Seed();
-  const auto totals = ReadLedger().totals;
+  Seed(FieldAdventurers(12));
+  Moments moments;
 
   for (int killed = 0; killed <= kills; ++killed) {
     SCOPED_TRACE(fmt::format("after {} kills", killed));
     ServerProcess server(_folder.Path());
-    ASSERT_EQ(ReadLedger().totals, totals);
+    const auto born = Clock::now();
+    const Ledger ledger = ReadLedger();
+    if (killed > 0) {
+      ASSERT_NO_FATAL_FAILURE(Audit(ledger));
+    }
+    if (killed == kills) break;
+    _lifeStart = ledger;
+    _bazaar = {};
+    // Each trader has its own goods, so that these stand for all of them.
+    for (const Character& trader : _traders) _bazaar.journals[trader.Name];
+    for (const Character& hunter : _hunters) _bazaar.journals[hunter.Name];
 
+    // A few enter only as the end comes near.
+    std::set<std::string> later;
+    while (later.size() < 2) later.insert(fmt::format("Bot{}", chance.Range(0, Bazaar::kTraders)));
     BotGroup group(server.Port(), chance.Range(0, INT32_MAX));
-    Connect(group);
+    Connect(group, later);
     ASSERT_TRUE(group.RunUntil([&] { return group.HaveAllEntered(); })) << server.Output();
     ASSERT_NO_FATAL_FAILURE(PlayUntilEveryTransferIsSeen(group));
 
-    // From another thread, so that the moment has nothing to do with the bots' frames.
-    const std::chrono::duration<float> life(chance.Range(0.0f, 2.0f));
+    // The moment is measured from another thread, so that it has nothing to do with the bots' frames.
+    const bool waitsForFinalSaves = killed % 20 == 19, waitsForPeriodicSaves = killed % 50 == 49;
+    const bool quits = killed % 3 == 1 && !waitsForFinalSaves && !waitsForPeriodicSaves;
+    std::chrono::duration<double> life(chance.Range(0.0f, 2.0f));
+    if (waitsForFinalSaves)
+      life = std::chrono::duration<double>(BaseConstants::LogoutTimeInSeconds + chance.Range(0.0f, 1.5f));
+    if (waitsForPeriodicSaves) {
+      life = std::chrono::duration<double>(120 + chance.Range(0.0f, 0.6f)) - (Clock::now() - born);
+    }
+    const auto killAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(life);
     const std::jthread killer([&] {
-      std::this_thread::sleep_for(life);
+      std::this_thread::sleep_until(killAt);
       server.Signal(SIGKILL);
     });
+    const double end = group.Now() + life.count();
+    for (const Character& trader : _traders) {
+      if (!later.contains(trader.Name) && chance.Range(0, 4) == 0) _bazaar.leaving.insert(trader.Name);
+    }
+    const double leaveAt = waitsForFinalSaves ? group.Now() : end - chance.Range(0.0f, 2.0f);
+    const double enterAt = end - chance.Range(0.0f, 0.5f), quitAt = end - chance.Range(0.0f, 0.3f);
+    std::set<std::string> leaving = std::exchange(_bazaar.leaving, {});
+    bool hasQuit = false, haveEntered = false;
     // What can be read at any instant is what a kill at that instant would leave. Reading after the kill would
     // recover the database, which is left to the next server.
-    for (const double end = group.Now() + life.count() - 0.3; group.Now() < end;)
-      ASSERT_EQ(PlayOn(group).totals, totals);
-    ASSERT_TRUE(group.RunUntil([&] { return group.Bots().front().IsDisconnected(); }));
+    while (group.Now() < end - 0.3) {
+      if (group.Now() >= leaveAt) _bazaar.leaving = leaving;
+      if (group.Now() >= enterAt && !std::exchange(haveEntered, true)) {
+        for (const std::string& name : later) group.Add(name, Trader(_bazaar));
+      }
+      if (quits && group.Now() >= quitAt && !std::exchange(hasQuit, true)) server.Signal(SIGTERM);
+      ASSERT_NO_FATAL_FAILURE(PlayOn(group, std::min(0.1, end - group.Now())));
+    }
+    if (!haveEntered)
+      for (const std::string& name : later) group.Add(name, Trader(_bazaar));
+    if (quits && !hasQuit) server.Signal(SIGTERM);
+    ASSERT_TRUE(group.RunUntil([&] { return std::ranges::all_of(group.Bots(), &Bot::IsDisconnected); }));
+    moments.logins +=
+        std::ranges::any_of(later, [&](const std::string& name) { return !_bazaar.journals[name].HasBegun(); });
+    moments.leaves += !_bazaar.leaving.empty();
+    moments.quits += quits;
+    moments.finalSaves += waitsForFinalSaves;
+    moments.periodicSaves += waitsForPeriodicSaves;
     ASSERT_THAT(server.Output(), Not(HasSubstr(" error: ")));
   }
+  std::printf(
+      "%d kills: %d during logins, %d while some left, %d during a quit, %d at the end of the leave, %d at the "
+      "first periodic saves. Each life showed every transfer done within %.1f s.\n",
+      kills, moments.logins, moments.leaves, moments.quits, moments.finalSaves, moments.periodicSaves,
+      _longestToSeeAll);
 }
 
 TEST_F(Traders, AStopUnderLoadLosesNothing) {
-  std::vector<Character> hunters = FieldAdventurers(18);
-  for (Character& hunter : hunters) hunter.Name += "H";
-  Seed(hunters);
+  Seed(FieldAdventurers(18));
   ServerProcess server(_folder.Path());
+  _lifeStart = ReadLedger();
   const auto kills = std::make_shared<KillCounter>();
   BotGroup group(server.Port(), 0, kills);
   Connect(group);
-  for (const Character& hunter : hunters) group.Add(hunter.Name, Hunter({hunter.X, hunter.Y}, *hunter.Region));
   ASSERT_NO_FATAL_FAILURE(PlayUntilEveryTransferIsSeen(group));
   ASSERT_TRUE(group.RunUntil([&] { return kills->Count() >= 5; }));
 
@@ -133,22 +238,19 @@ TEST_F(Traders, AStopUnderLoadLosesNothing) {
   ASSERT_EQ(server.Wait(), 0) << server.Output();
 
   const Ledger ledger = ReadLedger();
+  ASSERT_NO_FATAL_FAILURE(Audit(ledger));
   EXPECT_THAT(ledger.accounts, Each(Field(&Account::IsLogged, false)));
   for (const Bot& bot : group.Bots()) {
     SCOPED_TRACE(bot.Name());
     const Player& seen = bot.Self();
     const Character& stored = *std::ranges::find(ledger.characters, bot.Name(), &Character::Name);
-    const AccountStorage& storage = *std::ranges::find(ledger.storages, stored.AccountId, &AccountStorage::AccountId);
     EXPECT_FALSE(stored.Online);
     if (bot.habit) {
       // Only a death takes experience away.
       EXPECT_TRUE(stored.Experience >= seen.Experience() || stored.Hp <= 0);
       continue;
     }
-    EXPECT_EQ(stored.Gold, seen.Coins());
-    EXPECT_EQ(stored.Inventory, Select(seen._inventory, StoredItemMapper::ToRow));
-    EXPECT_EQ(storage.Coins, seen.StorageCoins());
-    EXPECT_EQ(storage.AccountStorageItems, Select(seen._storage, StoredItemMapper::ToRow));
+    EXPECT_EQ(ledger.HoldingsOf(bot.Name()), Holdings::Shown(seen));
   }
 }
 

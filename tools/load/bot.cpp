@@ -49,6 +49,8 @@ void Bot::BeginRoundTrip() {
   Post(LoadCharactersMessage{});
 }
 
+void Bot::LogOut() { Post(LogoutMessage{}); }
+
 void Bot::HandleFrame(Reader& frame) {
   switch (frame.Read<FrameKind>()) {
     case FrameKind::Message: return HandleMessage(frame);

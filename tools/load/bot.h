@@ -61,6 +61,8 @@ class Bot {
   // Asks a question whose answer shows that the server has served everything sent before it.
   void BeginRoundTrip();
   bool IsRoundTripOver() const { return !_awaitsAnswer; }
+  // Leaves as a player does from the menu: the server keeps the player a while, then saves it and lets go.
+  void LogOut();
 
   Habit habit;
 
