@@ -119,7 +119,9 @@ class Traders : public testing::Test {
       Add(expected, last.made);
       if (FollowsOwnRules(*journal.awaited)) Add(expected, change);
     }
-    EXPECT_EQ(ledger.totals, expected) << "made or lost";
+    Counts surplus = ledger.totals;
+    Add(surplus, expected, -1);
+    EXPECT_THAT(surplus, testing::IsEmpty()) << "made (+) or lost (-) against the rules";
     return expected;
   }
 
