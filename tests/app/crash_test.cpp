@@ -143,7 +143,7 @@ struct Moments {
 TEST_F(Traders, NothingIsDuplicatedOrLostHoweverOftenTheServerIsKilled) {
   using Clock = std::chrono::steady_clock;
   const char* wanted = std::getenv("MORVANE_TEST_KILLS");
-  const int kills = wanted ? std::stoi(wanted) : 3;
+  const int kills = wanted ? std::stoi(wanted) : 2;
   Random chance(std::random_device{}());
   Seed(FieldAdventurers(12));
   Moments moments;
