@@ -14,7 +14,7 @@ namespace {
 // Anywhere this near each is within reach of its town figures.
 constexpr Vec2 kAtMarket{76, -73.5f}, kAtStorage{86.5f, -73.5f}, kAtMerchants{68.4f, -73.3f},
     kAtWorkshop{93.7f, -58.3f};
-constexpr Vec2 kPosts[] = {kAtMarket, kAtStorage, kAtMerchants, kAtWorkshop};
+constexpr Vec2 kPosts[] = {kAtStorage, kAtMarket, kAtMerchants, kAtWorkshop};
 constexpr float kAtPost = 1.5f, kAroundPost = 1;
 // Others may stand in the way.
 constexpr double kLongestWalk = 10;
