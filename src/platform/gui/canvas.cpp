@@ -48,7 +48,9 @@ void Canvas::Collect() {
   for (Item& item : _items) {
     auto* sprite = std::get_if<SpriteDraw>(&item);
     if (!sprite || sprite->layer != DrawLayer::Figures || sprite->order <= order) continue;
-    if (OverlapArea(CellBounds(*sprite), body) >= kCoveredShare * body.width * body.height) {
+    // Only what rises over its head can hide it: a crab at its feet leaves it in sight.
+    const Rect bounds = CellBounds(*sprite);
+    if (bounds.Max().y > body.Max().y && OverlapArea(bounds, body) >= kCoveredShare * body.width * body.height) {
       sprite->tint.a = std::min(sprite->tint.a, kSeeThrough);
       faded.insert(sprite->order);
     }

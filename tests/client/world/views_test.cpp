@@ -74,7 +74,8 @@ TEST_F(Views, AnotherPlayersDollFollowsLookSetStatisticsWingsAndDeath) {
 
 TEST(TallFigures, TurnSeeThroughWhileTheyCoverTheLocalHeroAndItsPlateLiesOverTheirs) {
   TestServer server{{.objects = {R"({"base": "Beholder", "position": [0, 0], "isDummy": true})",
-                                 R"({"base": "Beholder", "position": [9, 0], "isDummy": true})"}}};
+                                 R"({"base": "Beholder", "position": [9, 0], "isDummy": true})",
+                                 R"({"base": "Crab", "position": [-4, 0], "isDummy": true})"}}};
   Watcher ann{server, {.name = "Ann", .position = {0.2f, 0.4f}}};
   Player& bob = server.Join({.name = "Bob", .position = {9, 0.4f}}).OnServer();
   const auto drawn = [&] {
@@ -82,6 +83,7 @@ TEST(TallFigures, TurnSeeThroughWhileTheyCoverTheLocalHeroAndItsPlateLiesOverThe
     ann.screen.WorldSprites();
     struct {
       std::vector<float> opacities;  // Of each beholder, west first.
+      float crab = 0;
       int annsPlate = 0, beholdersPlate = 0;
       float beholdersName = 0;  // Its opacity.
     } seen;
@@ -89,6 +91,9 @@ TEST(TallFigures, TurnSeeThroughWhileTheyCoverTheLocalHeroAndItsPlateLiesOverThe
       if (const auto* sprite = std::get_if<SpriteDraw>(&item);
           sprite && sprite->sprite && sprite->sprite->path.starts_with("Sprites/Monsters/Beholder/"))
         seen.opacities.push_back(sprite->tint.a);
+      if (const auto* sprite = std::get_if<SpriteDraw>(&item);
+          sprite && sprite->sprite && sprite->sprite->path.starts_with("Sprites/Monsters/Crab/"))
+        seen.crab = sprite->tint.a;
       if (const auto* text = std::get_if<TextDraw>(&item); text && text->text == "Ann") seen.annsPlate = text->order;
       if (const auto* text = std::get_if<TextDraw>(&item); text && text->text == "Beholder" && text->position.x < 5) {
         seen.beholdersPlate = text->order;
@@ -106,6 +111,9 @@ TEST(TallFigures, TurnSeeThroughWhileTheyCoverTheLocalHeroAndItsPlateLiesOverThe
     EXPECT_THAT(drawn().opacities, ElementsAre(1, 1)) << place.x << ", " << place.y;
     EXPECT_EQ(drawn().beholdersName, 1);
   }
+  // Something small at its feet leaves it in sight and stays as it is.
+  ann.client.OnServer().SetPosition({-4, 0.3f});
+  EXPECT_EQ(drawn().crab, 1);
   EXPECT_EQ(bob.Position().x, 9);
 }
 
