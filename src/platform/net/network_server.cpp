@@ -261,6 +261,8 @@ void NetworkServer::CheckDeadlines(Peer& peer) {
 }
 
 void NetworkServer::HandleFrame(Peer& peer, Reader& frame) {
+  // What a peer makes the server log is bounded, so that it cannot fill the disk.
+  const Log::Source source(_logShares, static_cast<uint64_t>(peer.id), peer.address, _world.Time());
   switch (frame.Read<FrameKind>()) {
     case FrameKind::Message:
       if (!_handlers.Dispatch(peer.id, frame, peer.authenticated)) throw WireError("a message is unknown");

@@ -129,6 +129,7 @@ class NetworkServer : public WorldSystem {
   double _nextTrim = 0;
   std::unique_ptr<Replication> _replication;
   double _nextSend = 0;
+  Log::Shares _logShares;
 };
 
 }  // namespace morvane

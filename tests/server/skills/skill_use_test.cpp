@@ -69,6 +69,17 @@ TEST(SkillUse, NoCommandIsAWayAroundTheRules) {
             std::vector<std::string>{"CmdUseSkillOnPlayer player is null for skillDataType: [7], targetId: [9999]"});
 }
 
+TEST(SkillUse, AFloodOfRefusedCommandsGetsOnlyItsShareOfTheLog) {
+  SkillArena arena(WeaponType::Sword);
+  const LogCapture log;
+  for (int command = 0; command < 2500; ++command) arena.client.Local().CmdUseSkillOnPlayer(7, 0);
+  arena.server.Run(3);
+  EXPECT_EQ(log.Count("CmdUseSkillOnPlayer player is null"), 10);
+  arena.server.Run(60);
+  EXPECT_EQ(log.Count("Left out 2490 more entries like \"CmdUseSkillOnPlayer player is null"), 1);
+  EXPECT_EQ(log.lines.size(), 11u);
+}
+
 TEST(SkillUse, ManaIsTakenWhenTheCastEndsAndNeverBelowZero) {
   SkillArena arena(WeaponType::Staff);
   std::vector<std::string> popups;
