@@ -64,6 +64,8 @@ class NetworkObject : public SceneObject {
   Signal<> StartedOnServer, StartedOnClient, StartedAsLocalPlayer;
   // Server: it gained its first observer (true) or lost its last (false).
   Signal<bool> ObservedChanged;
+  // Server: a command could not be carried out because the database failed.
+  Signal<> CommandFailedOnDatabase;
 
  protected:
   NetworkObject();

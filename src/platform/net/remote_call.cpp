@@ -20,7 +20,7 @@ void RemoteCallBase::Receive(Reader& arguments) const {
   if (!_server || _server->IsDestroyed()) return;
   // A copy, since a handler may replace itself.
   const auto receive = _receive;
-  receive(arguments);
+  if (!receive(arguments) && _route == CallRoute::Command) _owner.CommandFailedOnDatabase.Emit();
 }
 
 bool RemoteCallBase::HasAudience() const {
@@ -44,7 +44,7 @@ void RemoteCallBase::SendEncoded(const Writer& arguments) const {
   }
 }
 
-void RemoteCallBase::SetHandler(Behaviour& server, std::function<void(Reader&)> receive) {
+void RemoteCallBase::SetHandler(Behaviour& server, std::function<bool(Reader&)> receive) {
   _server = server;
   _receive = std::move(receive);
 }

@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/signal.h"
 #include "platform/net/wire.h"
+#include "platform/store/store_error.h"
 
 #define MORVANE_COMMAND(Name, ...) MORVANE_REMOTE_CALL(Command, Name, __VA_ARGS__)
 // Reaches every observer, the owner included.
@@ -45,7 +46,8 @@ class RemoteCallBase {
 
  protected:
   bool HasAudience() const;
-  void SetHandler(Behaviour& server, std::function<void(Reader&)> receive);
+  // `receive` answers false when the handler failed because the database did.
+  void SetHandler(Behaviour& server, std::function<bool(Reader&)> receive);
 
  private:
   NetworkObject& _owner;
@@ -53,7 +55,7 @@ class RemoteCallBase {
   uint16_t _id;
   CallRoute _route;
   Handle<Behaviour> _server;
-  std::function<void(Reader&)> _receive;
+  std::function<bool(Reader&)> _receive;
 };
 
 template <class... Args>
@@ -75,11 +77,20 @@ class RemoteCall : public RemoteCallBase {
   }
 
  private:
-  static std::function<void(Reader&)> Decoding(std::function<void(const Args&...)> handler) {
+  static std::function<bool(Reader&)> Decoding(std::function<void(const Args&...)> handler) {
     return [handler = std::move(handler)](Reader& reader) {
       const std::tuple<Args...> arguments{reader.Read<Args>()...};
       reader.ExpectEnd();
-      Guard([&] { std::apply(handler, arguments); });
+      bool databaseFailed = false;
+      Guard([&] {
+        try {
+          std::apply(handler, arguments);
+        } catch (const StoreError&) {
+          databaseFailed = true;
+          throw;
+        }
+      });
+      return !databaseFailed;
     };
   }
 };

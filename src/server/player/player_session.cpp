@@ -19,7 +19,11 @@ struct PeriodicSaveTurn {
 
 }  // namespace
 
-PlayerSession::PlayerSession(Player& player) : Component(player), _player(player) {}
+PlayerSession::PlayerSession(Player& player) : Component(player), _player(player) {
+  // Whatever the player asked for is the answer's subject; the panels show this text as they show a refusal.
+  player.CommandFailedOnDatabase.Connect(*this,
+                                         [this] { _player.TargetRpcShowErrorMessage("Server is busy, try again"); });
+}
 
 void PlayerSession::ServerLoadData(const Character& character, const AccountStorage& storage) {
   if (!ServerOnly()) return;

@@ -127,6 +127,7 @@ TEST_F(MarketTest, AFailedWriteChangesNothing) {
   _bob.Local().CmdBuyMarketItem(id);
   EXPECT_EQ(InventoryOf(_ann).size(), 3u);
   EXPECT_EQ(_server.store->BatchesFailed(), 4);
+  EXPECT_EQ(_refusals, std::vector<std::string>(4, "Server is busy, try again"));
 
   _server.store->Recover();
   _bob.Local().CmdBuyMarketItem(id);
