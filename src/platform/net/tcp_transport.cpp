@@ -355,10 +355,14 @@ class TcpListener : public Listener {
     std::optional<Arrival> arrival;
     {
       const std::scoped_lock lock(_mutex);
-      if (_arrivals.empty()) return nullptr;
-      arrival = std::move(_arrivals.front());
-      _arrivals.pop_front();
+      if (!_arrivals.empty()) {
+        arrival = std::move(_arrivals.front());
+        _arrivals.pop_front();
+      }
     }
+    // The thread may not have woken yet, and a game that steps faster than real time must not wait for it.
+    if (!arrival) arrival = TakeOne();
+    if (!arrival) return nullptr;
     Error error;
     tcp::socket adopted(_engine->io);
     adopted.assign(arrival->peer.protocol(), arrival->socket, error);
@@ -380,30 +384,47 @@ class TcpListener : public Listener {
     std::string address;
   };
 
+  // One at most, which asks the system first: on Linux an accept that finds nobody waiting still makes a socket and a
+  // file and frees them again.
+  std::optional<Arrival> TakeOne() {
+    pollfd waiting{.fd = _acceptor.native_handle(), .events = POLLIN, .revents = 0};
+    std::optional<Arrival> arrival;
+    if (::poll(&waiting, 1, 0) > 0) Next(arrival);
+    return arrival;
+  }
+
   void Take() {
     std::array<pollfd, 2> waiting{{{.fd = _acceptor.native_handle(), .events = POLLIN, .revents = 0},
                                    {.fd = _wake, .events = POLLIN, .revents = 0}}};
     while (::poll(waiting.data(), waiting.size(), -1) >= 0 || errno == EINTR) {
       if (waiting[1].revents != 0) return;
-      for (;;) {
-        tcp::endpoint peer;
-        socklen_t size = static_cast<socklen_t>(peer.capacity());
-        const int socket = ::accept4(_acceptor.native_handle(), peer.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) {
-          // Out of files: the connection waits in the system until some are free.
-          if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-          break;
-        }
-        peer.resize(size);
-        std::string address = peer.address().to_string();
-        if (admits && !admits(address)) {
-          Refuse(socket);
-          continue;
-        }
+      for (std::optional<Arrival> arrival; Next(arrival);) {
+        if (!arrival) continue;
         const std::scoped_lock lock(_mutex);
-        _arrivals.push_back({socket, peer, std::move(address)});
+        _arrivals.push_back(std::move(*arrival));
+        arrival.reset();
       }
     }
+  }
+
+  // False when nobody waits. A refused socket is closed, and leaves `arrival` empty.
+  bool Next(std::optional<Arrival>& arrival) {
+    tcp::endpoint peer;
+    socklen_t size = static_cast<socklen_t>(peer.capacity());
+    const int socket = ::accept4(_acceptor.native_handle(), peer.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (socket < 0) {
+      // Out of files: the connection waits in the system until some are free.
+      if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return false;
+    }
+    peer.resize(size);
+    std::string address = peer.address().to_string();
+    if (admits && !admits(address)) {
+      Refuse(socket);
+    } else {
+      arrival = Arrival{socket, peer, std::move(address)};
+    }
+    return true;
   }
 
   std::shared_ptr<Engine> _engine;

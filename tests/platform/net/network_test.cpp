@@ -503,7 +503,8 @@ TEST_P(Limits, IdleAndTricklingSocketsFromOneAddressLeaveAPlayersLoginAnsweredAt
   EXPECT_EQ(net.Connections().size(), 9u);
   trickle(600);
   EXPECT_EQ(net.Connections().size(), 1u);
-  EXPECT_TRUE(std::ranges::all_of(attackers, &RawSocket::IsClosed));
+  // Their sockets are closed on a thread of the transport's own.
+  Until([&] { return std::ranges::all_of(attackers, &RawSocket::IsClosed); });
   EXPECT_TRUE(ann.Client().IsConnected());
   EXPECT_LE(log.Count("Refused"), 1 + server.Time() / 60) << "a line a minute";
   EXPECT_THAT(log.lines, testing::Each(testing::HasSubstr("Refused")));
