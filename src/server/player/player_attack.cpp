@@ -13,8 +13,8 @@ namespace {
 
 // None for a skill that the player has not learned.
 std::optional<float> ChaseSkillRange(const Player& player) {
-  const GameSkill* skill = player._skills.Find(player._chaseCharacterSkillType);
-  const SkillModel* model = SkillsData::Instance().Find(player._chaseCharacterSkillType);
+  const GameSkill* skill = player._skills.Find(player.ChaseCharacterSkillType());
+  const SkillModel* model = SkillsData::Instance().Find(player.ChaseCharacterSkillType());
   return skill && model ? std::optional(model->GetRange(skill->level)) : std::nullopt;
 }
 

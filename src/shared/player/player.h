@@ -42,8 +42,9 @@ class Player final : public PlayerProtocol {
   bool _storageRequiredSave = false;
   bool _isMovementSlowDown = false;
   float _movementSlowDownValue = 0;  // divides the speed
-  uint8_t _chaseCharacterSkillType = 0;
   const std::string& Map() const { return _map; }
+  // The skill that a chase for a skill will use on arrival.
+  uint8_t ChaseCharacterSkillType() const { return _chaseCharacterSkillType; }
 
   // Raised on the server: the entity's two ticks and its death.
   Signal<> ServerTicked, ServerRegenTicked, Died;
@@ -192,6 +193,10 @@ class Player final : public PlayerProtocol {
   uint32_t _statisticsVersion = 1;
   PoolLimits _poolLimits;
   int32_t _outlawPoints = 0;
+
+  friend class PlayerSkills;
+  // PlayerSkills'.
+  uint8_t _chaseCharacterSkillType = 0;
 };
 
 // The entity as a player, or none; the entity may be none too.
