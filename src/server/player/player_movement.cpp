@@ -18,7 +18,8 @@ constexpr float kUsualSlowDown = 3;
 
 }  // namespace
 
-PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player), _session(Require<PlayerSession>(player)) {
+PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player) {
+  Require<PlayerSession>(player).Disconnecting.Connect(*this, [this] { _isLeaving = true; });
   player.CmdHandleInput.Serve(*this, &PlayerMovement::CmdHandleInput);
   player.CmdMouseMove.Serve(*this, &PlayerMovement::CmdMouseMove);
   player.CmdStopMoving.Serve(*this, &PlayerMovement::CmdStopMoving);
@@ -41,9 +42,12 @@ void PlayerMovement::FollowInput() {
       status == Status::Mouse_Moving || status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget;
   if (isReleased && (isSelfSteered || NearlyEqual(_player._movement, kStill))) return;
   const bool isWalking = !isReleased && status == Status::MOVING && _player._movement.Get() == _input;
-  if (isWalking && !_session.IsWaitingToLeave()) return;
+  if (isWalking && !_isLeaving) return;
   if (!_player.CanInteract() || _player.IsTrading()) return;
-  if (!isReleased) Session().ServerStopDisconnectCouting();
+  if (!isReleased) {
+    Session().ServerStopDisconnectCouting();
+    _isLeaving = false;
+  }
   _player._movement = _input;
   _player._status = isReleased ? Status::IDLE : Status::MOVING;
 }

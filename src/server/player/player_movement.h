@@ -5,8 +5,6 @@
 
 namespace morvane {
 
-class PlayerSession;
-
 class PlayerMovement : public PlayerComponent {
  public:
   explicit PlayerMovement(Player& player);
@@ -23,9 +21,10 @@ class PlayerMovement : public PlayerComponent {
   float Speed() const;
   float SpeedOfItems() const;
 
-  const PlayerSession& _session;
   // The client sends its keys only when they change, so the last direction holds until the next.
   Vec2 _input{0, 0};
+  // Since the last request to leave, no held direction has called the wait off.
+  bool _isLeaving = false;
   Vec2 _mouseMoveDestination{0, 0};
   // Kept, since a walk asks for it in every step and the equipment seldom changes.
   float _speedOfItems = 0;
