@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <map>
 #include <type_traits>
 
 namespace morvane {
@@ -32,38 +32,45 @@ float OverlapArea(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void Canvas::Collect() {
+float Canvas::Opacity(const Rect& bounds, int order) const {
   // A figure that covers less than this share of the kept one leaves enough of it to be seen.
   constexpr float kCoveredShare = 0.3f;
   constexpr float kSeeThrough = 0.4f;
+  if (!_kept) return 1;
+  const auto& [body, keptOrder] = *_kept;
+  // Only what rises over its head can hide it: a crab at its feet leaves it in sight.
+  const bool hides = order > keptOrder && bounds.Max().y > body.Max().y &&
+                     OverlapArea(bounds, body) >= kCoveredShare * body.width * body.height;
+  return hides ? kSeeThrough : 1;
+}
+
+void Canvas::Collect() {
   _items.clear();
   _maps.clear();
   _marks.clear();
   _kept.reset();
   Drawing.Emit(*this);
   if (!_kept) return;
-  const auto& [body, order] = *_kept;
   // A plate shares its figure's order, and of a covering figure it lies over the kept one's head.
-  std::set<int> faded;
+  std::map<int, float> faded;
   for (Item& item : _items) {
     auto* sprite = std::get_if<SpriteDraw>(&item);
-    if (!sprite || sprite->layer != DrawLayer::Figures || sprite->order <= order) continue;
-    // Only what rises over its head can hide it: a crab at its feet leaves it in sight.
-    const Rect bounds = CellBounds(*sprite);
-    if (bounds.Max().y > body.Max().y && OverlapArea(bounds, body) >= kCoveredShare * body.width * body.height) {
-      sprite->tint.a = std::min(sprite->tint.a, kSeeThrough);
-      faded.insert(sprite->order);
+    if (!sprite || sprite->layer != DrawLayer::Figures) continue;
+    if (const float opacity = Opacity(CellBounds(*sprite), sprite->order); opacity < 1) {
+      sprite->tint.a = std::min(sprite->tint.a, opacity);
+      faded[sprite->order] = opacity;
     }
   }
   for (Item& item : _items) {
     std::visit(
         [&](auto& drawn) {
           if constexpr (!std::is_same_v<std::decay_t<decltype(drawn)>, RingDraw>) {
-            if (drawn.layer != DrawLayer::Plates || !faded.contains(drawn.order)) return;
+            const auto opacity = faded.find(drawn.order);
+            if (drawn.layer != DrawLayer::Plates || opacity == faded.end()) return;
             if constexpr (std::is_same_v<std::decay_t<decltype(drawn)>, SpriteDraw>) {
-              drawn.tint.a = std::min(drawn.tint.a, kSeeThrough);
+              drawn.tint.a = std::min(drawn.tint.a, opacity->second);
             } else {
-              drawn.color.a = std::min(drawn.color.a, kSeeThrough);
+              drawn.color.a = std::min(drawn.color.a, opacity->second);
             }
           }
         },

@@ -94,6 +94,9 @@ class Canvas {
   // The figure that must never be lost from sight: `body` is the box it fills, `order` its depth. Every figure drawn in
   // front of it that covers much of that box is drawn see-through.
   void KeepInSight(Rect body, int order) { _kept = {body, order}; }
+  // How opaque a figure that fills `bounds` at depth `order` may be drawn while the kept one stays in sight; the
+  // pictures that stand on a map ask this as the figures do.
+  float Opacity(const Rect& bounds, int order) const;
 
   // Forgets the last frame and raises Drawing.
   void Collect();

@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -115,6 +116,35 @@ TEST(TallFigures, TurnSeeThroughWhileTheyCoverTheLocalHeroAndItsPlateLiesOverThe
   ann.client.OnServer().SetPosition({-4, 0.3f});
   EXPECT_EQ(drawn().crab, 1);
   EXPECT_EQ(bob.Position().x, 9);
+}
+
+// A tree of the map is drawn like a tall figure: see-through while one's own hero walks behind it, whole otherwise.
+TEST(StandingPictures, TurnSeeThroughWhileTheyCoverTheLocalHero) {
+  constexpr Vec2 kTree{289.5f, 44.5f};  // A lone pine in the valley, where its trunk stands.
+  TestServer server{{.shippedWorld = true}};
+  Watcher ann{server, {.name = "Ann", .level = 30}};
+  // The share of the pine's crown that looks other than with Ann away, leaving out where Ann stands behind it.
+  std::vector<Color> away;
+  const auto changed = [&](Vec2 standing) {
+    ann.OnServer().Teleport(standing);
+    server.Run(1);
+    const Canvas& canvas = Display::Of(ann.GetWorld()).GetCanvas();
+    std::vector<Vec2> crown;
+    for (float y = 45.1f; y <= 47.4f; y += 0.05f) {
+      for (float x = -0.6f; x <= 0.6f; x += 0.05f) {
+        if (std::abs(x) > 0.5f || y < 45.2f) crown.push_back(canvas.ToScreen({kTree.x + x, y}));
+      }
+    }
+    const std::vector<Color> seen = ann.screen.GetRobot().PixelsAt(crown);
+    if (away.empty()) away = seen;
+    const auto other = std::ranges::count_if(std::views::iota(size_t{0}, seen.size()),
+                                             [&](size_t at) { return !(seen[at] == away[at]); });
+    return static_cast<float>(other) / static_cast<float>(seen.size());
+  };
+  EXPECT_EQ(changed(kTree + Vec2{6, 0.8f}), 0);
+  EXPECT_GT(changed(kTree + Vec2{0, 0.8f}), 0.3f);  // just behind its trunk
+  EXPECT_EQ(changed(kTree + Vec2{0, -1.7f}), 0);    // in front of it
+  EXPECT_EQ(changed(kTree + Vec2{3, 0.8f}), 0);     // beside it
 }
 
 TEST(PaperDollRules, OrderAndMirrorTheLayers) {

@@ -52,9 +52,13 @@ void CanvasItem::Compose() {
   for (const TileMap* map : canvas.Maps()) {
     MapPainter painter(_stage, *map, canvas.PixelsPerUnit());
     painter.VisitGround(_view, [this](const BitmapPtr& chunk, QPoint at, float) { Place(chunk, at, kGroundDepth); });
-    painter.VisitStanding(_view, [this](const BitmapPtr& tile, QPoint at, float y) {
-      Place(tile, at, Depth(DrawLayer::Figures, DepthOrder(y)));
-    });
+    // A tree or a house in front of one's own hero turns see-through as a figure does.
+    painter.VisitStanding(
+        _view,
+        [this](const BitmapPtr& tile, QPoint at, float y) {
+          Place(tile, at, Depth(DrawLayer::Figures, DepthOrder(y)));
+        },
+        [&canvas](const Rect& bounds, float y) { return canvas.Opacity(bounds, DepthOrder(y)); });
   }
   const auto add = [&](const auto& item) {
     if (canvas.InView(item.position, kReach)) Add(item);

@@ -113,13 +113,24 @@ void MapPainter::VisitGround(const QRect& worldPixels, const Visit& visit) {
   }
 }
 
-void MapPainter::VisitStanding(const QRect& worldPixels, const Visit& visit) {
+void MapPainter::VisitStanding(const QRect& worldPixels, const Visit& visit, const Fade& fade) {
   const QRect cells = CellsUnder(worldPixels, kStandingReach);
   for (const TileMap::Layer& layer : _map.layers) {
     if (!layer.standing) continue;
     ForTiles(layer, cells, [&](const auto& tileset, int cell, std::uint32_t flags, Vec2 position) {
-      const BitmapPtr tile = Tile(tileset, cell, flags, layer.opacity);
-      if (tile) visit(tile, WorldPixel(position, _pixelsPerUnit), position.y);
+      BitmapPtr tile = Tile(tileset, cell, flags, layer.opacity);
+      if (!tile) return;
+      const QPoint at = WorldPixel(position, _pixelsPerUnit);
+      if (fade) {
+        const QPoint corner = at + tile->corner;
+        const float unit = 1.0f / static_cast<float>(_pixelsPerUnit);
+        const QSize size = tile->image.size();
+        const Rect bounds{static_cast<float>(corner.x()) * unit, -static_cast<float>(corner.y() + size.height()) * unit,
+                          static_cast<float>(size.width()) * unit, static_cast<float>(size.height()) * unit};
+        if (const float opacity = fade(bounds, position.y); opacity < 1)
+          tile = Tile(tileset, cell, flags, layer.opacity * opacity);
+      }
+      if (tile) visit(tile, at, position.y);
     });
   }
 }

@@ -18,11 +18,14 @@ class MapPainter {
   // Given a bitmap, the world pixel it stands on, and the height of that point in the world.
   using Visit = std::function<void(const BitmapPtr&, QPoint, float)>;
 
+  // Given the box in the world that a standing picture fills and the height it stands at, how opaque to draw it.
+  using Fade = std::function<float(const Rect&, float)>;
+
   // A `survey` is a still picture that includes the standing layers.
   MapPainter(Stage& stage, const TileMap& map, int pixelsPerUnit, bool survey = false);
 
   void VisitGround(const QRect& worldPixels, const Visit& visit);
-  void VisitStanding(const QRect& worldPixels, const Visit& visit);
+  void VisitStanding(const QRect& worldPixels, const Visit& visit, const Fade& fade = {});
 
  private:
   // The map's cells that lie under these world pixels, and `margin` more on every side.
