@@ -109,6 +109,9 @@ class Login : public testing::Test {
 
 TEST_F(Login, OverASocketAClientRegistersAndGetsEachAnswerToALogin) {
   _transport = MakeTcpTransport();
+  // The worlds step far faster than a real socket answers, and the listener hands new connections over from a
+  // thread of its own, so the client's silence would count many seconds before the server has even taken it.
+  _transport->silenceLimit = 0;
   _port = kAnyPort;
   StartServer();
   Visitor& ann = Connect();
