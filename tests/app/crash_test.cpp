@@ -87,8 +87,7 @@ class Traders : public testing::Test {
   // Each bot's goods must be stored as it was shown them at some moment, and no earlier than the last transfer that it
   // was shown stored. Only the one transfer that it still awaited may be stored unseen. Besides, every item and coin
   // must be where the rules say: the totals of the life's start, and what the rules made in the states stored.
-  // Returns those totals.
-  Counts Audit(const Ledger& ledger) const {
+  void Audit(const Ledger& ledger) const {
     Counts expected = _lifeStart.totals;
     for (const auto& [name, journal] : _bazaar.journals) {
       SCOPED_TRACE(name);
@@ -122,7 +121,6 @@ class Traders : public testing::Test {
     Counts surplus = ledger.totals;
     Add(surplus, expected, -1);
     EXPECT_THAT(surplus, testing::IsEmpty()) << "made (+) or lost (-) against the rules";
-    return expected;
   }
 
   const TemporaryFolder _folder;
@@ -159,7 +157,7 @@ TEST_F(Traders, NothingIsDuplicatedOrLostHoweverOftenTheServerIsKilled) {
     if (killed == kills) break;
     _lifeStart = ledger;
     _bazaar = {};
-    // Each trader has its own goods, so that these stand for all of them.
+    // Those who never enter are audited too.
     for (const Character& trader : _traders) _bazaar.journals[trader.Name];
     for (const Character& hunter : _hunters) _bazaar.journals[hunter.Name];
 
