@@ -56,6 +56,17 @@ void SqliteConnection::Script(const char* sql) {
 
 std::int64_t SqliteConnection::LastInsertedRow() const { return sqlite3_last_insert_rowid(_database.get()); }
 
+void SqliteConnection::OnLogGrowth(std::function<void(int pages)> grown) {
+  _logGrown = std::move(grown);
+  sqlite3_wal_hook(
+      _database.get(),
+      [](void* connection, sqlite3*, const char*, int pages) {
+        static_cast<SqliteConnection*>(connection)->_logGrown(pages);
+        return SQLITE_OK;
+      },
+      this);
+}
+
 void SqliteConnection::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 void SqliteConnection::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }

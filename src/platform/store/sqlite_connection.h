@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ class SqliteConnection {
 
   std::int64_t LastInsertedRow() const;
 
+  // Calls `grown` with the pages in the write-ahead log after each commit, in place of SQLite's own checkpoint.
+  void OnLogGrowth(std::function<void(int pages)> grown);
+
  private:
   friend class SqliteTransaction;
 
@@ -70,6 +74,7 @@ class SqliteConnection {
 
   sqlite3_stmt* Prepared(const char* sql);
 
+  std::function<void(int)> _logGrown;
   std::unique_ptr<sqlite3, Close> _database;
   std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> _statements;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -69,6 +71,47 @@ std::string KeyOf(const StoredValue& value, LetterCase letterCase = LetterCase::
   return EncodeBson({{"", text && letterCase == LetterCase::Ignored ? ToLower(*text) : value}});
 }
 
+// Copies the write-ahead log into the database on a thread and connection of its own. Left to SQLite, the commit that
+// grows the log past its threshold would run this checkpoint itself and wait on the disk twice, stalling the game's
+// step. It is the same passive checkpoint, at the same threshold; it never blocks a writer, and what it has not yet
+// copied stays in the log, as safe as before. The last connection to close copies whatever is left.
+class LogCheckpointer {
+ public:
+  static constexpr int kThresholdPages = 1000;  // SQLite's own
+
+  explicit LogCheckpointer(const std::string& file) : _sql(file) {}
+
+  void OnLogGrowth(int pages) {
+    if (pages < kThresholdPages) return;
+    {
+      const std::scoped_lock lock(_mutex);
+      _wanted = true;
+    }
+    _wake.notify_one();
+  }
+
+ private:
+  void Run(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_wake.wait(lock, stop, [this] { return _wanted; })) {
+      _wanted = false;
+      lock.unlock();
+      try {
+        _sql.Script("PRAGMA wal_checkpoint(PASSIVE)");
+      } catch (const StoreError&) {
+        // The log is only longer meanwhile; the next commit asks again.
+      }
+      lock.lock();
+    }
+  }
+
+  SqliteConnection _sql;
+  std::mutex _mutex;
+  std::condition_variable_any _wake;
+  bool _wanted = false;
+  std::jthread _thread{[this](const std::stop_token& stop) { Run(stop); }};  // last, so it stops first
+};
+
 struct Lookup {
   std::int64_t number;
   std::string element;
@@ -117,6 +160,10 @@ class SqliteStore final : public DocumentStore {
   SqliteStore(std::unique_ptr<ServerLock> serverLock, const std::string& file)
       : _serverLock(std::move(serverLock)), _sql(file) {
     _sql.Script(kSchema);
+    if (_serverLock) {
+      _checkpointer = std::make_unique<LogCheckpointer>(file);
+      _sql.OnLogGrowth([this](int pages) { _checkpointer->OnLogGrowth(pages); });
+    }
     for (auto rows = _sql.Query("SELECT collection, number, element, ignores_case FROM lookups"); rows.Next();) {
       _lookups[rows.Bytes(0)].push_back(
           {rows.Integer(1), rows.Bytes(2), rows.Integer(3) ? LetterCase::Ignored : LetterCase::Exact});
@@ -317,6 +364,7 @@ class SqliteStore final : public DocumentStore {
   std::recursive_mutex _mutex;
   SqliteConnection _sql;
   std::map<std::string, std::vector<Lookup>, std::less<>> _lookups;
+  std::unique_ptr<LogCheckpointer> _checkpointer;  // destroyed before `_sql`, which then copies what is left
 };
 
 }  // namespace
