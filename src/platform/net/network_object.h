@@ -55,6 +55,8 @@ class NetworkObject : public SceneObject {
   bool WritePeerShare(Writer& writer) const;
   void ForgetChanges();
   void ReadDelta(Reader& reader);
+  size_t MemberCount() const { return _members.size(); }
+  const SyncedMember& Member(size_t number) const { return *_members.at(number); }
   const std::vector<RemoteCallBase*>& RemoteCalls() const { return _calls; }
   // The direction that its Motion frames carry, if it has one.
   SyncedFacing* Facing() const { return _facing; }

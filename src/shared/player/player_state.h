@@ -29,6 +29,8 @@ class PlayerState : public GameEntity {
   friend class PlayerPotions;
   friend class PlayerEquipment;
   friend class PlayerFriends;
+  // The test that pins the wire gives every member a value of its own.
+  friend struct PlayerWireRows;
 
   // PlayerTrade's.
   Synced<std::string> _tradeRequestFrom{*this, Audience::Owner};  // who asked to trade, then the partner
