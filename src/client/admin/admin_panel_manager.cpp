@@ -90,9 +90,10 @@ void AdminPanelManager::ShowCountdown() {
 }
 
 void AdminPanelManager::KickPlayerAction() {
-  const std::string name = std::string(Trim(_playerName.Text()));
-  if (name.empty()) return _kickOutcome.SetText("Type the name of a character that is online.");
-  GetWorld().Client().Send(KickRequestMessage{_key, _playerName.Text()});
+  // The name goes as typed, so the outcome is judged on what was sent, not on a tidied copy of it.
+  const std::string name = _playerName.Text();
+  if (Trim(name).empty()) return _kickOutcome.SetText("Type the name of a character that is online.");
+  GetWorld().Client().Send(KickRequestMessage{_key, name});
   // The server does not answer; the list shows what it did at its next refresh.
   _kickOutcome.SetText(std::ranges::count(_online, name) > 0 ? fmt::format("{} was kicked.", name)
                                                              : fmt::format("{} is not online.", name));

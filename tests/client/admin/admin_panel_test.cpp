@@ -62,6 +62,10 @@ TEST_F(AdminPanelTest, ListsKicksSpawnsClearsAndShutsDown) {
   EXPECT_THAT(server.GetWorld().FindAll<Monster>(), SizeIs(50));
   screen.Click("kick");
   EXPECT_EQ(screen.Text("kickOutcome"), "Ann is not online.");
+  // The server looks for the name as sent, so one typed with a space is nobody that is online.
+  screen.Fill("playerName", " Bob");
+  screen.Click("kick");
+  EXPECT_EQ(screen.Text("kickOutcome"), " Bob is not online.");
 
   screen.Click("clear");
   EXPECT_EQ(screen.Text("monstersOutcome"), "The proving ground is being cleared of test monsters.");
