@@ -16,9 +16,9 @@
 #include "platform/core/vec2.h"
 
 // Lists a record's fields, once, in wire order.
-#define MORVANE_FIELDS(...)                                     \
-  static constexpr std::string_view kFieldNames = #__VA_ARGS__; \
-  auto Fields() { return std::tie(__VA_ARGS__); }               \
+#define MORVANE_FIELDS(...)                                                      \
+  [[maybe_unused]] static constexpr std::string_view kFieldNames = #__VA_ARGS__; \
+  auto Fields() { return std::tie(__VA_ARGS__); }                                \
   auto Fields() const { return std::tie(__VA_ARGS__); }
 
 // The same for a message, whose identifier follows from its name.
