@@ -74,7 +74,7 @@ void ReadStatistics(const Player& player) {
   player.ProcHp(), player.ProcMana(), player.ExperienceToLevel(), player.PreviousExperienceToLevel();
   player.DamageMin(), player.DamageMax(), player.SkillPower(), player.CountAttackCooldown(), player.WeaponRange();
   player.AttackRate(), player.Defense(), player.DefenceRate(), player.CriticalRate(), player.CanUseSkill();
-  for (const auto& [weapon, profession] : player._professions) {
+  for (const auto& [weapon, profession] : player.Professions()) {
     profession.ActualExperience(), profession.ActualRequiredExperience();
   }
   for (const GameItem& item : player._inventory) item.FullName(), item.GetSellPrice(), player.CanEquip(item);

@@ -6,6 +6,7 @@
 #include "platform/net/network_client.h"
 #include "platform/net/network_server.h"
 #include "shared/monsters/monster_types.h"
+#include "support/test_state.h"
 
 namespace morvane {
 
@@ -43,9 +44,9 @@ Monster& Battlefield::AddMonster(Vec2 position, const std::string& values, const
 Player& Battlefield::AddPlayer(Vec2 position, int level) {
   auto& player = world.Instantiate<Player>(Player::kTemplateName, position);
   player._nickName = std::string(1 + players.size() / 26, static_cast<char>('A' + players.size() % 26));
-  player._level = level;
-  player._vitality = kPlayerHp;
-  player._hp = kPlayerHp;
+  TestState::Level(player) = level;
+  TestState::Attribute(player, Stat::Vitality) = kPlayerHp;
+  TestState::Hp(player) = kPlayerHp;
   player.ExperienceAwarded.Connect(
       [this, name = player.Nickname()](int64_t value) { experience[name].push_back(value); });
   Player::OnlinePlayers(world).TryAdd(player);

@@ -2,6 +2,7 @@
 
 #include "shared/items/item_constants.h"
 #include "shared/monsters/monster.h"
+#include "support/test_state.h"
 
 namespace morvane {
 
@@ -26,8 +27,8 @@ void Slay(GameEntity& victim, Player& killer) {
 }
 
 void Shield(Player& player) {
-  player._vitality = 1'000'000;
-  player._hp = player.MaxHp();
+  TestState::Attribute(player, Stat::Vitality) = 1'000'000;
+  TestState::Hp(player) = player.MaxHp();
 }
 
 GameEntity& BreakThroughToBoss(TestServer& server, Player& player) {

@@ -94,7 +94,7 @@ void Hunter::Fight(Bot& bot, NetId monster, float distance) {
   if (distance > self.WeaponRange()) return bot.Send(&Player::CmdChaseTarget, monster);
 
   // Every other press is a skill's; the server ignores one that is still cooling down.
-  const auto skills = self._skills.Keys();
+  const auto skills = self.Skills().Keys();
   const auto press = static_cast<size_t>(bot.GetRandom().Range(0, 2 * static_cast<int>(skills.size())));
   if (press >= skills.size()) return bot.Send(&Player::CmdAttackEntity, monster);
   bot.Send(&Player::CmdUseSkillOnTarget, skills[press], monster);

@@ -91,7 +91,7 @@ void NpcUIController::Awake() {
     constexpr float kLeastTurn = 0.15f;
     if (const float x = _monster.LookDirection().x; std::abs(x) > kLeastTurn) _facesLeft = x < 0;
   });
-  _monster._hp.Changed.Connect(*this, [this](int32_t before, int32_t now) {
+  _monster.HpChanged().Connect(*this, [this](int32_t before, int32_t now) {
     if (now < before && !IsPlaying(_attack)) PlayOnce(Clip("hurt"));
   });
   _monster.RpcOnDead.Serve(*this, [this] {
@@ -142,7 +142,7 @@ EventObjectEntityUIController::EventObjectEntityUIController(EventObjectEntity& 
     : CreatureView(entity), _entity(entity) {}
 
 void EventObjectEntityUIController::Awake() {
-  _entity._hp.Changed.Connect(*this, [this](int32_t before, int32_t now) {
+  _entity.HpChanged().Connect(*this, [this](int32_t before, int32_t now) {
     if (now < before) PlayOnce(Clip("hurt"));
   });
 }

@@ -95,7 +95,7 @@ class SkillPress {
 }  // namespace
 
 float KnownSkillRange(const Player* player, uint8_t skillId) {
-  const GameSkill* known = player ? player->_skills.Find(skillId) : nullptr;
+  const GameSkill* known = player ? player->Skills().Find(skillId) : nullptr;
   return SkillsData::Instance().Get(skillId).GetRange(known ? known->level : 1);
 }
 

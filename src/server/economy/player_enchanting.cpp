@@ -1,9 +1,9 @@
 #include "server/economy/player_enchanting.h"
 
 #include "platform/core/world.h"
+#include "server/events/player_main_quest.h"
 #include "shared/items/item_constants.h"
 #include "shared/items/orbs.h"
-#include "shared/model/character_main_quest.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -22,9 +22,7 @@ void PlayerEnchanting::CmdEnchanceItemWithDivine(uint8_t index) {
 
   inventory.Set(index, inventory[index].LevelUp());
   inventory.RemoveAt(*orb);
-  if (_player.MainQuestProgress() == CharacterMainQuest::Ids::EnchantItem && _player.MainQuestIsAccepted()) {
-    _player._isMainQuestDone = true;
-  }
+  _player.Get<PlayerMainQuest>().ServerEnchantedWithDivine();
 }
 
 void PlayerEnchanting::CmdEnchanceItemWithBless(uint8_t index, int32_t orbOfChanceUsedCount) {

@@ -103,6 +103,11 @@ void PlayerMainQuest::ServerMonsterDead(GameEntity& entity) {
   _player.TargetRpcShowGameMessage(std::string(hunt->completionText));
 }
 
+void PlayerMainQuest::ServerEnchantedWithDivine() {
+  if (_player.MainQuestProgress() == Step::EnchantItem && _player.MainQuestIsAccepted())
+    _player._isMainQuestDone = true;
+}
+
 void PlayerMainQuest::CmdReceivePhantomGuardianBuff() {
   const bool atGuardian = IsNear(NpcType::PhantomGuardian1) || IsNear(NpcType::PhantomGuardian2);
   if (atGuardian && _player.Level() <= kHighestBlessedLevel) Bless();

@@ -11,6 +11,9 @@ class PlayerMainQuest : public PlayerComponent {
  public:
   explicit PlayerMainQuest(Player& player);
 
+  // An orb of divine has enchanted an item, which is what one step asks for.
+  void ServerEnchantedWithDivine();
+
  private:
   void CmdAcceptMainQuest();
   void CmdCompleteMainQuest();

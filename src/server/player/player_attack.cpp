@@ -13,7 +13,7 @@ namespace {
 
 // None for a skill that the player has not learned.
 std::optional<float> ChaseSkillRange(const Player& player) {
-  const GameSkill* skill = player._skills.Find(player.ChaseCharacterSkillType());
+  const GameSkill* skill = player.Skills().Find(player.ChaseCharacterSkillType());
   const SkillModel* model = SkillsData::Instance().Find(player.ChaseCharacterSkillType());
   return skill && model ? std::optional(model->GetRange(skill->level)) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "server/player/player_death.h"
 
 #include "server/loot/game_drop_manager.h"
+#include "server/player/player_experience.h"
 #include "server/player/player_session.h"
 #include "server/player/player_travel.h"
 #include "shared/items/equipment.h"
@@ -25,7 +26,7 @@ void PlayerDeath::ServerOnDeath() {
   const Penalty& penalty = kByOutlawLevel.at(_player.OutlawLevel());
   _player._status = Status::DEAD;
   _player.RpcDead();
-  ClearCooldowns();
+  _player.ServerClearCooldowns();
   LoseExperienceAndCoins(penalty.lostShare);
 
   const std::vector<GameItem> lost = LoseItems(penalty);
@@ -37,9 +38,7 @@ void PlayerDeath::ServerOnDeath() {
 }
 
 void PlayerDeath::LoseExperienceAndCoins(float share) {
-  const int64_t levelStart = _player.PreviousExperienceToLevel();
-  const int64_t lostExperience = RoundToLong(share * static_cast<float>(_player.ExperienceToLevel() - levelStart));
-  _player._experience = std::max(_player.Experience() - lostExperience, levelStart);
+  _player.Get<PlayerExperience>().ServerLoseExperience(share);
   _player.ServerRemoveCoins(RoundToUInt(share * static_cast<float>(_player.Coins())));
 }
 
@@ -62,19 +61,10 @@ std::vector<GameItem> PlayerDeath::LoseItems(const Penalty& penalty) {
   return lost;
 }
 
-void PlayerDeath::ClearCooldowns() {
-  for (const uint8_t skillId : _player._skills.Keys()) {
-    GameSkill skill = _player._skills.At(skillId);
-    skill.nextUse = 0;
-    _player._skills.Set(skillId, skill);
-  }
-}
-
 void PlayerDeath::CmdRespawn() {
   if (!_player.IsDead()) return;
   const Vec2 town = _player.SpawnPosition();
-  _player._hp = _player.MaxHp();
-  _player._mana = _player.MaxMana();
+  _player.ServerRefillPools();
   _player._status = Status::IDLE;
   _player.RpcRespawn(town.x, town.y);
   _player.Get<PlayerTravel>().ServerWarp(town, CharacterMapRegion::ValleyOfZaver);

@@ -18,7 +18,6 @@ class PlayerDeath : public PlayerComponent {
   void ServerOnDeath();
   void LoseExperienceAndCoins(float share);
   std::vector<GameItem> LoseItems(const Penalty& penalty);
-  void ClearCooldowns();
   void CmdRespawn();
 };
 

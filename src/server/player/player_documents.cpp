@@ -51,28 +51,26 @@ void LoadEquipment(Player& player, const std::vector<CharacterEquipment>& rows) 
   }
 }
 
-void LoadProfessions(Player& player, const std::vector<CharacterProfession>& rows) {
+void LoadProfessions(SyncedMap<uint8_t, GameProfession>& professions, const std::vector<CharacterProfession>& rows) {
   for (const CharacterProfession& row : rows) {
     const GameProfession profession{.level = static_cast<uint16_t>(row.Level),
                                     .experience = row.Experience,
                                     .points = static_cast<uint16_t>(row.Points)};
-    AddOnce(player._professions, row.WeaponType.Id, profession);
+    AddOnce(professions, row.WeaponType.Id, profession);
   }
 }
 
-void LoadSkills(Player& player, const std::vector<CharacterSkill>& rows) {
-  for (const CharacterSkill& row : rows)
-    AddOnce(player._skills, row.CharacterSkillType.Id, GameSkillMapper::Map(row, player.NetworkTime()));
+void LoadSkills(SyncedMap<uint8_t, GameSkill>& skills, const std::vector<CharacterSkill>& rows, double now) {
+  for (const CharacterSkill& row : rows) AddOnce(skills, row.CharacterSkillType.Id, GameSkillMapper::Map(row, now));
 }
 
-void LoadEquipedSkills(Player& player, const std::vector<CharacterEquipedSkills>& rows) {
+void LoadEquipedSkills(SyncedMap<uint8_t, EquipedSkills>& bars, const std::vector<CharacterEquipedSkills>& rows) {
   for (const CharacterEquipedSkills& row : rows) {
     const auto skillIn = [&](auto slot) { return (row.*slot).value_or(CharacterSkillType::None).Id; };
-    AddOnce(player._equipedSetOfSkills, row.WeaponType.Id, {Select(kSkillSlots, skillIn)});
+    AddOnce(bars, row.WeaponType.Id, {Select(kSkillSlots, skillIn)});
   }
   if (!rows.empty()) return;
-  for (const WeaponType weaponType : WeaponType::GetAll())
-    player._equipedSetOfSkills.Set(weaponType.Id, EquipedSkills::EmptySlots());
+  for (const WeaponType weaponType : WeaponType::GetAll()) bars.Set(weaponType.Id, EquipedSkills::EmptySlots());
 }
 
 void LoadFriendList(Player& player, const std::vector<Friend>& rows) {
@@ -90,14 +88,6 @@ void LoadPlace(Player& player, const Character& character) {
   player.SetPosition(inEvent ? Vec2(character.SpawnX, character.SpawnY) : Vec2(character.X, character.Y));
   player._region = inEvent ? CharacterMapRegion::ValleyOfZaver : region;
   player._map = character.Map;
-}
-
-void LoadMainQuest(Player& player, const CharacterMainQuest& quest) {
-  player._mainQuestProgress = quest.Id;
-  player._isMainQuestDone = quest.IsDone;
-  player._isMainQuestAccepted = quest.IsAccepted;
-  player._mainQuestFirstProgress = quest.FirstProgress;
-  player._mainQuestSecondProgress = quest.SecondProgress;
 }
 
 CharacterMainQuest StoredMainQuest(const Player& player) {
@@ -149,11 +139,17 @@ void LoadPlayer(Player& player, const Character& character, const AccountStorage
   LoadInventory(player, character.Inventory);
   LoadStorage(player, storage);
   LoadEquipment(player, character.Equipment);
-  LoadProfessions(player, character.Professions);
-  LoadSkills(player, character.Skills);
-  LoadEquipedSkills(player, character.EquipedSkillsSets);
+  LoadProfessions(player._professions, character.Professions);
+  LoadSkills(player._skills, character.Skills, player.NetworkTime());
+  LoadEquipedSkills(player._equipedSetOfSkills, character.EquipedSkillsSets);
   if (character.Friends) LoadFriendList(player, *character.Friends);
-  if (character.CharacterMainQuest) LoadMainQuest(player, *character.CharacterMainQuest);
+  if (const auto& quest = character.CharacterMainQuest) {
+    player._mainQuestProgress = quest->Id;
+    player._isMainQuestDone = quest->IsDone;
+    player._isMainQuestAccepted = quest->IsAccepted;
+    player._mainQuestFirstProgress = quest->FirstProgress;
+    player._mainQuestSecondProgress = quest->SecondProgress;
+  }
   player.ServerStatsChanged();
 }
 
@@ -181,12 +177,12 @@ Character PrepareCharacterToSave(const Player& player, Character character) {
 
   character.Inventory = Select(player._inventory, StoredItemMapper::ToRow);
   character.Equipment = Select(player._equipment, StoredSlot);
-  character.Professions = Select(player._professions, StoredProfession);
-  character.Skills = Select(player._skills, [&](const auto& entry) {
+  character.Professions = Select(player.Professions(), StoredProfession);
+  character.Skills = Select(player.Skills(), [&](const auto& entry) {
     return GameSkillMapper::ToRow(entry.first, entry.second, player.NetworkTime());
   });
   character.Friends = Select(player._friendsList, [](const auto& entry) { return Friend{entry.first}; });
-  character.EquipedSkillsSets = Select(player._equipedSetOfSkills, StoredSkillSet);
+  character.EquipedSkillsSets = Select(player.EquipedSetOfSkills(), StoredSkillSet);
   return character;
 }
 

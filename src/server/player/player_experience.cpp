@@ -29,10 +29,15 @@ void PlayerExperience::ServerAddExperience(int64_t value) {
   ShareWithProfessions(gain);
 }
 
+void PlayerExperience::ServerLoseExperience(float share) {
+  const int64_t levelStart = _player.PreviousExperienceToLevel();
+  const int64_t lostExperience = RoundToLong(share * static_cast<float>(_player.ExperienceToLevel() - levelStart));
+  _player._experience = std::max(_player.Experience() - lostExperience, levelStart);
+}
+
 void PlayerExperience::LevelUp() {
   _player._level += 1;
-  _player._hp = _player.MaxHp();
-  _player._mana = _player.MaxMana();
+  _player.ServerRefillPools();
   _player._points += kPointsPerLevel;
   _player.RpcShowPopupMessage("Level UP!!!", FloatingValueType::LevelUp);
   _player.Get<PlayerGuild>().ServerUpdateLevel();

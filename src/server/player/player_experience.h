@@ -12,6 +12,9 @@ class PlayerExperience : public PlayerComponent {
  public:
   explicit PlayerExperience(Player& player);
 
+  // A share of what the present level spans, though never below its beginning.
+  void ServerLoseExperience(float share);
+
   // What a profession of this level keeps of a gain: everything at first, a tenth in the end.
   static double DecreaseProfessionExperience(int professionLevel, double experience);
 

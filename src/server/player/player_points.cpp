@@ -1,5 +1,6 @@
 #include "server/player/player_points.h"
 
+#include "server/player/player_skill_bar.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
 #include "shared/player/reset_costs.h"
@@ -25,7 +26,7 @@ PlayerPoints::PlayerPoints(Player& player) : PlayerComponent(player) {
 void PlayerPoints::CmdAddStat(Stat stat) {
   if (!IsKnown(stat) || _player.Points() <= 0) return;
   _player._points -= 1;
-  _player.Statistic(stat) += 1;
+  _player.Attribute(stat) += 1;
   _player.ServerStatsChanged();
 }
 
@@ -36,7 +37,7 @@ void PlayerPoints::CmdResetStats(Stat stat, ResetAmount amount) {
   if (points <= 0 || !CanPayResetManager(cost)) return;
 
   _player._points += points;
-  _player.Statistic(stat) -= points;
+  _player.Attribute(stat) -= points;
   _player.ServerRemoveCoins(cost);
   _player.ServerStatsChanged();
 }
@@ -76,9 +77,7 @@ void PlayerPoints::CmdResetProfession(uint8_t weaponTypeId) {
   profession.points = profession.level;
   _player._professions.Set(weaponTypeId, profession);
   _player.ServerRemoveCoins(cost);
-  if (_player._equipedSetOfSkills.Contains(weaponTypeId)) {
-    _player._equipedSetOfSkills.Set(weaponTypeId, EquipedSkills::EmptySlots());
-  }
+  _player.Get<PlayerSkillBar>().ServerEmpty(weaponTypeId);
   _player.ServerCheckSkills();
 }
 

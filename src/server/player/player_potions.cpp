@@ -33,15 +33,13 @@ void PlayerPotions::CmdUseUsableItem(uint8_t usableItemType) {
 void PlayerPotions::TryUsePotion(uint8_t usableItemType) {
   if (!TryConsume(usableItemType, _player._potionNextTimeUse)) return;
   const Dose& dose = kDoses[usableItemType - Kinds::Potion];
-  const int32_t maxHp = _player.MaxHp();
-  _player._hp = std::min(_player.Hp() + std::max(RoundFloorToInt(maxHp * dose.shareOfMaximum), dose.least), maxHp);
+  _player.ServerRestoreHp(std::max(RoundFloorToInt(_player.MaxHp() * dose.shareOfMaximum), dose.least));
 }
 
 void PlayerPotions::TryUseEther(uint8_t usableItemType) {
   if (!TryConsume(usableItemType, _player._etherNextTimeUse)) return;
   const Dose& dose = kDoses[usableItemType - Kinds::Ether];
-  const int32_t maxMana = _player.MaxMana();
-  _player._mana = std::min(_player.Mana() + std::max(RoundToInt(maxMana * dose.shareOfMaximum), dose.least), maxMana);
+  _player.ServerRestoreMana(std::max(RoundToInt(_player.MaxMana() * dose.shareOfMaximum), dose.least));
 }
 
 bool PlayerPotions::TryConsume(uint8_t usableItemType, Synced<float>& nextTimeUse) {

@@ -38,8 +38,7 @@ void PlayerSession::RestoreIfFallen() {
   if (_player.Hp() > 0 && _player.Hp() <= _player.MaxHp()) return;
   // A new character has no hit points yet either, but its quest begins where it stands.
   const bool neverSaved = _dbCharacter.Hp == 0 && !_dbCharacter.CharacterMainQuest && !_dbCharacter.Friends;
-  _player._hp = _player.MaxHp();
-  _player._mana = _player.MaxMana();
+  _player.ServerRefillPools();
   if (neverSaved) return;
   _player.SetPosition(_player.SpawnPosition());
   _player._region = CharacterMapRegion::ValleyOfZaver;

@@ -26,6 +26,12 @@ void PlayerSkillBar::CmdUnasignSkill(uint8_t slot, EquipmentSet set) {
   if (IsKnown(set) && SkillValidator::CanUnEquip(_player, slot, set)) Place(kNoSkill, slot, set);
 }
 
+void PlayerSkillBar::ServerEmpty(uint8_t weaponType) {
+  if (_player._equipedSetOfSkills.Contains(weaponType)) {
+    _player._equipedSetOfSkills.Set(weaponType, EquipedSkills::EmptySlots());
+  }
+}
+
 // A skill stands in one slot at most, so placing it moves it.
 void PlayerSkillBar::Place(uint8_t skillId, uint8_t slot, EquipmentSet set) {
   const uint8_t weaponType = _player.GetEquipmentSetWeapon(set).WeaponType().Id;

@@ -12,6 +12,9 @@ class PlayerSkillBar : public PlayerComponent {
  public:
   explicit PlayerSkillBar(Player& player);
 
+  // Clears the bar of a weapon class that has one; the caller brings the shown bar up to date.
+  void ServerEmpty(uint8_t weaponType);
+
  private:
   void CmdAssignSkill(uint8_t skillDataType, uint8_t slot, EquipmentSet set);
   void CmdUnasignSkill(uint8_t slot, EquipmentSet set);

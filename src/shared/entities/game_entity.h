@@ -31,8 +31,16 @@ class GameEntity : public NetworkObject {
 
   // Synchronised state, in wire order. Only the server writes it.
   Synced<std::string> _nickName{*this};
+
+ protected:
+  // Each kind of entity sets its level and hit points by its own rules: a monster as it spawns, an event object in
+  // SetMaxHp, a player through Player's operations and PlayerExperience. The entity's hits and heals change the hit
+  // points too. The tests' fixture puts them where a case begins.
+  friend struct TestState;
   Synced<int32_t> _level{*this};
   Synced<int32_t> _hp{*this};  // An overkill leaves it below 0.
+
+ public:
   SyncedFacing _lookDirection{*this, Vec2{0, -1}};
   Synced<std::string> _castingSkillName{*this};
   Synced<double> _castinSkillStart{*this};
@@ -91,6 +99,8 @@ class GameEntity : public NetworkObject {
   virtual std::optional<uint8_t> ServerGetRegion() const { return std::nullopt; }
 
   int32_t Hp() const { return _hp; }
+  // For a view to follow the hit points, which it may not change.
+  auto& HpChanged() { return _hp.Changed; }
   const std::string& Nickname() const { return _nickName; }
   int32_t Level() const { return _level; }
   Vec2 LookDirection() const { return _lookDirection; }

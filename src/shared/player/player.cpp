@@ -51,7 +51,7 @@ void Player::RelayChanges() {
   _mana.Changed.Connect(*this, [this] { ManaChangedEvent.Emit(); });
   _outlawLevel.Changed.Connect(*this, [this] { OutlawLevelCallback.Emit(); });
   _guild.Changed.Connect(*this, [this] { GuildUpdateCallback.Emit(Guild()); });
-  for (const Stat stat : EnumValues<Stat>()) Statistic(stat).Changed.Connect(*this, &Player::ClientStatsChanged);
+  for (const Stat stat : EnumValues<Stat>()) Attribute(stat).Changed.Connect(*this, &Player::ClientStatsChanged);
   if (!IsLocalPlayer()) return;
   _activeSetNumber.Changed.Connect(*this, [this] { EquipmentSetChangedCallback.Emit(); });
   _coins.Changed.Connect(*this, [this] { CoinsChangedCallback.Emit(Coins()); });

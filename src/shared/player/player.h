@@ -140,6 +140,11 @@ class Player final : public PlayerProtocol {
   void ServerStatsChanged();
   // Cuts hit points and mana down to their maxima.
   void ServerUpdateHpAndManPool();
+  // Fills both to their maxima.
+  void ServerRefillPools();
+  // Each adds up to the maximum.
+  void ServerRestoreHp(int32_t amount);
+  void ServerRestoreMana(int32_t amount);
 
   // Looted gold: it earns the gold-rate bonus, and is dropped when it would pass the limit.
   void ServerAddGold(int32_t value);
@@ -160,6 +165,10 @@ class Player final : public PlayerProtocol {
   void ServerDevourHp(int32_t value);
   void ServerRevive(int32_t hp, float delay);
   void ServerRemoveDebuff(DebuffType debuffType);
+  // When a learnt skill may next be used; a skill that is not learnt stays so. For the server's skills.
+  void ServerStartCooldown(uint8_t skillId, float nextUse);
+  // At death every skill may be used again.
+  void ServerClearCooldowns();
 
  private:
   void OnAwake() override;

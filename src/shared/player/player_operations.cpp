@@ -33,7 +33,7 @@ void Player::ServerMonsterDead(GameEntity& monster) {
 void Player::ServerUpdateActiveSkills() {
   if (!ServerOnly()) return;
   const GameItem& weapon = ActiveWeapon();
-  const EquipedSkills* bar = CanEquip(weapon) ? _equipedSetOfSkills.Find(weapon.WeaponType().Id) : nullptr;
+  const EquipedSkills* bar = CanEquip(weapon) ? EquipedSetOfSkills().Find(weapon.WeaponType().Id) : nullptr;
   std::vector<uint8_t> skills = bar && bar->skills ? *bar->skills : std::vector<uint8_t>();
   skills.resize(BaseConstants::ActiveSkillSlots);
   for (uint8_t slot = 0; slot < skills.size(); ++slot) {
@@ -67,6 +67,20 @@ void Player::ServerUpdateHpAndManPool() {
   }
   _hp = std::min(Hp(), _poolLimits.maxHp);
   _mana = std::min(Mana(), _poolLimits.maxMana);
+}
+
+void Player::ServerRefillPools() {
+  if (!ServerOnly()) return;
+  _hp = MaxHp();
+  _mana = MaxMana();
+}
+
+void Player::ServerRestoreHp(int32_t amount) {
+  if (ServerOnly()) _hp = std::min(Hp() + amount, MaxHp());
+}
+
+void Player::ServerRestoreMana(int32_t amount) {
+  if (ServerOnly()) _mana = std::min(Mana() + amount, MaxMana());
 }
 
 void Player::ServerAddGold(int32_t value) {
@@ -112,7 +126,7 @@ void Player::ServerDecreaseMana(int32_t manaCost) {
 void Player::ServerRecoverMana(int32_t manaRecoverValue, float delay) {
   if (!ServerOnly()) return;
   After(delay, [this, manaRecoverValue] {
-    _mana = std::min(Mana() + manaRecoverValue, MaxMana());
+    ServerRestoreMana(manaRecoverValue);
     RpcShowPopupMessage(fmt::format("+{} mana", manaRecoverValue), FloatingValueType::Heal);
   });
 }
@@ -135,6 +149,23 @@ void Player::ServerRevive(int32_t hp, float delay) {
 
 void Player::ServerRemoveDebuff(DebuffType debuffType) {
   if (ServerOnly()) debuffs.Remove(debuffType);
+}
+
+void Player::ServerStartCooldown(uint8_t skillId, float nextUse) {
+  const GameSkill* learnt = _skills.Find(skillId);
+  if (!learnt) return;
+  GameSkill skill = *learnt;
+  skill.nextUse = nextUse;
+  _skills.Set(skillId, skill);
+}
+
+void Player::ServerClearCooldowns() {
+  if (!ServerOnly()) return;
+  for (const uint8_t skillId : _skills.Keys()) {
+    GameSkill skill = _skills.At(skillId);
+    skill.nextUse = 0;
+    _skills.Set(skillId, skill);
+  }
 }
 
 int32_t Player::AbsorbDamage(int32_t damage) {

@@ -8,16 +8,19 @@ namespace {
 
 using Slots = CharacterEquipmentType::Ids;
 
-constexpr std::array kStatistics = {&PlayerState::_strength, &PlayerState::_agility, &PlayerState::_vitality,
-                                    &PlayerState::_intelligence, &PlayerState::_wisdom};
-
 }  // namespace
 
 PlayerState::PlayerState() = default;
 PlayerState::~PlayerState() = default;
 
-Synced<int32_t>& PlayerState::Statistic(Stat stat) { return this->*kStatistics.at(static_cast<size_t>(stat)); }
-int32_t PlayerState::Statistic(Stat stat) const { return this->*kStatistics.at(static_cast<size_t>(stat)); }
+Synced<int32_t> PlayerState::*PlayerState::AttributeMember(Stat stat) {
+  static constexpr std::array kAttributes = {&PlayerState::_strength, &PlayerState::_agility, &PlayerState::_vitality,
+                                             &PlayerState::_intelligence, &PlayerState::_wisdom};
+  return kAttributes.at(static_cast<size_t>(stat));
+}
+
+Synced<int32_t>& PlayerState::Attribute(Stat stat) { return this->*AttributeMember(stat); }
+int32_t PlayerState::Statistic(Stat stat) const { return this->*AttributeMember(stat); }
 
 const GameItem& PlayerState::Worn(uint8_t slotId) const { return GetItem(_equipment, slotId); }
 

@@ -16,6 +16,10 @@
 
 namespace morvane {
 
+struct AccountStorage;
+struct Character;
+class Player;
+
 // The server's components write the members; everyone else reads them, mostly through the accessors below.
 // Each member says who is sent it: by default everyone in sight, since others' clients draw the player, its bars and
 // its name plate from them; what is only the player's business reaches its own client, and the trade's its partner.
@@ -24,13 +28,22 @@ class PlayerState : public GameEntity {
   ~PlayerState() override;
 
  private:
-  // A private member names the one component that writes it.
+  // A private group names the components that write it; a protected one is Player's, changed through its operations.
   friend class PlayerTrade;
   friend class PlayerPotions;
   friend class PlayerEquipment;
   friend class PlayerFriends;
-  // The test that pins the wire gives every member a value of its own.
+  friend class PlayerExperience;
+  friend class PlayerPoints;
+  friend class PlayerSkillBar;
+  friend class PlayerMainQuest;
+  friend void LoadPassiveSkill(Player& player);
+  // A stored character is copied in as it was saved, past the rules by which it got there.
+  friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
+  // The test that pins the wire gives every member a value of its own, and the tests' fixture puts the state where a
+  // case begins.
   friend struct PlayerWireRows;
+  friend struct TestState;
 
   // PlayerTrade's.
   Synced<std::string> _tradeRequestFrom{*this, Audience::Owner};  // who asked to trade, then the partner
@@ -48,14 +61,26 @@ class PlayerState : public GameEntity {
   Synced<uint8_t> _outlawLevel{*this};
   Synced<morvane::Status> _status{*this};
   Synced<Vec2> _movement{*this, Audience::Owner};
+
+ private:
+  // PlayerExperience's: it gains, and a death loses.
   Synced<int64_t> _experience{*this, Audience::Owner};
+  // PlayerExperience gives them with each level; PlayerPoints spends them on the attributes and gives them back.
   Synced<int32_t> _points{*this, Audience::Owner};
+
+ protected:
+  // Player's.
   Synced<int32_t> _mana{*this};
+
+ private:
+  // PlayerPoints'.
   Synced<int32_t> _strength{*this};
   Synced<int32_t> _agility{*this};
   Synced<int32_t> _vitality{*this};
   Synced<int32_t> _intelligence{*this};
   Synced<int32_t> _wisdom{*this};
+
+ public:
   Synced<std::string> _playerSpriteName{*this};
 
  private:
@@ -69,12 +94,16 @@ class PlayerState : public GameEntity {
   Synced<bool> _isAutoAttackOn{*this, Audience::Owner};
   Synced<bool> _pvpOn{*this};
   Synced<double> _skillAnimationWaitingTo{*this, Audience::Owner};  // holds the player still until then
+
+ private:
+  // PlayerMainQuest's.
   Synced<uint8_t> _mainQuestProgress{*this, Audience::Owner};
   Synced<bool> _isMainQuestDone{*this, Audience::Owner};
   Synced<bool> _isMainQuestAccepted{*this, Audience::Owner};
   Synced<uint8_t> _mainQuestFirstProgress{*this, Audience::Owner};
   Synced<uint8_t> _mainQuestSecondProgress{*this, Audience::Owner};
 
+ public:
   SyncedList<NetId> _outlaws{*this, Audience::Owner};  // recent attackers, who may be struck back
   SyncedList<GameItem> _inventory{*this, Audience::OwnerAndPeer};
   SyncedList<GameItem> _storage{*this, Audience::Owner};
@@ -85,12 +114,25 @@ class PlayerState : public GameEntity {
 
  public:
   SyncedMap<std::string, GameFriend> _friendsList{*this, Audience::Owner};
-  SyncedMap<uint8_t, GameItem> _equipment{*this};                                 // by CharacterEquipmentType
-  SyncedMap<uint8_t, GameProfession> _professions{*this, Audience::Owner};        // by WeaponType
-  SyncedMap<uint8_t, GameSkill> _skills{*this, Audience::Owner};                  // by CharacterSkillType
+  SyncedMap<uint8_t, GameItem> _equipment{*this};  // by CharacterEquipmentType
+
+ private:
+  // Trained by PlayerExperience; PlayerPoints spends their points and resets them.
+  SyncedMap<uint8_t, GameProfession> _professions{*this, Audience::Owner};  // by WeaponType
+
+ protected:
+  // Learnt and forgotten by PlayerPoints; their cooldowns are Player's operations.
+  SyncedMap<uint8_t, GameSkill> _skills{*this, Audience::Owner};  // by CharacterSkillType
+
+ private:
+  // PlayerSkillBar's.
   SyncedMap<uint8_t, EquipedSkills> _equipedSetOfSkills{*this, Audience::Owner};  // by WeaponType
+
+ protected:
+  // Player's: ServerUpdateActiveSkills shows the bar of the active weapon.
   SyncedMap<uint8_t, uint8_t> _activeSetOfSkills{*this, Audience::Owner};  // the skill in each slot of the bar, or 0
-  SyncedMap<uint8_t, float> _activePassiveSkills{*this};                   // by CharacterSkillType
+  // LoadPassiveSkill's; Player counts its changes.
+  SyncedMap<uint8_t, float> _activePassiveSkills{*this};  // by CharacterSkillType
 
  private:
   // PlayerTrade's.
@@ -135,19 +177,20 @@ class PlayerState : public GameEntity {
   const auto& FriendRequests() const { return _friendRequests; }
   auto& FriendsList() { return _friendsList; }
   auto& Equipment() { return _equipment; }
-  auto& Professions() { return _professions; }
-  auto& Skills() { return _skills; }
-  auto& EquipedSetOfSkills() { return _equipedSetOfSkills; }
-  auto& ActiveSetOfSkills() { return _activeSetOfSkills; }
-  auto& ActivePassiveSkills() { return _activePassiveSkills; }
+  const auto& Professions() const { return _professions; }
+  const auto& Skills() const { return _skills; }
+  const auto& EquipedSetOfSkills() const { return _equipedSetOfSkills; }
+  const auto& ActiveSetOfSkills() const { return _activeSetOfSkills; }
+  const auto& ActivePassiveSkills() const { return _activePassiveSkills; }
   const auto& TradeOfferItems() const { return _tradeOfferItems; }
   const auto& TradeChatMessages() const { return _tradeChatMessages; }
   // For a view to follow what changes, which it may not change.
   auto& TradeOfferItemsChanged() { return _tradeOfferItems.Callback; }
   auto& TradeChatMessagesChanged() { return _tradeChatMessages.Callback; }
+  auto& ProfessionsChanged() { return _professions.Callback; }
+  auto& SkillsChanged() { return _skills.Callback; }
 
   // The statistic that a known `stat` names.
-  Synced<int32_t>& Statistic(Stat stat);
   int32_t Statistic(Stat stat) const;
 
   bool InParty() const { return _party->partyId != 0; }
@@ -172,6 +215,12 @@ class PlayerState : public GameEntity {
 
  protected:
   PlayerState();
+
+  // The attribute that a known `stat` names.
+  Synced<int32_t>& Attribute(Stat stat);
+
+ private:
+  static Synced<int32_t> PlayerState::*AttributeMember(Stat stat);
 };
 
 }  // namespace morvane

@@ -18,7 +18,7 @@ int32_t CalculateResetStatsCost(const Player& player, Stat stat, ResetAmount amo
 }
 
 uint32_t CalculateResetProfessionCost(const Player& player, uint8_t weaponTypeId) {
-  const GameProfession* profession = player._professions.Find(weaponTypeId);
+  const GameProfession* profession = player.Professions().Find(weaponTypeId);
   if (!profession || profession->level <= BaseConstants::FreeProfessionReset) return 0;
   return ResetProfessionPointCost(player) * std::max(profession->level - profession->points, 0);
 }

@@ -7,22 +7,25 @@
 namespace morvane {
 namespace {
 
-void LoadPassiveSkills(Player& player, const GameItem& weapon) {
+void LoadPassiveSkills(SyncedMap<uint8_t, float>& inForce, const Player& player, const GameItem& weapon) {
   const auto types = CharacterSkillType::GetPassiveByWeaponType(weapon.WeaponType().Id);
   if (!types || !player.CanEquip(weapon)) return;
   for (const CharacterSkillType type : *types) {
-    const GameSkill* skill = player._skills.Find(type.Id);
+    const GameSkill* skill = player.Skills().Find(type.Id);
     const auto* passive = SkillsData::Instance().Find<PassiveSkillModel>(type.Id);
-    if (passive && skill && skill->level > 0) player._activePassiveSkills.Set(type.Id, passive->GetValue(skill->level));
+    if (passive && skill && skill->level > 0) inForce.Set(type.Id, passive->GetValue(skill->level));
   }
 }
 
 }  // namespace
 
 void LoadPassiveSkill(Player& player) {
-  player._activePassiveSkills.Clear();
-  LoadPassiveSkills(player, player.Weapon());
-  if (player.SubWeapon().WeaponType() != player.Weapon().WeaponType()) LoadPassiveSkills(player, player.SubWeapon());
+  SyncedMap<uint8_t, float>& inForce = player._activePassiveSkills;
+  inForce.Clear();
+  LoadPassiveSkills(inForce, player, player.Weapon());
+  if (player.SubWeapon().WeaponType() != player.Weapon().WeaponType()) {
+    LoadPassiveSkills(inForce, player, player.SubWeapon());
+  }
 }
 
 }  // namespace morvane

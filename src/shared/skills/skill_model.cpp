@@ -48,7 +48,7 @@ std::string SkillModel::GetDescriptionCastingTime(const Player& player) const {
 }
 
 int SkillModel::LevelOf(const Player& player) const {
-  const GameSkill* skill = player._skills.Find(CharacterSkillType().Id);
+  const GameSkill* skill = player.Skills().Find(CharacterSkillType().Id);
   return skill ? skill->level : 0;
 }
 
@@ -100,14 +100,13 @@ bool SkillModel::CanUse(const Player& player, const GameSkill& skill, const Game
 
 void SkillModel::Use(Player& player, GameEntity* target) const {
   const uint8_t id = CharacterSkillType().Id;
-  const GameSkill* record = player._skills.Find(id);
+  const GameSkill* record = player.Skills().Find(id);
   if (!record || !CanUse(player, *record, target)) return;
 
-  GameSkill skill = *record;
+  const GameSkill skill = *record;
   const int32_t manaCost = ManaCost(skill.level, player);
   const float castingTime = GetCastingTime(player);
-  skill.nextUse = castingTime + (GetCooldown(player) + static_cast<float>(player.NetworkTime()));
-  player._skills.Set(id, skill);
+  player.ServerStartCooldown(id, castingTime + (GetCooldown(player) + static_cast<float>(player.NetworkTime())));
   if (castingTime > 0) player.ServerSetCasting(std::string(Name()), castingTime);
   player.SetNextAttack(castingTime);
   player.ActionWithDelay([this, cast = Cast{player, target, skill.level}, manaCost] { FinishCast(cast, manaCost); },

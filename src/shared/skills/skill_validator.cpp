@@ -6,11 +6,11 @@
 namespace morvane::SkillValidator {
 
 bool CanUnEquip(const Player& player, uint8_t slot, EquipmentSet set) {
-  const EquipedSkills* bar = player._equipedSetOfSkills.Find(player.GetEquipmentSetWeapon(set).WeaponType().Id);
+  const EquipedSkills* bar = player.EquipedSetOfSkills().Find(player.GetEquipmentSetWeapon(set).WeaponType().Id);
   if (!bar || !bar->skills || slot >= BaseConstants::ActiveSkillSlots || slot >= bar->skills->size()) return false;
   const uint8_t occupant = (*bar->skills)[slot];
   if (occupant == CharacterSkillType::Ids::None) return true;
-  const GameSkill* skill = player._skills.Find(occupant);
+  const GameSkill* skill = player.Skills().Find(occupant);
   return skill && skill->characterSkillType != CharacterSkillType::Ids::None && player.NetworkTime() >= skill->nextUse;
 }
 

@@ -9,6 +9,7 @@
 #include "shared/network/notice_messages.h"
 #include "support/gui/test_game.h"
 #include "support/gui/town_game.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -166,7 +167,7 @@ TEST(ActionBar, CooldownsRoundHalvesUp) {
 
 TEST(ActionBar, DrinksTheDefaultOrElseTheStrongestPotionWhenItIsNeeded) {
   TestGame game({.inventory = {TestItem("Potion", 2), TestItem("Hi-Potion", 200), TestItem("Hi-Potion", 100)}});
-  game.OnServer()._hp = game.OnServer().MaxHp();
+  TestState::Hp(game.OnServer()) = game.OnServer().MaxHp();
   game.server.Settle();
   EXPECT_EQ(Image(game.screen.Find("potion/picture")).SpritePath(), "ItemIcons/Hi-Potion");
   EXPECT_EQ(game.screen.Text("potion/amount"), "255");
@@ -179,7 +180,7 @@ TEST(ActionBar, DrinksTheDefaultOrElseTheStrongestPotionWhenItIsNeeded) {
   game.Press('E');
   EXPECT_EQ(game.screen.Text("potion/amount"), "2") << "at full health";
 
-  game.OnServer()._hp = 1;
+  TestState::Hp(game.OnServer()) = 1;
   game.server.Settle();
   game.Press('E');
   EXPECT_EQ(game.OnServer().Inventory()[0].amount, 1);
@@ -283,10 +284,10 @@ TEST(TargetPanel, InspectsAPlayerUntilTheyAreGone) {
 TEST(QuestLog, ShowsAStepOnlyOnceItIsAccepted) {
   TestGame game;
   Player& hero = game.OnServer();
-  hero._mainQuestProgress = CharacterMainQuest::Ids::BeachTutorial;
-  hero._mainQuestFirstProgress = 4;
+  TestState::MainQuestProgress(hero) = CharacterMainQuest::Ids::BeachTutorial;
+  TestState::MainQuestFirstProgress(hero) = 4;
   for (const bool accepted : {false, true}) {
-    hero._isMainQuestAccepted = accepted;
+    TestState::MainQuestAccepted(hero) = accepted;
     game.Click("openCommands");
     game.Click("openQuests");
     EXPECT_EQ(game.screen.Text("questTitle").empty(), !accepted);

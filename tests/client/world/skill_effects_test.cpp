@@ -8,6 +8,7 @@
 #include "shared/skills/skill_kinds.h"
 #include "shared/skills/skills_data.h"
 #include "support/gui/test_game.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -134,12 +135,12 @@ class Stage {
   GameEntity& Prepare(const SkillModel& skill) {
     const uint8_t id = skill.CharacterSkillType().Id;
     const Vec2 aim = Normalized(Vec2{2, 1});
-    _caster._skills.Set(id, {kLevel, id, skill.WeaponType().Id});
-    _caster._mana = _caster.MaxMana();
+    TestState::Skills(_caster).Set(id, {kLevel, id, skill.WeaponType().Id});
+    TestState::Mana(_caster) = _caster.MaxMana();
     _caster.Teleport({0, 0});
     _caster.SetLookDirection(aim);
-    _friend._hp = skill.As<ReviveSkillModel>() ? 0 : 1;
-    _friend._mana = 0;
+    TestState::Hp(_friend) = skill.As<ReviveSkillModel>() ? 0 : 1;
+    TestState::Mana(_friend) = 0;
 
     const Vec2 near = aim * std::min(skill.GetRange(kLevel) - 0.1f, 3.5f);
     const Vec2 places[] = {near, near + Vec2{0.2f, -1.6f}, {-1.2f, -1.2f}};

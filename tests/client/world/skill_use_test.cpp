@@ -3,6 +3,7 @@
 #include "shared/monsters/monster.h"
 #include "support/gui/watcher.h"
 #include "support/log_capture.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -33,8 +34,8 @@ struct SkillButtons : testing::Test {
     known.level = 1;
     known.characterSkillType = skill;
     known.nextUse = nextUse;
-    self._skills.Set(skill, known);
-    self._activeSetOfSkills.Set(0, skill);
+    TestState::Skills(self).Set(skill, known);
+    TestState::ShownSkillBar(self).Set(0, skill);
     server.Settle();
     ann.Own().UseSkill(0);
     server.Settle();
@@ -64,7 +65,7 @@ TEST_F(SkillButtons, ADamageSkillFindsItsTargetAndIsUsedInOnePress) {
 }
 
 TEST_F(SkillButtons, AHealABuffAndARevivalSelectFirstAndActOnTheNextPress) {
-  bob._hp = 1;
+  TestState::Hp(bob) = 1;
   EXPECT_THAT(Press(Skill::Heal), IsEmpty());
   EXPECT_THAT(Press(Skill::Heal), ElementsAre("aid Bob"));
 
@@ -81,15 +82,15 @@ TEST_F(SkillButtons, AHealABuffAndARevivalSelectFirstAndActOnTheNextPress) {
 
   ann.Own().Targeting().RemoveSelectedTarget();
   bob._status = Status::DEAD;
-  self._wisdom = 1000;
-  self._mana = self.MaxMana();
+  TestState::Attribute(self, Stat::Wisdom) = 1000;
+  TestState::Mana(self) = self.MaxMana();
   EXPECT_THAT(Press(Skill::Revive), IsEmpty());
   EXPECT_THAT(Press(Skill::Revive), ElementsAre("aid Bob"));
 }
 
 TEST_F(SkillButtons, ShortOfManaThePreferredOrElseTheStrongestEtherIsDrunkFirst) {
   const auto pressDry = [this] {
-    self._mana = -1000;
+    TestState::Mana(self) = -1000;
     return Press(Skill::Berserker);
   };
   self._inventory.Clear();

@@ -14,6 +14,7 @@
 #include "shared/skills/skills_data.h"
 #include "support/gui/watcher.h"
 #include "support/log_capture.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -61,8 +62,8 @@ TEST_F(Views, AnotherPlayersDollFollowsLookSetStatisticsWingsAndDeath) {
   bob._equipment.Set(CharacterEquipmentType::Ids::SubWeapon, axe);
   bob._activeSetNumber = EquipmentSet::Two;
   EXPECT_THAT(BobsLayers(), ElementsAre(body));
-  bob._strength = 500;
-  bob._agility = 500;
+  TestState::Attribute(bob, Stat::Strength) = 500;
+  TestState::Attribute(bob, Stat::Agility) = 500;
   EXPECT_THAT(BobsLayers(), ElementsAre("Paperdolls/Battle Axe", body));
   EXPECT_EQ(DrawnAt(4).front().outline, RarityType::Legendary.GetRarityColor());
 

@@ -1,6 +1,7 @@
 #include "server/economy/economy_test.h"
 #include "shared/items/game_item_mapper.h"
 #include "shared/model/character_main_quest.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -20,8 +21,8 @@ class WorkshopTest : public EconomyTest {
 
 TEST_F(WorkshopTest, DivineSpendsTheQuestOrbFirstAndCompletesTheQuestStep) {
   TestClient& ann = JoinAt(NpcType::Enchanter);
-  ann.OnServer()._mainQuestProgress = CharacterMainQuest::Ids::EnchantItem;
-  ann.OnServer()._isMainQuestAccepted = true;
+  TestState::MainQuestProgress(ann.OnServer()) = CharacterMainQuest::Ids::EnchantItem;
+  TestState::MainQuestAccepted(ann.OnServer()) = true;
   Give(ann, {TestItem(kDivine), TestItem("Orb of Divine (Quest item)"), TestItem("Bow", 1, 5), TestItem("Potion")});
   for (const uint8_t index : {3, 4, 2, 1}) ann.Local().CmdEnchanceItemWithDivine(index);
   EXPECT_THAT(InventoryOf(ann), ElementsAre(kDivine, "Bow +6", "Potion"));

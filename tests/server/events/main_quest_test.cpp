@@ -4,6 +4,7 @@
 #include "shared/model/character_main_quest.h"
 #include "shared/monsters/monster.h"
 #include "support/event_stage.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(MainQuest, LeadsFromTheBeachToTheEaglesAndEndsThere) {
       {Step::TakeBuff, [&] { client->Local().CmdReceivePhantomGuardianBuff(), server.Settle(); }},
       {Step::KillScorpionsAndSpiders, [&] { Kill("Spider", 10), Kill("Scorpion", 10); }},
       {Step::KillSnakes, [&] { Kill("Snake", 20); }},
-      {Step::EnchantItem, [&] { hero->_isMainQuestDone = true; }},
+      {Step::EnchantItem, [&] { TestState::MainQuestDone(*hero) = true; }},
       {Step::KillBoars, [&] { Kill("Boar", 20); }},
       {Step::KillEagles, [&] { Kill("Eagle", 20); }},
   };
@@ -92,21 +93,21 @@ TEST_F(MainQuest, CountsEachKindOnlyUpToItsTarget) {
 
 TEST_F(MainQuest, KeepsARewardOrAnOrbThatDoesNotFit) {
   Join({.inventory = std::vector(BaseConstants::InventorySlots, TestItem("Orb of Chance"))});
-  hero->_mainQuestProgress = Step::TalkToDevilArenaGuardian;
+  TestState::MainQuestProgress(*hero) = Step::TalkToDevilArenaGuardian;
   Accept();
   Complete();
   EXPECT_EQ(hero->MainQuestProgress(), Step::TalkToDevilArenaGuardian);
   EXPECT_EQ(hero->Experience(), 0);
 
-  hero->_mainQuestProgress = Step::EnchantItem;
-  hero->_isMainQuestDone = false;
+  TestState::MainQuestProgress(*hero) = Step::EnchantItem;
+  TestState::MainQuestDone(*hero) = false;
   Accept();
   EXPECT_THAT(heard, ElementsAre("There is no space in inventory", "There is no space in inventory"));
 }
 
 TEST_F(MainQuest, GivesTheOrbOnlyToOneWhoHasNone) {
   Join();
-  hero->_mainQuestProgress = Step::EnchantItem;
+  TestState::MainQuestProgress(*hero) = Step::EnchantItem;
   Accept();
   Accept();
   ASSERT_EQ(hero->Inventory().Count(), 1);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "events_test.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(Schedule, AnInvasionBringsBackTheDeadBeastsEvenAfterTheClockHasJumped) {
   ASSERT_EQ(beasts.size(), 5u);
 
   Slay(*beasts[0], ann.player);
-  beasts[1]->_hp = 1;
+  TestState::Hp(*beasts[1]) = 1;
   world.SetUtcNow(TomorrowAt(world, 9, 59));
   server.Skip(65);
   EXPECT_TRUE(beasts[0]->IsSpawned());

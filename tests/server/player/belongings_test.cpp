@@ -5,6 +5,7 @@
 #include "shared/network/notice_messages.h"
 #include "shared/player/pet_controller.h"
 #include "support/player_test.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(Belongings, ATwoHandedWeaponAndAnOffHandPushEachOtherOut) {
 
 TEST_F(Belongings, HandsMeanThoseOfTheActiveSetWhichSwitchesOnceASecond) {
   Player& player = Join({.inventory = {TestItem("Small Axe"), TestItem("Mace")}});
-  player._wisdom = 23;
+  TestState::Attribute(player, Stat::Wisdom) = 23;
   Send(&Player::CmdSwitchSet);
   Send(&Player::CmdSwitchSet);
   Send(&Player::CmdEquipItem, 0);
@@ -75,8 +76,8 @@ TEST_F(Belongings, HandsMeanThoseOfTheActiveSetWhichSwitchesOnceASecond) {
 TEST_F(Belongings, TheOtherSetsWeaponTakesItsPassivesWithIt) {
   constexpr uint8_t kSwordPassive = CharacterSkillType::Ids::DualWieldPower;
   Player& player = Join({.weapon = WeaponType::Axe, .equipment = {{Slots::SubWeapon, TestItem("Short Sword")}}});
-  player._agility = 50;
-  player._skills.Set(kSwordPassive, {.level = 1, .characterSkillType = kSwordPassive});
+  TestState::Attribute(player, Stat::Agility) = 50;
+  TestState::Skills(player).Set(kSwordPassive, {.level = 1, .characterSkillType = kSwordPassive});
   player.ServerStatsChanged();
   ASSERT_TRUE(player.ActivePassiveSkills().Contains(kSwordPassive));
   Send(&Player::CmdUnequipItem, Slots::Ids::SubWeapon);
@@ -169,9 +170,9 @@ TEST_F(Belongings, CoinsAreSharedWithTheLivingPartyNearby) {
 
 TEST_F(Belongings, PotionsAndEthersRestoreTheirShareOnSeparateCooldowns) {
   Player& player = Join({.inventory = {TestItem("Potion"), TestItem("Hi-Potion", 2), TestItem("Ether", 2)}});
-  player._vitality = 1322;
-  player._wisdom = 993;
-  player._hp = player.Mana();
+  TestState::Attribute(player, Stat::Vitality) = 1322;
+  TestState::Attribute(player, Stat::Wisdom) = 993;
+  TestState::Hp(player) = player.Mana();
   const int32_t start = player.Hp();
   player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, HitKind::Blow);
   for (const uint8_t kind : {Kinds::HiPotion, Kinds::Potion, Kinds::Ether, Kinds::Ether})
@@ -183,7 +184,7 @@ TEST_F(Belongings, PotionsAndEthersRestoreTheirShareOnSeparateCooldowns) {
   Send(&Player::CmdUseUsableItem, Kinds::Potion);
   EXPECT_THAT(Carried(), ElementsAre("Potion", "Hi-Potion", "Ether"));
   server.Run(0.2);
-  player._hp = 4000;
+  TestState::Hp(player) = 4000;
   Send(&Player::CmdUseUsableItem, Kinds::Potion);
   EXPECT_EQ(player.Hp(), 4001);
   Kill(player);

@@ -4,6 +4,7 @@
 #include "shared/monsters/monster.h"
 #include "shared/skills/skills_data.h"
 #include "support/player_test.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(Fighting, AttacksKeepTheirIntervalHoweverOftenTheyAreAskedFor) {
 
 TEST_F(Fighting, AnArrowLandsAfterItsFlightAndBringsItsPassives) {
   Player& player = Join({.weapon = WeaponType::Bow});
-  player._activePassiveSkills.Set(Skills::EnchantedAttack, 100);
+  TestState::PassivesInForce(player).Set(Skills::EnchantedAttack, 100);
   Monster& dummy = AddDummy({6, 0});
   Send(&Player::CmdAttackEntity, dummy.GetNetId());
   server.Run(0.2);
@@ -69,7 +70,7 @@ TEST_F(Fighting, ASkillChaseStopsAtTheSkillsRangeAndNeedsTheSkill) {
   Send(&Player::CmdChaseTargetWithSkill, dummy.GetNetId(), Skills::Slash);
   EXPECT_EQ(std::pair(player.Position(), player.Status()), std::pair(Vec2(0, 0), Status::IDLE));
 
-  player._skills.Set(Skills::Slash, {.level = 1, .characterSkillType = Skills::Slash});
+  TestState::Skills(player).Set(Skills::Slash, {.level = 1, .characterSkillType = Skills::Slash});
   Send(&Player::CmdChaseTargetWithSkill, dummy.GetNetId(), Skills::Slash);
   server.Run(3);
   EXPECT_NEAR(6 - player.Position().x, SkillsData::Instance().Find(Skills::Slash)->GetRange(1), 0.1);
@@ -143,7 +144,7 @@ TEST_F(Fighting, ReflectingAnArrowIsNoAttackEvenWhenItKills) {
   const GameItem ring = RingWith({EquipmentOptionType::ReflectDamageOption});
   Player& bob =
       server.Join({.name = "Bob", .level = 50, .position = {6, 0}, .equipment = {{Slots::LeftRing, ring}}}).OnServer();
-  player._agility = 400;
+  TestState::Attribute(player, Stat::Agility) = 400;
   Send(&Player::CmdSetPvp);
   Send(&Player::CmdAttackEntity, bob.GetNetId());
   ASSERT_GT(Taken(player), 0);
@@ -152,8 +153,8 @@ TEST_F(Fighting, ReflectingAnArrowIsNoAttackEvenWhenItKills) {
   EXPECT_TRUE(bob.Outlaws().Contains(player.GetNetId()));
 
   bob.Outlaws().Clear();
-  bob._hp = bob.MaxHp();
-  player._hp = 1;
+  TestState::Hp(bob) = bob.MaxHp();
+  TestState::Hp(player) = 1;
   Send(&Player::CmdChaseTarget, bob.GetNetId());
   EXPECT_EQ(player.Status(), Status::DEAD);
   EXPECT_EQ(bob.OutlawLevel(), 0);
@@ -164,7 +165,7 @@ TEST_F(Fighting, MurdersRaiseTheOutlawLevelWhileTimeAndMonstersLowerIt) {
       Join({.level = 50, .equipment = {{Slots::LeftRing, RingWith({EquipmentOptionType::LifeAfterKillOption})}}});
   Player& bob = server.Join({.name = "Bob"}).OnServer();
   Monster& dummy = AddDummy({1, 0});
-  player._hp = 1;
+  TestState::Hp(player) = 1;
   std::vector<int> levels;
   for (int murder = 0; murder < 5; ++murder) {
     Kill(bob, &player);
@@ -181,8 +182,8 @@ TEST_F(Fighting, MurdersRaiseTheOutlawLevelWhileTimeAndMonstersLowerIt) {
 
 TEST_F(Fighting, DeathCostsAShareButNeverALevelAndOnlyTheDeadRespawn) {
   Player& player = Join({.level = 10, .coins = 100'000});
-  player._experience = 14'900;
-  player._skills.Set(Skills::Slash, {.level = 1, .characterSkillType = Skills::Slash, .nextUse = 999});
+  TestState::Experience(player) = 14'900;
+  TestState::Skills(player).Set(Skills::Slash, {.level = 1, .characterSkillType = Skills::Slash, .nextUse = 999});
   player.DealDamage(50, DamageType::Normal, nullptr, 0, 0, HitKind::Blow);
   Send(&Player::CmdRespawn);
   EXPECT_EQ(std::pair(player.Position(), Taken(player)), std::pair(Vec2(0, 0), 50));
@@ -216,7 +217,7 @@ TEST_F(Fighting, ADeathDropsNoQuestItemAndACrashDoesNotBringBackWhatItDropped) {
 
 TEST_F(Fighting, AnOutlawDropsGoodsForAnybodyAndLosesWhatTheyGave) {
   Player& player = Join({.coins = 1000, .inventory = {TestItem("Potion", 3), TestItem("Ether", 2)}});
-  player._skills.Set(Skills::DualWieldPower, {.level = 1, .characterSkillType = Skills::DualWieldPower});
+  TestState::Skills(player).Set(Skills::DualWieldPower, {.level = 1, .characterSkillType = Skills::DualWieldPower});
   player.ServerUpdatePassiveSkills();
   ASSERT_FALSE(player.ActivePassiveSkills().empty());
   player.SetOutlawPoints(70'000);

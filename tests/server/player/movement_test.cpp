@@ -2,6 +2,7 @@
 #include "server/player/player_travel.h"
 #include "shared/model/zone_provider.h"
 #include "support/player_test.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(Movement, APortalAsksForItsLevel) {
   std::string mapName;
   Local().TargetRpcSpawned.Serve(ann->Owner(), [&](Vec2 at, uint8_t region) { arrival.emplace(at, region); });
   Local().TargetRpcShowMapName.Serve(ann->Owner(), [&](const std::string& name) { mapName = name; });
-  player._level = 10;
+  TestState::Level(player) = 10;
   Send(&Player::CmdChangeLocation);
   Send(&Player::CmdGetRegionName);
   EXPECT_EQ(arrival, std::pair(Vec2(286.5f, 81.5f), CharacterMapRegion::Ids::CaveOne));

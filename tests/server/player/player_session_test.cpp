@@ -6,6 +6,7 @@
 #include "server/player/save_batch.h"
 #include "shared/network/account_messages.h"
 #include "support/test_server.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -50,14 +51,15 @@ TEST_F(Session, EverythingKeptComesBackAfterALogout) {
   player._storageCoins = 77;
   PutFirstItemInStorage(player);
   player._equipment.Set(CharacterEquipmentType::Ids::LeftRing, ring);
-  player._professions.Set(WeaponType::Ids::Axe, {0, 3, 300, 2});
-  player._skills.Set(CharacterSkillType::Ids::RiseMorale, {4, CharacterSkillType::Ids::RiseMorale, 1, 0, 100});
-  player._equipedSetOfSkills.Set(WeaponType::Ids::Sword, {Bytes{0, 0, CharacterSkillType::Ids::RiseMorale, 0, 0}});
+  TestState::Professions(player).Set(WeaponType::Ids::Axe, {0, 3, 300, 2});
+  TestState::Skills(player).Set(CharacterSkillType::Ids::RiseMorale,
+                                {4, CharacterSkillType::Ids::RiseMorale, 1, 0, 100});
+  TestState::SkillBars(player).Set(WeaponType::Ids::Sword, {Bytes{0, 0, CharacterSkillType::Ids::RiseMorale, 0, 0}});
   player._friendsList.Set("Bob", {"Bob"});
-  player._mainQuestProgress = CharacterMainQuest::Ids::KillSnakes;
-  player._isMainQuestAccepted = true;
-  player._mainQuestFirstProgress = 7;
-  player._wisdom = 31;
+  TestState::MainQuestProgress(player) = CharacterMainQuest::Ids::KillSnakes;
+  TestState::MainQuestAccepted(player) = true;
+  TestState::MainQuestFirstProgress(player) = 7;
+  TestState::Attribute(player, Stat::Wisdom) = 31;
   player.SetOutlawPoints(70000);
   client.Logout();
   EXPECT_FALSE(client.IsConnected() || _server.Stored("Hero").Online);
@@ -186,7 +188,7 @@ TEST_F(Session, AFailingStepOfLeavingSkipsNeitherTheSaveNorTheOthers) {
 TEST_F(Session, AStateThatCannotBeStoredStillFreesTheAccount) {
   TestClient& client = JoinWithASword();
   PutFirstItemInStorage(client.OnServer());
-  client.OnServer()._mainQuestProgress = 200;
+  TestState::MainQuestProgress(client.OnServer()) = 200;
   LogCapture log;
   client.Logout();
   EXPECT_EQ(StoredItems(), std::pair(1, 0));

@@ -1,6 +1,7 @@
 #include "server/player/player_experience.h"
 #include "shared/player/reset_costs.h"
 #include "support/player_test.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Progress, OneGainMayBringSeveralLevels) {
   Player& player = Join();
   std::vector<std::string> texts;
   Local().RpcShowPopupMessage.Serve(ann->Owner(), [&](const std::string& text, auto) { texts.push_back(text); });
-  player._hp = 1;
+  TestState::Hp(player) = 1;
   player.ServerAddExperience(600);
   player.ServerAddExperience(-5);
   server.Settle();
@@ -70,7 +71,7 @@ TEST_F(Progress, ProfessionsShareATwentiethByTheWeaponsWorn) {
 }
 
 TEST_F(Progress, APointBuysOneKnownStatistic) {
-  Join()._points = 1;
+  TestState::Points(Join()) = 1;
   Send(&Player::CmdAddStat, static_cast<Stat>(5));
   EXPECT_EQ(Local().Points(), 1);
   Send(&Player::CmdAddStat, Stat::Wisdom);
@@ -97,14 +98,14 @@ TEST_F(Progress, AStatisticResetIsPaidForAtTheManagerAndDropsWhatCanNoLongerBeWo
   Send(&Player::CmdResetStats, Stat::Agility, ResetAmount::One);
   EXPECT_EQ(std::pair(player.Points(), player.Coins()), std::pair(10, uint64_t{3059}));
 
-  player._level = 50;
+  TestState::Level(player) = 50;
   EXPECT_EQ(CalculateResetStatsCost(player, Stat::Agility, ResetAmount::All), 0);
 }
 
 TEST_F(Progress, SkillsAreBoughtOnlyFromTheirOwnTreeAndWithinItsLimits) {
   Player& player = JoinAtResetManager(1, 0, 60);
-  player._professions.Set(kAxe, {.level = 1, .points = 9});
-  player._professions.Set(kBow, {.level = 60, .points = 2});
+  TestState::Professions(player).Set(kAxe, {.level = 1, .points = 9});
+  TestState::Professions(player).Set(kBow, {.level = 60, .points = 2});
   const Bytes before = StateOf(player);
   const std::array<uint8_t, 3> refused[] = {
       {Skills::Slash, 1, kBow}, {Skills::Slash, 21, kSword}, {Skills::IceArrow, 3, kBow},         {4, 1, kSword},
@@ -154,7 +155,7 @@ TEST_F(Progress, ASkillMovesAlongTheBarButDoesNotLeaveItWhileCoolingDown) {
 
   GameSkill slash = player.Skills().At(Skills::Slash);
   slash.nextUse = player.NetworkTime() + 2;
-  player.Skills().Set(Skills::Slash, slash);
+  TestState::Skills(player).Set(Skills::Slash, slash);
   Send(&Player::CmdUnasignSkill, 3, EquipmentSet::One);
   EXPECT_THAT(Bar(), testing::ElementsAre(0, 0, 0, Skills::Slash, 0));
   server.Run(2);

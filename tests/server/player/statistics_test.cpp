@@ -1,4 +1,5 @@
 #include "support/player_test.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -64,9 +65,9 @@ TEST_F(Statistics, SetBonusesNeedAllFivePiecesOfOneWeight) {
                                        {Slots::Pants, TestItem("Bronze Pants")},
                                        {Slots::Gloves, TestItem("Bronze Gloves")},
                                        {Slots::Boots, TestItem("Leather Boots")}}});
-  player._strength = 100;
-  player._agility = 40;
-  player._activePassiveSkills.Set(Skills::ArmorSetBonusIncrease, 7.9f);
+  TestState::Attribute(player, Stat::Strength) = 100;
+  TestState::Attribute(player, Stat::Agility) = 40;
+  TestState::PassivesInForce(player).Set(Skills::ArmorSetBonusIncrease, 7.9f);
   EXPECT_FLOAT_EQ(player.Defense(), 10 + 41);
   player._equipment.Set(Slots::Ids::Boots, TestItem("Bronze Boots"));
   EXPECT_FLOAT_EQ(player.Defense(), (10 + 41) * 1.1f + 7);
@@ -88,7 +89,7 @@ TEST_F(Statistics, OptionsCountOnceForEachUsableItemOnBothSides) {
 
   int32_t shownToWindows = 0;
   Local().StatsChangedCallback.Connect(ann->Owner(), [&] { shownToWindows = Local().Modifiers().baseDamage; });
-  player._strength = 500;
+  TestState::Attribute(player, Stat::Strength) = 500;
   server.Settle();
   EXPECT_EQ(shownToWindows, 2 * (4 + 2) + 2) << "the armour counts by the time the change is announced";
 }
@@ -96,7 +97,7 @@ TEST_F(Statistics, OptionsCountOnceForEachUsableItemOnBothSides) {
 TEST_F(Statistics, AnAbsurdLevelFromAServerDoesNotOverflowTheExperienceCurve) {
   Join();
   for (const int32_t level : {INT32_MIN, 1'000'000, INT32_MAX}) {
-    Local()._level = level;
+    TestState::Level(Local()) = level;
     EXPECT_GE(Local().ExperienceToLevel(), 0);
     EXPECT_GE(Local().PreviousExperienceToLevel(), 0);
   }
@@ -113,8 +114,8 @@ TEST_F(Statistics, AbsurdProtectionsFromAServerAddUpWithoutOverflowing) {
 
 TEST_F(Statistics, ManaReturnsUnderAttackButHitPointsOnlyInPeace) {
   Player& player = Join();
-  player._mana = 0;
-  player._hp = 50;
+  TestState::Mana(player) = 0;
+  TestState::Hp(player) = 50;
   for (int second = 0; second < 13; ++second) {
     player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, HitKind::Blow);
     server.Run(1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "server/skills/skill_arena.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -23,7 +24,7 @@ using Check = std::function<void(Outcome)>;
 Check Strikes(std::string posts, int damage, int percent, float bonus) {
   return [=](Outcome outcome) {
     const Player& caster = outcome.arena.caster;
-    const auto& skill = *SkillsData::Instance().Find<DamageSkillModel>(caster._skills.begin()->first);
+    const auto& skill = *SkillsData::Instance().Find<DamageSkillModel>(caster.Skills().begin()->first);
     outcome.arena.RunPastCast(4);
     EXPECT_EQ(outcome.arena.Struck(), posts);
     EXPECT_LE(outcome.ally._lastTimeHitted, caster.CastingSkillStart());
@@ -58,7 +59,7 @@ void Devoted(Outcome outcome) {
   const int32_t hp = outcome.arena.caster.MaxHp();
   EXPECT_NEAR(outcome.arena.caster.Hp(), hp * 0.64, 0.5);
   outcome.ally.ServerRegenTicked.DisconnectAll();
-  outcome.ally._mana = 0;
+  TestState::Mana(outcome.ally) = 0;
   outcome.arena.RunPastCast(0.6);
   EXPECT_NEAR(outcome.ally.Mana(), hp * 0.35, 0.5);
 }
@@ -159,8 +160,8 @@ TEST_P(ActiveSkill, DoesItsWorkForItsManaAndCooldown) {
   arena.FormParty({&ally});
   caster._pvpOn = true;
   caster.ServerRegenTicked.DisconnectAll();
-  ally._hp = on == On::DeadFriend ? 0 : 1;
-  ally._mana = 0;
+  TestState::Hp(ally) = on == On::DeadFriend ? 0 : 1;
+  TestState::Mana(ally) = 0;
   ally._lastTimeHitted = ally.NetworkTime();
   ally.AddDebuff({.debuffType = DebuffType::Poison, .duration = 100, .delay = 100}, 0);
   const GameEntity* targets[] = {nullptr, &arena.Post('A'), &caster, &ally, &ally};
@@ -171,7 +172,7 @@ TEST_P(ActiveSkill, DoesItsWorkForItsManaAndCooldown) {
 
   EXPECT_EQ(manaBefore - caster.Mana(), mana);
   EXPECT_NEAR(caster.CastingSkillEnd() - caster.CastingSkillStart(), castingTime * interval, 1e-3);
-  EXPECT_NEAR(caster._skills.At(skill.Id).nextUse - caster.CastingSkillEnd(), cooldown * interval, 1e-3);
+  EXPECT_NEAR(caster.Skills().At(skill.Id).nextUse - caster.CastingSkillEnd(), cooldown * interval, 1e-3);
   check({arena, ally});
 }
 

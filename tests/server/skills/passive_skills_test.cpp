@@ -8,6 +8,7 @@
 #include "shared/combat/player_hits.h"
 #include "shared/items/item_constants.h"
 #include "shared/skills/skill_kinds.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -29,7 +30,7 @@ float LostToAHit(SkillArena& arena) {
 }
 
 float HealedByAHit(SkillArena& arena) {
-  arena.caster._hp = 1;
+  TestState::Hp(arena.caster) = 1;
   CombatModule::CalculateNormalDamage(arena.Post('A'), arena.caster, 1);
   arena.server.Run(0.3);
   return arena.caster.Hp();
@@ -46,7 +47,7 @@ float HitsOfOneAttack(SkillArena& arena) {
 }
 
 float ManaOfOneTick(SkillArena& arena) {
-  arena.caster._mana = 0;
+  TestState::Mana(arena.caster) = 0;
   arena.caster.ServerRegenTicked.Emit();
   return arena.caster.Mana();
 }
@@ -104,7 +105,7 @@ TEST(PassiveSkills, EachChangesWhatItPromises) {
     SkillArena arena(ModelOf(skill).WeaponType());
     for (const auto& [slot, item] : worn) arena.caster._equipment.Set(slot.Id, TestItem(item));
     SkillArena::Teach(arena.caster, skill, 0);
-    EXPECT_TRUE(arena.caster._activePassiveSkills.empty());
+    EXPECT_TRUE(arena.caster.ActivePassiveSkills().empty());
     const float before = measure(arena);
 
     SkillArena::Teach(arena.caster, skill, 1);
@@ -120,9 +121,9 @@ TEST(PassiveSkills, ComeWithTheUsableWeaponsOfBothSets) {
   for (const Skill skill : {Skill::DualWieldPower, Skill::AbsorbLife, Skill::AttackAll})
     SkillArena::Teach(caster, skill, 1);
   const auto activeWith = [&](int strength) {
-    caster._strength = strength;
+    TestState::Attribute(caster, Stat::Strength) = strength;
     caster.ServerStatsChanged();
-    return caster._activePassiveSkills.Keys();
+    return caster.ActivePassiveSkills().Keys();
   };
   caster._equipment.Set(Slot::Ids::SubWeapon, TestItem(BattleAxe));
 

@@ -19,6 +19,7 @@
 #include "shared/skills/damage_skill_model.h"
 #include "shared/skills/skills_data.h"
 #include "support/test_server.h"
+#include "support/test_state.h"
 
 namespace morvane {
 
@@ -82,7 +83,7 @@ class SkillArena {
   Random& Chance() { return server.GetWorld().GetRandom(); }
 
   static void Teach(Player& player, Skill skill, int level) {
-    player._skills.Set(skill.Id, {static_cast<uint16_t>(level), skill.Id, ModelOf(skill).WeaponType().Id});
+    TestState::Skills(player).Set(skill.Id, {static_cast<uint16_t>(level), skill.Id, ModelOf(skill).WeaponType().Id});
     player.ServerUpdatePassiveSkills();
   }
 

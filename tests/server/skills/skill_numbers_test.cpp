@@ -4,6 +4,7 @@
 #include "platform/core/sprite_index.h"
 #include "server/skills/skill_arena.h"
 #include "shared/skills/skill_validator.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -64,7 +65,7 @@ TEST(SkillDamage, ArmourLeavesATenthOfTheCastersLevel) {
   Player& armoured = arena.Join("Armoured", {0, 1}).OnServer();
   armoured.AddBuff({.buffType = BuffType::Protect, .duration = 99, .value = 100000});
   for (const auto& [level, least] : {std::pair{5, 1}, {25, 2}, {50, 5}}) {
-    arena.caster._level = level;
+    TestState::Level(arena.caster) = level;
     EXPECT_EQ(ModelOf(Skill::Slash).As<DamageSkillModel>()->DamageTarget(arena.caster, armoured, 1, 0, 1).damage,
               least);
   }
@@ -74,7 +75,7 @@ TEST(SkillTooltips, ReadAsTheyShould) {
   TestServer server;
   Player& player = server.Join().OnServer();
   player._equipment.Set(CharacterEquipmentType::Ids::Weapon, GameItem::Empty());
-  player._agility = 0;  // an attack interval of 1.5 seconds
+  TestState::Attribute(player, Stat::Agility) = 0;  // an attack interval of 1.5 seconds
 
   struct Case {
     Skill skill;
@@ -127,7 +128,7 @@ TEST(SkillBar, TakesSkillsOfTheSetsWeaponAndHoldsThoseThatCoolDown) {
   using SkillValidator::CanEquip, SkillValidator::CanUnEquip;
   SkillArena arena(WeaponType::Sword);
   Player& player = arena.caster;
-  player._equipedSetOfSkills.Set(WeaponType::Ids::Sword, {{{Skill::Ids::Slash, Skill::Ids::Taunt, 0, 0, 0}}});
+  TestState::SkillBars(player).Set(WeaponType::Ids::Sword, {{{Skill::Ids::Slash, Skill::Ids::Taunt, 0, 0, 0}}});
   ASSERT_TRUE(arena.Use(Skill::Slash, 1, &arena.Post('A')));
 
   EXPECT_TRUE(CanEquip(player, Skill::Ids::FireBlow, 4, EquipmentSet::One));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "server/skills/skill_arena.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -127,7 +128,7 @@ TEST(SkillRules, SmiteGainsItsAreaAtLevelTen) {
 
 TEST(SkillRules, AChainDoesNotReturnToAnEnemyItIsAboutToKill) {
   SkillArena arena(WeaponType::Staff, SkillArena::Posts::Movable);
-  arena.Post('A')._hp = 1;
+  TestState::Hp(arena.Post('A')) = 1;
   ASSERT_TRUE(arena.Use(Skill::ChainLightning, 0, &arena.Post('A'), 1));
   EXPECT_TRUE(arena.Post('A').IsDead());
   EXPECT_EQ(arena.Struck(), "BC");
@@ -219,7 +220,7 @@ TEST(SkillRules, PartySkillsReachOnlyMembersWhoAreNear) {
   EXPECT_FALSE(arena.Use(Skill::PartyHealing, 1, &arena.caster));
   arena.FormParty(others);
   for (Player* member : others) {
-    member->_hp = 1;
+    TestState::Hp(*member) = 1;
     member->ServerRegenTicked.DisconnectAll();
   }
   const auto each = [&](auto has) {
@@ -264,7 +265,7 @@ TEST(SkillRules, CureDrawsForEachDebuff) {
 TEST(SkillRules, DevotionOfAFallenCasterTakesNoManaAway) {
   SkillArena arena(WeaponType::Mace);
   Player& ally = arena.Join("Ally", {0, 2}).OnServer();
-  ally._mana = 10;
+  TestState::Mana(ally) = 10;
   SkillArena::Teach(arena.caster, Skill::Devotion, 1);
   ASSERT_TRUE(arena.Begin(Skill::Devotion, &ally));
   arena.caster.DealDamage(10000, DamageType::Normal, nullptr, 0, 0, HitKind::Passive);

@@ -8,21 +8,22 @@
 #include "server/skills/skill_arena.h"
 #include "shared/items/item_constants.h"
 #include "shared/skills/projectiles.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
 
 TEST(SkillUse, ARefusalChangesNothing) {
   const std::pair<const char*, std::function<void(SkillArena&)>> obstacles[] = {
-      {"not learned", [](SkillArena& a) { a.caster._skills.Clear(); }},
+      {"not learned", [](SkillArena& a) { TestState::Skills(a.caster).Clear(); }},
       {"cooling down",
        [](SkillArena& a) {
-         a.caster._skills.Set(Skill::Ids::Slash, {1, Skill::Ids::Slash, 1, 0, 99});
+         TestState::Skills(a.caster).Set(Skill::Ids::Slash, {1, Skill::Ids::Slash, 1, 0, 99});
        }},
-      {"short of mana", [](SkillArena& a) { a.caster._mana = 3; }},
+      {"short of mana", [](SkillArena& a) { TestState::Mana(a.caster) = 3; }},
       {"casting", [](SkillArena& a) { a.caster.ServerSetCasting("Other", 5); }},
       {"stunned", [](SkillArena& a) { a.caster.AddDebuff({.debuffType = DebuffType::Stun, .duration = 99}, 0); }},
-      {"dead", [](SkillArena& a) { a.caster._hp = 0; }},
+      {"dead", [](SkillArena& a) { TestState::Hp(a.caster) = 0; }},
       {"too far",
        [](SkillArena& a) {
          a.Post('A').SetPosition({1.45f, 0});
@@ -32,7 +33,7 @@ TEST(SkillUse, ARefusalChangesNothing) {
          a.AddWall({0.7f, 0}, {0.2f, 2});
        }},
       {"other weapon", [](SkillArena& a) { a.caster._equipment.Set(0, TestItem("Spear")); }},
-      {"too weak for the weapon", [](SkillArena& a) { a.caster._strength = 1; }},
+      {"too weak for the weapon", [](SkillArena& a) { TestState::Attribute(a.caster, Stat::Strength) = 1; }},
   };
   for (const auto& [name, prepare] : obstacles) {
     SkillArena arena(WeaponType::Sword);
@@ -91,7 +92,7 @@ TEST(SkillUse, ManaIsTakenWhenTheCastEndsAndNeverBelowZero) {
   ASSERT_TRUE(arena.Begin(Skill::Inferno, nullptr));
   EXPECT_EQ(arena.caster.Mana(), arena.caster.MaxMana());
   EXPECT_NEAR(arena.caster.nextAttack - arena.caster.CastingSkillEnd(), arena.caster.CountAttackCooldown(), 1e-3);
-  arena.caster._mana = 5;
+  TestState::Mana(arena.caster) = 5;
   arena.RunPastCast(1);
 
   EXPECT_EQ(arena.caster.Mana(), 0);
@@ -106,7 +107,7 @@ TEST(SkillUse, ATargetThatVanishesCostsTheCooldownButNoMana) {
   arena.Post('A').Destroy();
   arena.RunPastCast(0.1);
   EXPECT_EQ(arena.caster.Mana(), arena.caster.MaxMana());
-  EXPECT_GT(arena.caster._skills.At(Skill::Ids::Slash).nextUse, arena.caster.NetworkTime());
+  EXPECT_GT(arena.caster.Skills().At(Skill::Ids::Slash).nextUse, arena.caster.NetworkTime());
 }
 
 TEST(SkillUse, AWarpDuringTheCastLeavesNoDashAcrossTheWorld) {
@@ -165,9 +166,9 @@ TEST(SkillUse, CooldownsSurviveALogoutExceptThoseThatAreDropped) {
     character.Skills = {{Skill::Meteor, 3, 30.0f}, {Skill::ManaShield, 1, 30.0f}, {Skill::ManaReduction, 2, {}}};
   };
   const Player& player = server.Join({.weapon = WeaponType::Staff, .edit = edit}).OnServer();
-  EXPECT_NEAR(player._skills.At(Skill::Ids::Meteor).nextUse - player.NetworkTime(), 30, 0.5);
-  EXPECT_EQ(player._skills.At(Skill::Ids::Meteor).weaponType, WeaponType::Ids::Staff);
-  EXPECT_EQ(player._skills.At(Skill::Ids::ManaShield).nextUse, 0);
+  EXPECT_NEAR(player.Skills().At(Skill::Ids::Meteor).nextUse - player.NetworkTime(), 30, 0.5);
+  EXPECT_EQ(player.Skills().At(Skill::Ids::Meteor).weaponType, WeaponType::Ids::Staff);
+  EXPECT_EQ(player.Skills().At(Skill::Ids::ManaShield).nextUse, 0);
   EXPECT_EQ(player.PassiveValue(Skill::ManaReduction), 9.26f);
 }
 

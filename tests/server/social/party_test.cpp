@@ -3,6 +3,7 @@
 #include "server/social/party_service.h"
 #include "shared/monsters/monster.h"
 #include "support/company.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(PartyTest, FormsSharesAKillAndDissolves) {
 
   const int64_t before = bob.Local().Experience();
   Monster& boar = *server.GetWorld().Find<Monster>();
-  boar._hp = 1;
+  TestState::Hp(boar) = 1;
   ann.OnServer().SetPosition(boar.Position() - Vec2(0.5f, 0));
   ASSERT_TRUE(server.RunUntil([&] {
     ann.Local().CmdAttackEntity(boar.GetNetId());

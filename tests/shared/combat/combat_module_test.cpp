@@ -7,6 +7,7 @@
 #include "shared/items/game_item_mapper.h"
 #include "shared/model/character_equipment_type.h"
 #include "support/battlefield.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -42,7 +43,7 @@ class Combat : public Battlefield {
  protected:
   Combat() {
     ann._activeSetNumber = EquipmentSet::One;
-    ann._strength = 90;
+    TestState::Attribute(ann, Stat::Strength) = 90;
   }
 
   Player& ann = AddPlayer({0, 0}, 200);
@@ -86,7 +87,7 @@ TEST_F(Combat, DamageIsScaledThenDefendedThenCriticalThenRaisedToTheLeast) {
   for (const auto& row : cases) {
     auto& target = world.Create<Fighter>();
     target.defense = row.defense;
-    foe._level = row.level;
+    TestState::Level(foe) = row.level;
     foe.damage = row.damage;
     random.Script({0, 0, static_cast<double>(row.criticalDraw)});
     CombatModule::DamageTarget(foe, &target, 0, row.modifier, HitKind::Blow);
@@ -117,7 +118,7 @@ TEST_F(Combat, APlayerHalvesItsDefenceAndIsShelteredByOptionsBuffPetAndWings) {
 
 TEST_F(Combat, OnlyTheActiveShieldAbsorbsAndBlocksAndOnlyAFreeHandParries) {
   for (const uint8_t skill : {Skills::ProtectionShield, Skills::ShieldBlock, Skills::DualWieldPower}) {
-    ann._activePassiveSkills.Set(skill, 20);
+    TestState::PassivesInForce(ann).Set(skill, 20);
   }
   ann._equipment.Set(Slots::OffHand, MapByName("Small Round Shield"));
   const float absorbed = 10.0f * ann.Offhand().DefenseRate();
@@ -137,7 +138,7 @@ TEST_F(Combat, OnlyTheActiveShieldAbsorbsAndBlocksAndOnlyAFreeHandParries) {
 }
 
 TEST_F(Combat, DoubleDamageLifeTheftAndPetWearFollowOnlyATrueBlow) {
-  ann._activePassiveSkills.Set(Skills::IncreaseDoubleDamageRate, 51);
+  TestState::PassivesInForce(ann).Set(Skills::IncreaseDoubleDamageRate, 51);
   ann._equipment.Set(Slots::Pet, MapByName("Winging"));
   ann.AddBuff({.buffType = BuffType::Bloodseeker, .duration = 60});
   CombatModule::DamageTarget(ann, &foe, 0, 1, HitKind::Passive);
@@ -163,7 +164,7 @@ TEST_F(Combat, AreaAttacksReachShapesButNotThroughWallsNorFriends) {
   EXPECT_THAT(GetLineAttackTargets(ann, {0, 0}, {6, 0}), testing::ElementsAre(&near, &far));
   EXPECT_THAT(GetLineAttackTargets(ann, {0, 0}, {-6, 0}), testing::IsEmpty());
 
-  ann._activePassiveSkills.Set(Skills::AttackAll, 51);
+  TestState::PassivesInForce(ann).Set(Skills::AttackAll, 51);
   Run(0.1);
   ServerAttackAllAction(ann);
   EXPECT_LT(near.Hp(), near.MaxHealthPoints());

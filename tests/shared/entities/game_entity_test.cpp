@@ -3,6 +3,7 @@
 #include "shared/entities/geometry.h"
 #include "support/battlefield.h"
 #include "support/log_capture.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -25,8 +26,8 @@ TEST_F(Entities, ManaShieldPaysTwoManaAPointAndNeverHeals) {
   } cases[] = {
       {50, 300, 100, 50, 200}, {50, 60, 100, 40, 0}, {50, 300, 1, 1, 300}, {50, 0, 100, 100, 0}, {90, 17, 10, 0, 0}};
   for (const auto& row : cases) {
-    ann._hp = kPlayerHp;
-    ann._mana = row.mana;
+    TestState::Hp(ann) = kPlayerHp;
+    TestState::Mana(ann) = row.mana;
     ann.AddBuff({.buffType = BuffType::ManaShield, .duration = 60, .value = row.percent});
     Hit(ann, ann, row.hit);
     EXPECT_EQ(std::pair(DamageTaken(ann), ann.Mana()), std::pair(row.taken, row.manaLeft))
@@ -41,7 +42,7 @@ TEST_F(Entities, ObserversSeeEachHitAndHealInItsOwnLook) {
   Player& seen = *Player::LocalPlayer(client);
   seen.RpcShowPopupMessage.Serve(seen, [&](const std::string& text, auto look) { texts.emplace_back(text, look); });
 
-  ann._hp = ann.MaxHp();
+  TestState::Hp(ann) = ann.MaxHp();
   ann.DealDamage(2, DamageType::Crit, &monster, 0, 0, HitKind::Blow);
   ann.DealDamage(3, DamageType::Crit, NetId{999}, 0, 0, HitKind::Blow);
   ann.ServerHeal(12.7f, 0);

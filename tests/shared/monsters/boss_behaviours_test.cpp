@@ -3,6 +3,7 @@
 #include "shared/model/collections.h"
 #include "shared/monsters/monster_behaviour.h"
 #include "support/battlefield.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(, BossTurnTest, testing::Range(size_t{0}, std::size(kTu
 
 TEST_F(BossTest, OdinThrowsAtTheFrailest) {
   Stage("Odin", {{3, 0}, {0, 3}});
-  players[1]->_vitality -= 1;
+  TestState::Attribute(*players[1], Stat::Vitality) -= 1;
   Attack({14});
   Run(1);
   EXPECT_EQ(Damages(), (std::vector{0, 100}));
@@ -131,11 +132,11 @@ TEST_F(BossTest, PhoenixHealsWhenHurtAndItsInfernoFillsTheRing) {
   Stage("Phoenix", {{9, 0}});
   int flames = 0;
   seen->RpcPlaySkillAnimationWithDelay.Serve(*seen, [&] { ++flames; });
-  boss->_hp = 600;
+  TestState::Hp(*boss) = 600;
   Attack({0, 1});
   Run(3);
   EXPECT_EQ(flames, 48);
-  boss->_hp = 590;
+  TestState::Hp(*boss) = 590;
   Attack({0});
   Run(2.5);
   EXPECT_EQ(boss->Hp(), 715);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "support/battlefield.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -55,7 +56,7 @@ TEST(ExperienceBalance, FallsSlowlyAboveTheMonsterAndRisesBelowIt) {
 
 TEST_F(KillRewardsTest, LoneDealersEarnTheirShareWhenAliveAndNear) {
   for (const float x : {1.0f, 15.1f, 1.0f, 1.0f}) AddPlayer({x, 0});
-  players[2]->_hp = 0;
+  TestState::Hp(*players[2]) = 0;
   int questKills = 0;
   players[0]->MonsterDefeated.Connect([&] { ++questKills; });
   Kill("", {400, 100, 300, 999});

@@ -3,6 +3,7 @@
 #include "shared/monsters/event_objects.h"
 #include "shared/monsters/mystic_beast.h"
 #include "support/battlefield.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(MonsterKindsTest, EveryShippedMonsterLoadsOnBothSidesAndCanFight) {
     SCOPED_TRACE(name);
     auto& monster = world.Instantiate<Monster>(name);
     monster.DevilArenaReSpawn(values.Get<int>("maxLevel"), {1, 0});
-    player._hp = kPlayerHp;
+    TestState::Hp(player) = kPlayerHp;
     Hit(monster, player, 1);
     EXPECT_EQ(RunUntil([&] { return DamageTaken(player) > 0; }, 3), !values.Get<bool>("isDummy"));
     EXPECT_TRUE(FindSpawned<Monster>(client, monster.GetNetId()));

@@ -4,6 +4,7 @@
 #include "shared/items/game_item_mapper.h"
 #include "shared/model/character_equipment_type.h"
 #include "support/battlefield.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(MonsterTest, NoticesAPlayerInSightWalksUpAndStrikesAtItsInterval) {
   ASSERT_TRUE(seen);
   EXPECT_EQ(std::tuple(seen->State(), seen->MaxHealthPoints(), seen->Level()), std::tuple(State::ATTACKING, 1000, 10));
 
-  player._hp = -5;
+  TestState::Hp(player) = -5;
   EXPECT_TRUE(Becomes(monster, State::IDLE, 0.1));
 }
 

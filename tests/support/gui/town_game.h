@@ -4,6 +4,7 @@
 #include "client/world/town_figure.h"
 #include "shared/model/character_main_quest.h"
 #include "support/gui/test_game.h"
+#include "support/test_state.h"
 
 namespace morvane {
 
@@ -24,9 +25,9 @@ class TownGame : public TestGame {
   void TalkTo(std::string_view role, float distance = 1.5f) { TalkTo(Figure(role), distance); }
 
   void SetQuest(CharacterMainQuest step, bool accepted = false, bool done = false) {
-    OnServer()._mainQuestProgress = step.Id;
-    OnServer()._isMainQuestAccepted = accepted;
-    OnServer()._isMainQuestDone = done;
+    TestState::MainQuestProgress(OnServer()) = step.Id;
+    TestState::MainQuestAccepted(OnServer()) = accepted;
+    TestState::MainQuestDone(OnServer()) = done;
     server.Settle();
   }
 };

@@ -24,7 +24,7 @@ ActionSlot::ActionSlot(const Widget& slot)
       _cooldown(slot.Find("cooldown")) {}
 
 void ActionSlot::DrawSkill(const Player& player, uint8_t skillId) const {
-  const GameSkill* skill = player._skills.Find(skillId);
+  const GameSkill* skill = player.Skills().Find(skillId);
   const SkillModel* model = SkillsData::Instance().Find(skillId);
   if (!skill || !model) return Draw("", "", "");
   Draw(SkillIconPath(*model), "", SkillCooldownText(skill->nextUse - player.NetworkTime()));

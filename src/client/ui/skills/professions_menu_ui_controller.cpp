@@ -22,7 +22,7 @@ class ProfessionsButtonUIController : public BaseUIController {
 
  private:
   void SetupPlayer(Player& player) override {
-    player.Professions().Callback.Connect(*this, [this, &player] { UpdateUi(player); });
+    player.ProfessionsChanged().Connect(*this, [this, &player] { UpdateUi(player); });
     UpdateUi(player);
   }
 

@@ -6,17 +6,17 @@
 namespace morvane {
 
 GameProfession ProfessionOf(const Player& player, uint8_t weaponType) {
-  const GameProfession* profession = player._professions.Find(weaponType);
+  const GameProfession* profession = player.Professions().Find(weaponType);
   return profession ? *profession : GameProfession::Empty;
 }
 
 int SkillLevelOf(const Player& player, uint8_t skillId) {
-  const GameSkill* skill = player._skills.Find(skillId);
+  const GameSkill* skill = player.Skills().Find(skillId);
   return skill ? skill->level : 0;
 }
 
 uint8_t SkillInSlot(const Player& player, EquipmentSet set, uint8_t slot) {
-  const EquipedSkills* bar = player._equipedSetOfSkills.Find(player.GetEquipmentSetWeapon(set).WeaponType().Id);
+  const EquipedSkills* bar = player.EquipedSetOfSkills().Find(player.GetEquipmentSetWeapon(set).WeaponType().Id);
   return bar && bar->skills && slot < bar->skills->size() ? (*bar->skills)[slot] : 0;
 }
 

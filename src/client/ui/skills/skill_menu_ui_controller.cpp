@@ -26,7 +26,7 @@ void SkillMenuUIController::ShowUnassignPanelAction(uint8_t skillSlot, Equipment
 
 void SkillMenuUIController::SetupPlayer(Player& player) {
   const auto outdate = [this] { _listsOutdated = true; };
-  player.Skills().Callback.Connect(*this, outdate);
+  player.SkillsChanged().Connect(*this, outdate);
   player.Equipment().Callback.Connect(*this, outdate);
 }
 
@@ -50,7 +50,7 @@ void SkillMenuUIController::UpdateView(const Player& player, const SetView& view
 
   const List list = view.widget.Find("skills");
   list.Clear();
-  for (const auto& [id, skill] : player._skills) {
+  for (const auto& [id, skill] : player.Skills()) {
     const SkillModel* model = SkillsData::Instance().Find(id);
     if (!model || model->IsPassive() || skill.level == 0 || skill.weaponType != weaponType.Id) continue;
     const Button entry = list.Add();

@@ -11,7 +11,7 @@ SkillSlotUIController::SkillSlotUIController(const Widget& entry, uint8_t skillD
 
 void SkillsListUIController::UpdateView(const Player& player) {
   _skillList.Clear();
-  for (const auto& [id, skill] : player._skills) {
+  for (const auto& [id, skill] : player.Skills()) {
     const SkillModel* model = SkillsData::Instance().Find(id);
     if (!model || skill.level == 0) continue;
     const Button entry = _skillList.Add();

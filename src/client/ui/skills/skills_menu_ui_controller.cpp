@@ -13,7 +13,7 @@ SkillsMenuUIController::SkillsMenuUIController(const Widget& widget, const std::
 
 void SkillsMenuUIController::UpdateView(const Player& player) const {
   for (uint8_t slot = 0; slot < BaseConstants::ActiveSkillSlots; ++slot) {
-    const uint8_t* skill = player._activeSetOfSkills.Find(slot);
+    const uint8_t* skill = player.ActiveSetOfSkills().Find(slot);
     _slots[slot].DrawSkill(player, skill ? *skill : 0);
   }
 }

@@ -9,7 +9,7 @@ namespace morvane {
 namespace {
 
 bool HasSpentPoints(const Player& player, WeaponType weapon) {
-  const GameProfession* profession = player._professions.Find(weapon.Id);
+  const GameProfession* profession = player.Professions().Find(weapon.Id);
   return profession && profession->level != profession->points;
 }
 

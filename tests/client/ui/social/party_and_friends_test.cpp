@@ -4,6 +4,7 @@
 #include "client/world/player_targeting.h"
 #include "support/company.h"
 #include "support/gui/test_game.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -64,7 +65,7 @@ TEST_P(Companions, ThePartyShowsWhoIsNearAndUndimsAMemberWhoComesIntoSight) {
   server.Skip(2);
   JoinParty(server, game.Local(), bob.Local());
   JoinParty(server, game.Local(), cid.Local());
-  bob.OnServer()._hp = bob.OnServer().MaxHp() / 2;
+  TestState::Hp(bob.OnServer()) = bob.OnServer().MaxHp() / 2;
   for (const BuffType buff : {BuffType::Wrath, BuffType::Protect})
     bob.OnServer().AddBuff({.buffType = buff, .start = server.GetWorld().NetworkTime(), .duration = 2});
   server.Settle();

@@ -2,6 +2,7 @@
 
 #include "client/ui/town/quest_mark_ui_controller.h"
 #include "support/gui/town_game.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -94,7 +95,7 @@ TEST(TutorTest, GivesTheFirstTwoSteps) {
   EXPECT_FALSE(game.Own().IsBlocked());
 
   askForWork();
-  game.OnServer()._mainQuestFirstProgress = 3;
+  TestState::MainQuestFirstProgress(game.OnServer()) = 3;
   game.server.Settle();
   EXPECT_EQ(game.screen.Text("firstQuestPage/first/progress"), "3/10");
   EXPECT_EQ(game.screen.Text("firstQuestPage/second/progress"), "0/10");
@@ -158,7 +159,7 @@ TEST(PhantomGuardianTest, BlessesUpToLevelFortyAndServesTheQuestBeyond) {
   game.Click("buff");
   EXPECT_EQ(game.Local().buffs.Count(), 2);
 
-  game.OnServer()._level = 41;
+  TestState::Level(game.OnServer()) = 41;
   game.TalkTo("PhantomGuardian1");
   EXPECT_TRUE(game.screen.Shows("Ensley"));
   game.Click("buff");

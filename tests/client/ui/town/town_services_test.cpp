@@ -3,6 +3,7 @@
 #include "platform/net/network_server.h"
 #include "shared/network/board_messages.h"
 #include "support/gui/town_game.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -112,7 +113,7 @@ TEST(ResetManagerTest, TakesAttributePointsBackFreeUpToLevelFifty) {
     EXPECT_EQ(game.screen.Text("Wisdom/value"), std::string("Wisdom: ") + left);
   }
 
-  game.OnServer()._level = 51;
+  TestState::Level(game.OnServer()) = 51;
   game.server.Settle();
   EXPECT_EQ(game.screen.Text("statsPage/price"), "510");
   game.Click("Wisdom/All");
@@ -130,8 +131,8 @@ TEST(ResetManagerTest, TakesAttributePointsBackFreeUpToLevelFifty) {
 
 TEST(ResetManagerTest, PricesAndResetsEachProfession) {
   TownGame game({.level = 10, .coins = 600});
-  game.OnServer()._professions.Set(WeaponType::Axe.Id, {WeaponType::Axe.Id, 24, 0, 3});
-  game.OnServer()._professions.Set(WeaponType::Bow.Id, {WeaponType::Bow.Id, 25, 0, 24});
+  TestState::Professions(game.OnServer()).Set(WeaponType::Axe.Id, {WeaponType::Axe.Id, 24, 0, 3});
+  TestState::Professions(game.OnServer()).Set(WeaponType::Bow.Id, {WeaponType::Bow.Id, 25, 0, 24});
   game.TalkTo("ResetManager");
   game.Click("resetManager/professions");
   EXPECT_EQ(game.screen.Text("professionPage/Axe/price"), "Free");

@@ -1,0 +1,30 @@
+// Puts an entity's state where a test case begins, past the rules of the operations that would lead there: each
+// gives the member itself, so `TestState::Hp(player) = 1` is what the server alone could write.
+#pragma once
+
+#include "shared/player/player.h"
+
+namespace morvane {
+
+struct TestState {
+  static Synced<int32_t>& Level(GameEntity& entity) { return entity._level; }
+  static Synced<int32_t>& Hp(GameEntity& entity) { return entity._hp; }
+
+  static Synced<int64_t>& Experience(Player& player) { return player._experience; }
+  static Synced<int32_t>& Points(Player& player) { return player._points; }
+  static Synced<int32_t>& Mana(Player& player) { return player._mana; }
+  static Synced<int32_t>& Attribute(Player& player, Stat stat) { return player.Attribute(stat); }
+
+  static Synced<uint8_t>& MainQuestProgress(Player& player) { return player._mainQuestProgress; }
+  static Synced<bool>& MainQuestDone(Player& player) { return player._isMainQuestDone; }
+  static Synced<bool>& MainQuestAccepted(Player& player) { return player._isMainQuestAccepted; }
+  static Synced<uint8_t>& MainQuestFirstProgress(Player& player) { return player._mainQuestFirstProgress; }
+
+  static SyncedMap<uint8_t, GameProfession>& Professions(Player& player) { return player._professions; }
+  static SyncedMap<uint8_t, GameSkill>& Skills(Player& player) { return player._skills; }
+  static SyncedMap<uint8_t, EquipedSkills>& SkillBars(Player& player) { return player._equipedSetOfSkills; }
+  static SyncedMap<uint8_t, uint8_t>& ShownSkillBar(Player& player) { return player._activeSetOfSkills; }
+  static SyncedMap<uint8_t, float>& PassivesInForce(Player& player) { return player._activePassiveSkills; }
+};
+
+}  // namespace morvane
