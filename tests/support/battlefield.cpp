@@ -43,7 +43,7 @@ Monster& Battlefield::AddMonster(Vec2 position, const std::string& values, const
 
 Player& Battlefield::AddPlayer(Vec2 position, int level) {
   auto& player = world.Instantiate<Player>(Player::kTemplateName, position);
-  player._nickName = std::string(1 + players.size() / 26, static_cast<char>('A' + players.size() % 26));
+  TestState::Nickname(player) = std::string(1 + players.size() / 26, static_cast<char>('A' + players.size() % 26));
   TestState::Level(player) = level;
   TestState::Attribute(player, Stat::Vitality) = kPlayerHp;
   TestState::Hp(player) = kPlayerHp;
@@ -59,7 +59,7 @@ void Battlefield::FormParty(const std::vector<Player*>& members) {
   party.partyId = static_cast<int32_t>(members.front()->GetNetId());
   party.members.emplace();
   for (const Player* member : members) party.members->push_back(member->Nickname());
-  for (Player* member : members) member->_party = party;
+  for (Player* member : members) TestState::Party(*member) = party;
 }
 
 bool Battlefield::RunUntil(const std::function<bool()>& condition, double seconds) {

@@ -7,6 +7,7 @@
 namespace morvane {
 
 struct TestState {
+  static Synced<std::string>& Nickname(GameEntity& entity) { return entity._nickName; }
   static Synced<int32_t>& Level(GameEntity& entity) { return entity._level; }
   static Synced<int32_t>& Hp(GameEntity& entity) { return entity._hp; }
 
@@ -25,6 +26,14 @@ struct TestState {
   static SyncedMap<uint8_t, EquipedSkills>& SkillBars(Player& player) { return player._equipedSetOfSkills; }
   static SyncedMap<uint8_t, uint8_t>& ShownSkillBar(Player& player) { return player._activeSetOfSkills; }
   static SyncedMap<uint8_t, float>& PassivesInForce(Player& player) { return player._activePassiveSkills; }
+
+  static Synced<morvane::Party>& Party(Player& player) { return player._party; }
+  static Synced<GameGuild>& Guild(Player& player) { return player._guild; }
+  static Synced<uint8_t>& OutlawLevel(Player& player) { return player._outlawLevel; }
+  static SyncedList<NetId>& Outlaws(Player& player) { return player._outlaws; }
+  static Synced<bool>& PvpOn(Player& player) { return player._pvpOn; }
+  static Synced<std::string>& PlayerSpriteName(Player& player) { return player._playerSpriteName; }
+  static SyncedMap<std::string, GameFriend>& FriendsList(Player& player) { return player._friendsList; }
 };
 
 }  // namespace morvane

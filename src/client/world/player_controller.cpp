@@ -102,7 +102,7 @@ std::string PlayerController::Speech() const {
 
 Color PlayerController::NameColor() const {
   const Player* local = Player::LocalPlayer(GetWorld());
-  if (_player.OutlawLevel() == 0 && local && local->_outlaws.Contains(_player.GetNetId())) return kAttackerColor;
+  if (_player.OutlawLevel() == 0 && local && local->Outlaws().Contains(_player.GetNetId())) return kAttackerColor;
   return kNameColors[std::min<size_t>(_player.OutlawLevel(), std::size(kNameColors) - 1)];
 }
 

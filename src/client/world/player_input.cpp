@@ -46,7 +46,7 @@ void PlayerInput::Update() {
 void PlayerInput::LateUpdate() { _display.GetCanvas().camera = _player.Position(); }
 
 Vec2 PlayerInput::WantedDirection() const {
-  if (!MayAct() || _player.Casting() || _player.NetworkTime() < _player._skillAnimationWaitingTo) return {0, 0};
+  if (!MayAct() || _player.Casting() || _player.NetworkTime() < _player.SkillAnimationWaitingTo()) return {0, 0};
   if (const Vec2 tilt = _activeJoystick.Axes(); tilt != Vec2{0, 0}) return tilt;
   const Input& input = _display.GetInput();
   return Normalized({input.GetAxisRaw("Horizontal"), input.GetAxisRaw("Vertical")});

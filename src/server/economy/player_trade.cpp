@@ -59,7 +59,7 @@ bool PlayerTrade::CanTrade() const {
 void PlayerTrade::ClearTrade() {
   if (!ServerOnly()) return;
   _player._tradeRequestFrom = "";
-  if (_player.IsTrading()) _player._status = Status::IDLE;
+  if (_player.IsTrading()) _player.ServerSetStatus(Status::IDLE);
   EmptyOffer();
 }
 
@@ -67,7 +67,7 @@ void PlayerTrade::ServerTradeRequestAccepted(std::string receiver) {
   if (!ServerOnly()) return;
   // A trade that a death or a knock-back broke off has left its offer behind.
   EmptyOffer();
-  _player._status = Status::TRADING;
+  _player.ServerSetStatus(Status::TRADING);
   _player._tradeRequestFrom = std::move(receiver);
 }
 

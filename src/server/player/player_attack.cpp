@@ -25,6 +25,7 @@ PlayerAttack::PlayerAttack(Player& player) : PlayerComponent(player) {
   player.CmdChaseTarget.Serve(*this, &PlayerAttack::CmdChaseTarget);
   player.CmdAutoAttack.Serve(*this, &PlayerAttack::CmdAutoAttack);
   player.CmdSetPvp.Serve(*this, [&player] { player._pvpOn = !player.IsPvpOn(); });
+  Require<PlayerSession>(player).Disconnecting.Connect(*this, [this] { _player._isAutoAttackOn = false; });
   player.JoinServerUpdate(*this);
   player.BlowLanded.Connect(*this, &PlayerAttack::RollOnHitPassives);
 }
@@ -43,7 +44,7 @@ void PlayerAttack::CmdChaseTarget(NetId netId) {
   GameEntity* target = FindSpawned<GameEntity>(GetWorld(), netId);
   if (!target || !_player.CanInteract() || _player.IsTrading()) return;
   _player._serverTarget = target;
-  _player._status = Status::NormalAttackChaseTarget;
+  _player.ServerSetStatus(Status::NormalAttackChaseTarget);
 }
 
 void PlayerAttack::CmdAutoAttack() {
@@ -88,7 +89,7 @@ void PlayerAttack::ServerAttackOrSkillChaseTarget() {
   if (!hasArrived) return StepTowards(*target);
 
   // First, because the blow may change the status again: reflected damage kills, a skill dashes.
-  _player._status = Status::IDLE;
+  _player.ServerSetStatus(Status::IDLE);
   if (isForSkill) {
     _player.Get<PlayerSkills>().ServerUseChaseSkill();
   } else {
@@ -96,7 +97,7 @@ void PlayerAttack::ServerAttackOrSkillChaseTarget() {
   }
 }
 
-void PlayerAttack::StopChase() { _player._status = Status::IDLE; }
+void PlayerAttack::StopChase() { _player.ServerSetStatus(Status::IDLE); }
 
 void PlayerAttack::StepTowards(const GameEntity& target) {
   const Vec2 direction = Normalized(target.Position() - _player.Position());

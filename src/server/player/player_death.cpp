@@ -24,7 +24,7 @@ PlayerDeath::PlayerDeath(Player& player) : PlayerComponent(player) {
 void PlayerDeath::ServerOnDeath() {
   static constexpr std::array<Penalty, 4> kByOutlawLevel{{{0.05f, 6, 0}, {0.1f, 15, 3}, {0.15f, 30, 6}, {0.2f, 45, 9}}};
   const Penalty& penalty = kByOutlawLevel.at(_player.OutlawLevel());
-  _player._status = Status::DEAD;
+  _player.ServerSetStatus(Status::DEAD);
   _player.RpcDead();
   _player.ServerClearCooldowns();
   LoseExperienceAndCoins(penalty.lostShare);
@@ -65,7 +65,7 @@ void PlayerDeath::CmdRespawn() {
   if (!_player.IsDead()) return;
   const Vec2 town = _player.SpawnPosition();
   _player.ServerRefillPools();
-  _player._status = Status::IDLE;
+  _player.ServerSetStatus(Status::IDLE);
   _player.RpcRespawn(town.x, town.y);
   _player.Get<PlayerTravel>().ServerWarp(town, CharacterMapRegion::ValleyOfZaver);
 }

@@ -73,11 +73,13 @@ void LoadEquipedSkills(SyncedMap<uint8_t, EquipedSkills>& bars, const std::vecto
   for (const WeaponType weaponType : WeaponType::GetAll()) bars.Set(weaponType.Id, EquipedSkills::EmptySlots());
 }
 
-void LoadFriendList(Player& player, const std::vector<Friend>& rows) {
+void LoadFriendList(SyncedMap<std::string, GameFriend>& friends, const PlayerRegistry& online,
+                    const std::vector<Friend>& rows) {
   for (const Friend& row : rows) {
-    const Player* online = Player::OnlinePlayers(player.GetWorld()).Find(row.Name);
-    AddOnce(player._friendsList, row.Name,
-            online ? GameFriend{row.Name, online->Level(), online->Region(), true} : GameFriend{row.Name});
+    const Player* friendOnline = online.Find(row.Name);
+    AddOnce(friends, row.Name,
+            friendOnline ? GameFriend{row.Name, friendOnline->Level(), friendOnline->Region(), true}
+                         : GameFriend{row.Name});
   }
 }
 
@@ -142,7 +144,8 @@ void LoadPlayer(Player& player, const Character& character, const AccountStorage
   LoadProfessions(player._professions, character.Professions);
   LoadSkills(player._skills, character.Skills, player.NetworkTime());
   LoadEquipedSkills(player._equipedSetOfSkills, character.EquipedSkillsSets);
-  if (character.Friends) LoadFriendList(player, *character.Friends);
+  if (character.Friends)
+    LoadFriendList(player._friendsList, Player::OnlinePlayers(player.GetWorld()), *character.Friends);
   if (const auto& quest = character.CharacterMainQuest) {
     player._mainQuestProgress = quest->Id;
     player._isMainQuestDone = quest->IsDone;
@@ -181,7 +184,7 @@ Character PrepareCharacterToSave(const Player& player, Character character) {
   character.Skills = Select(player.Skills(), [&](const auto& entry) {
     return GameSkillMapper::ToRow(entry.first, entry.second, player.NetworkTime());
   });
-  character.Friends = Select(player._friendsList, [](const auto& entry) { return Friend{entry.first}; });
+  character.Friends = Select(player.FriendsList(), [](const auto& entry) { return Friend{entry.first}; });
   character.EquipedSkillsSets = Select(player.EquipedSetOfSkills(), StoredSkillSet);
   return character;
 }

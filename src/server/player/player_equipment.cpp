@@ -53,7 +53,7 @@ void PlayerEquipment::CmdDropItem(uint8_t index) {
 
 void PlayerEquipment::CmdSwitchSet() {
   if (_player.NetworkTime() <= _player.SwitchSetNextTimeUse()) return;
-  if (!IsStatusHeld()) _player._status = Status::IDLE;
+  if (!IsStatusHeld()) _player.ServerSetStatus(Status::IDLE);
   _player._activeSetNumber = _player.ActiveEquipmentSet() == EquipmentSet::One ? EquipmentSet::Two : EquipmentSet::One;
   Session().ServerStopDisconnectCouting();
   _player.ServerUpdateActiveSkills();

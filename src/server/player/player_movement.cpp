@@ -49,7 +49,7 @@ void PlayerMovement::FollowInput() {
     _isLeaving = false;
   }
   _player._movement = _input;
-  _player._status = isReleased ? Status::IDLE : Status::MOVING;
+  _player.ServerSetStatus(isReleased ? Status::IDLE : Status::MOVING);
 }
 
 void PlayerMovement::CmdMouseMove(Vec2 position) {
@@ -57,11 +57,11 @@ void PlayerMovement::CmdMouseMove(Vec2 position) {
   Session().ServerStopDisconnectCouting();
   _player._movement = Normalized(position - _player.Position());
   _mouseMoveDestination = position;
-  _player._status = Status::Mouse_Moving;
+  _player.ServerSetStatus(Status::Mouse_Moving);
 }
 
 void PlayerMovement::CmdStopMoving() {
-  if (IsWalking()) _player._status = Status::IDLE;
+  if (IsWalking()) _player.ServerSetStatus(Status::IDLE);
 }
 
 void PlayerMovement::FixedUpdate() {
@@ -75,8 +75,8 @@ bool PlayerMovement::IsWalking() const {
 
 void PlayerMovement::ServerHandleMovement() {
   if (_player.Status() == Status::IDLE || IsStatusHeld()) return;
-  if (!_player.CanAttack() || _player.NetworkTime() < _player._skillAnimationWaitingTo) {
-    _player._status = Status::IDLE;
+  if (!_player.CanAttack() || _player.NetworkTime() < _player.SkillAnimationWaitingTo()) {
+    _player.ServerSetStatus(Status::IDLE);
     return;
   }
   if (!IsWalking()) return;
@@ -91,7 +91,7 @@ void PlayerMovement::ServerHandleMovement() {
   const Vec2 wayLeft = _mouseMoveDestination - from;
   const bool hasArrived = Length(wayLeft) < kArrivalDistance || (!rounding && Dot(to - from, wayLeft) <= 0);
   if (direction == kStill || (_player.Status() == Status::Mouse_Moving && hasArrived)) {
-    _player._status = Status::IDLE;
+    _player.ServerSetStatus(Status::IDLE);
     return;
   }
   _player.SetPosition(to);

@@ -71,7 +71,6 @@ void PlayerSession::ServerSave() {
 void PlayerSession::ServerDisconnect(std::function<void()> lastAction) {
   if (!ServerOnly() || IsDestroyed()) return;
   Disconnecting.Emit();
-  _player._isAutoAttackOn = false;
   _disconnectWait.Stop();
   _disconnectWait = After(BaseConstants::LogoutTimeInSeconds, [this, lastAction = std::move(lastAction)] {
     if (lastAction) Guard(lastAction);

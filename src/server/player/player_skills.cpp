@@ -58,7 +58,7 @@ void PlayerSkills::CmdChaseTargetWithSkill(NetId netId, uint8_t characterSkillTy
   auto* target = FindSpawned<GameEntity>(GetWorld(), netId);
   if (!target || !_player.CanInteract() || IsStatusHeld()) return;
   _player._serverTarget = target;
-  _player._status = Status::SkillChaseTarget;
+  _player.ServerSetStatus(Status::SkillChaseTarget);
   _player._chaseCharacterSkillType = characterSkillType;
 }
 

@@ -58,7 +58,8 @@ void PlayerTravel::ServerWarp(Vec2 position, CharacterMapRegion region) {
 
   // Either would draw the player back towards a point of the old place.
   _player.CancelForceMove();
-  if (_player.Status() == Status::ForceMove || _player.Status() == Status::Mouse_Moving) _player._status = Status::IDLE;
+  if (_player.Status() == Status::ForceMove || _player.Status() == Status::Mouse_Moving)
+    _player.ServerSetStatus(Status::IDLE);
   _player.Teleport(position);
   _player.TargetRpcSpawned(position, region.Id);
   Warped.Emit(position);

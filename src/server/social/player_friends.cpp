@@ -7,7 +7,7 @@
 namespace morvane {
 namespace {
 
-bool HasRoom(const Player& player) { return player._friendsList.Count() < BaseConstants::MaxFriends; }
+bool HasRoom(const Player& player) { return player.FriendsList().Count() < BaseConstants::MaxFriends; }
 
 GameFriend OnlineEntry(const Player& player) { return {player.Nickname(), player.Level(), player.Region(), true}; }
 

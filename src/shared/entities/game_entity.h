@@ -15,6 +15,9 @@
 namespace morvane {
 
 class Random;
+struct AccountStorage;
+struct Character;
+class Player;
 
 enum class EntityKind : uint8_t { Player, Monster, EventObject };
 
@@ -29,14 +32,22 @@ class GameEntity : public NetworkObject {
 
   ~GameEntity() override;
 
-  // Synchronised state, in wire order. Only the server writes it.
+ private:
+  // A stored character is copied in as it was saved, past the rules by which it got there.
+  friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
+  // The test that pins the wire gives every member a value of its own, and the tests' fixture puts the state where a
+  // case begins.
+  friend struct PlayerWireRows;
+  friend struct TestState;
+
+  // Synchronised state, in wire order. Only the server writes it; a private member names its writer.
+  // The loader's: a player's name. Other entities have none.
   Synced<std::string> _nickName{*this};
 
  protected:
   // Each kind of entity sets its level and hit points by its own rules: a monster as it spawns, an event object in
   // SetMaxHp, a player through Player's operations and PlayerExperience. The entity's hits and heals change the hit
   // points too. The tests' fixture puts them where a case begins.
-  friend struct TestState;
   Synced<int32_t> _level{*this};
   Synced<int32_t> _hp{*this};  // An overkill leaves it below 0.
 

@@ -50,13 +50,13 @@ void Player::RelayChanges() {
   _hp.Changed.Connect(*this, [this] { HpChangedEvent.Emit(); });
   _mana.Changed.Connect(*this, [this] { ManaChangedEvent.Emit(); });
   _outlawLevel.Changed.Connect(*this, [this] { OutlawLevelCallback.Emit(); });
-  _guild.Changed.Connect(*this, [this] { GuildUpdateCallback.Emit(Guild()); });
+  GuildChanged().Connect(*this, [this] { GuildUpdateCallback.Emit(Guild()); });
   for (const Stat stat : EnumValues<Stat>()) Attribute(stat).Changed.Connect(*this, &Player::ClientStatsChanged);
   if (!IsLocalPlayer()) return;
   _activeSetNumber.Changed.Connect(*this, [this] { EquipmentSetChangedCallback.Emit(); });
   _coins.Changed.Connect(*this, [this] { CoinsChangedCallback.Emit(Coins()); });
   _storageCoins.Changed.Connect(*this, [this] { StorageCoinsChangedCallback.Emit(StorageCoins()); });
-  _party.Changed.Connect(*this, [this] { PartyUpdateCallback.Emit(Party()); });
+  PartyChanged().Connect(*this, [this] { PartyUpdateCallback.Emit(Party()); });
 }
 
 // The modifiers come first, so that a window which redraws on the event shows the new totals.
@@ -79,7 +79,7 @@ bool Player::CanAttackTarget(const GameEntity* target) const {
   if (other == this || _region.IsEvent()) return false;
   if (kZaverSafeZone.Contains(Position()) || kZaverSafeZone.Contains(other->Position())) return false;
   if (Party().Contains(other->Nickname()) || Guild().Contains(other->Nickname())) return false;
-  return _outlaws.Contains(other->GetNetId()) || IsPvpOn() || other->OutlawLevel() >= kDeclaredOutlawLevel;
+  return Outlaws().Contains(other->GetNetId()) || IsPvpOn() || other->OutlawLevel() >= kDeclaredOutlawLevel;
 }
 
 bool Player::CanEquip(const GameItem& item) const {

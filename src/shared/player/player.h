@@ -129,6 +129,9 @@ class Player final : public PlayerProtocol {
   // Never below 0; the outlaw level follows.
   void SetOutlawPoints(int32_t points);
 
+  // What the player is doing; the components that begin and end each activity say so.
+  void ServerSetStatus(morvane::Status status);
+
   void ServerAddExperience(int64_t value);
   // For each player who was paid for the monster's death.
   void ServerMonsterDead(GameEntity& monster);

@@ -22,6 +22,10 @@ void Player::SetOutlawPoints(int32_t points) {
   _outlawLevel = std::ranges::count_if(kOutlawThresholds, [&](int32_t threshold) { return points > threshold; });
 }
 
+void Player::ServerSetStatus(morvane::Status status) {
+  if (ServerOnly()) _status = status;
+}
+
 void Player::ServerAddExperience(int64_t value) {
   if (ServerOnly()) ExperienceAwarded.Emit(value);
 }

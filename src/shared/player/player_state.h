@@ -38,6 +38,11 @@ class PlayerState : public GameEntity {
   friend class PlayerSkillBar;
   friend class PlayerMainQuest;
   friend void LoadPassiveSkill(Player& player);
+  friend class PlayerParty;
+  friend class PlayerGuild;
+  friend class PlayerOutlaws;
+  friend class PlayerMovement;
+  friend class PlayerAttack;
   // A stored character is copied in as it was saved, past the rules by which it got there.
   friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
   // The test that pins the wire gives every member a value of its own, and the tests' fixture puts the state where a
@@ -49,20 +54,29 @@ class PlayerState : public GameEntity {
   Synced<std::string> _tradeRequestFrom{*this, Audience::Owner};  // who asked to trade, then the partner
   Synced<morvane::TradeStatus> _tradeStatus{*this, Audience::OwnerAndPeer};
   Synced<uint64_t> _tradeOfferCoins{*this, Audience::OwnerAndPeer};
-
- public:
+  // PlayerParty's.
   Synced<morvane::Party> _party{*this};
   Synced<std::string> partyInvitationFrom{*this, Audience::Owner};
+  // PlayerGuild's, with the guild below.
   Synced<std::string> guildInvitationFrom{*this, Audience::Owner};
+
+ public:
   Synced<uint64_t> _coins{*this, Audience::Owner};
   Synced<uint64_t> _storageCoins{*this, Audience::Owner};
   Synced<EquipmentSet> _activeSetNumber{*this};  // 0 until the character is loaded
-  Synced<GameGuild> _guild{*this};
-  Synced<uint8_t> _outlawLevel{*this};
-  Synced<morvane::Status> _status{*this};
-  Synced<Vec2> _movement{*this, Audience::Owner};
 
  private:
+  // PlayerGuild's.
+  Synced<GameGuild> _guild{*this};
+
+ protected:
+  // Player's: SetOutlawPoints and ServerSetStatus.
+  Synced<uint8_t> _outlawLevel{*this};
+  Synced<morvane::Status> _status{*this};
+
+ private:
+  // PlayerMovement's.
+  Synced<Vec2> _movement{*this, Audience::Owner};
   // PlayerExperience's: it gains, and a death loses.
   Synced<int64_t> _experience{*this, Audience::Owner};
   // PlayerExperience gives them with each level; PlayerPoints spends them on the attributes and gives them back.
@@ -79,20 +93,19 @@ class PlayerState : public GameEntity {
   Synced<int32_t> _vitality{*this};
   Synced<int32_t> _intelligence{*this};
   Synced<int32_t> _wisdom{*this};
-
- public:
+  // PlayerEquipment's, and the loader's.
   Synced<std::string> _playerSpriteName{*this};
-
- private:
   // PlayerPotions'.
   Synced<float> _potionNextTimeUse{*this, Audience::Owner};
   Synced<float> _etherNextTimeUse{*this, Audience::Owner};
   // PlayerEquipment's.
   Synced<float> _switchSetNextTimeUse{*this, Audience::Owner};
-
- public:
+  // PlayerAttack's.
   Synced<bool> _isAutoAttackOn{*this, Audience::Owner};
   Synced<bool> _pvpOn{*this};
+
+ protected:
+  // Player's: SetSkillAnimationWaitingTo.
   Synced<double> _skillAnimationWaitingTo{*this, Audience::Owner};  // holds the player still until then
 
  private:
@@ -102,18 +115,19 @@ class PlayerState : public GameEntity {
   Synced<bool> _isMainQuestAccepted{*this, Audience::Owner};
   Synced<uint8_t> _mainQuestFirstProgress{*this, Audience::Owner};
   Synced<uint8_t> _mainQuestSecondProgress{*this, Audience::Owner};
+  // PlayerOutlaws'.
+  SyncedList<NetId> _outlaws{*this, Audience::Owner};  // recent attackers, who may be struck back
 
  public:
-  SyncedList<NetId> _outlaws{*this, Audience::Owner};  // recent attackers, who may be struck back
   SyncedList<GameItem> _inventory{*this, Audience::OwnerAndPeer};
   SyncedList<GameItem> _storage{*this, Audience::Owner};
 
  private:
-  // PlayerFriends'.
+  // PlayerFriends'; the loader fills the list from the stored character.
   SyncedList<NetId> _friendRequests{*this, Audience::Owner};
+  SyncedMap<std::string, GameFriend> _friendsList{*this, Audience::Owner};
 
  public:
-  SyncedMap<std::string, GameFriend> _friendsList{*this, Audience::Owner};
   SyncedMap<uint8_t, GameItem> _equipment{*this};  // by CharacterEquipmentType
 
  private:
@@ -144,12 +158,17 @@ class PlayerState : public GameEntity {
   morvane::TradeStatus TradeStatus() const { return _tradeStatus; }
   uint64_t TradeOfferCoins() const { return _tradeOfferCoins; }
   const morvane::Party& Party() const { return _party; }
+  // Who invited the player, or empty.
+  const std::string& PartyInvitationFrom() const { return partyInvitationFrom; }
+  const std::string& GuildInvitationFrom() const { return guildInvitationFrom; }
   uint64_t Coins() const { return _coins; }
   uint64_t StorageCoins() const { return _storageCoins; }
   EquipmentSet ActiveEquipmentSet() const { return _activeSetNumber; }
   const GameGuild& Guild() const { return _guild; }
   uint8_t OutlawLevel() const { return _outlawLevel; }
   morvane::Status Status() const { return _status; }
+  // The way the player walks, or none.
+  Vec2 Movement() const { return _movement; }
   int64_t Experience() const { return _experience; }
   int32_t Points() const { return _points; }
   int32_t Mana() const { return _mana; }
@@ -165,17 +184,18 @@ class PlayerState : public GameEntity {
   float SwitchSetNextTimeUse() const { return _switchSetNextTimeUse; }
   bool IsAutoAttack() const { return _isAutoAttackOn; }
   bool IsPvpOn() const { return _pvpOn; }
+  double SkillAnimationWaitingTo() const { return _skillAnimationWaitingTo; }
   uint8_t MainQuestProgress() const { return _mainQuestProgress; }
   bool MainQuestIsDone() const { return _isMainQuestDone; }
   bool MainQuestIsAccepted() const { return _isMainQuestAccepted; }
   uint8_t MainQuestFirstProgress() const { return _mainQuestFirstProgress; }
   uint8_t MainQuestSecondProgress() const { return _mainQuestSecondProgress; }
 
-  auto& Outlaws() { return _outlaws; }
+  const auto& Outlaws() const { return _outlaws; }
   auto& Inventory() { return _inventory; }
   auto& Storage() { return _storage; }
   const auto& FriendRequests() const { return _friendRequests; }
-  auto& FriendsList() { return _friendsList; }
+  const auto& FriendsList() const { return _friendsList; }
   auto& Equipment() { return _equipment; }
   const auto& Professions() const { return _professions; }
   const auto& Skills() const { return _skills; }
@@ -185,6 +205,10 @@ class PlayerState : public GameEntity {
   const auto& TradeOfferItems() const { return _tradeOfferItems; }
   const auto& TradeChatMessages() const { return _tradeChatMessages; }
   // For a view to follow what changes, which it may not change.
+  auto& PartyChanged() { return _party.Changed; }
+  auto& GuildChanged() { return _guild.Changed; }
+  auto& PlayerSpriteNameChanged() { return _playerSpriteName.Changed; }
+  auto& FriendsListChanged() { return _friendsList.Callback; }
   auto& TradeOfferItemsChanged() { return _tradeOfferItems.Callback; }
   auto& TradeChatMessagesChanged() { return _tradeChatMessages.Callback; }
   auto& ProfessionsChanged() { return _professions.Callback; }

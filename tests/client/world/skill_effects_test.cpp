@@ -103,7 +103,7 @@ class Stage {
       : _game({.weapon = weapon, .level = 50, .edit = [](Character& character) { character.Intelligence = 900; }}),
         _caster(_game.OnServer()),
         _friend(_game.server.Join({.name = "Friend", .position = {-2, 1}}).OnServer()) {
-    for (Player* member : {&_caster, &_friend}) member->_party = Party(1, "Hero", "Friend");
+    for (Player* member : {&_caster, &_friend}) TestState::Party(*member) = Party(1, "Hero", "Friend");
     // Whatever has a chance happens.
     _game.server.GetWorld().GetRandom().Fix(0);
     Display::Of(_game.GetWorld())

@@ -21,7 +21,7 @@ struct SkillButtons : testing::Test {
         sent.push_back(what + FindSpawned<GameEntity>(server.GetWorld(), target)->Nickname());
       };
     };
-    crab._nickName = "Crab";
+    TestState::Nickname(crab) = "Crab";
     self.CmdUseSkillOnTarget.Serve(self, note("strike "));
     self.CmdUseSkillOnPlayer.Serve(self, note("aid "));
     self.CmdChaseTargetWithSkill.Serve(self, note("chase "));
@@ -74,14 +74,14 @@ TEST_F(SkillButtons, AHealABuffAndARevivalSelectFirstAndActOnTheNextPress) {
   EXPECT_THAT(Press(Skill::Protect), IsEmpty());
   EXPECT_THAT(Press(Skill::Protect), ElementsAre("aid Ann"));
 
-  self._party = Party(1, "Ann", "Bob");
+  TestState::Party(self) = Party(1, "Ann", "Bob");
   self.AddBuff({.buffType = BuffType::Protect, .start = self.NetworkTime(), .duration = 100});
   ann.Own().Targeting().RemoveSelectedTarget();
   EXPECT_THAT(Press(Skill::Protect), IsEmpty());
   EXPECT_EQ(ann.Selected(), &ann.CopyOf(bob));
 
   ann.Own().Targeting().RemoveSelectedTarget();
-  bob._status = Status::DEAD;
+  bob.ServerSetStatus(Status::DEAD);
   TestState::Attribute(self, Stat::Wisdom) = 1000;
   TestState::Mana(self) = self.MaxMana();
   EXPECT_THAT(Press(Skill::Revive), IsEmpty());

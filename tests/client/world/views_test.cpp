@@ -51,7 +51,7 @@ struct Views : testing::Test {
 
 TEST_F(Views, AnotherPlayersDollFollowsLookSetStatisticsWingsAndDeath) {
   const std::string sword = "Paperdolls/" + std::string(bob.ActiveWeapon().Name());
-  bob._playerSpriteName = "female_2";
+  TestState::PlayerSpriteName(bob) = "female_2";
   const std::string body = "Animations/Players/female_2/female_2";
   EXPECT_THAT(BobsLayers(), ElementsAre(body, sword));
   bob.SetLookDirection({0, 1});
@@ -70,7 +70,7 @@ TEST_F(Views, AnotherPlayersDollFollowsLookSetStatisticsWingsAndDeath) {
   bob._equipment.Set(CharacterEquipmentType::Ids::Wings, TestItem("Angel Wings"));
   EXPECT_EQ(BobsLayers().back(), "Sprites/Wings/Angel Wings/top");
   EXPECT_NEAR(DrawnAt(4).back().position.y, 0.3f, 0.051f);
-  bob._status = Status::DEAD;
+  bob.ServerSetStatus(Status::DEAD);
   EXPECT_THAT(BobsLayers(), ElementsAre("Images/Grave"));
 }
 
@@ -170,7 +170,7 @@ TEST(PaperDollRules, OrderAndMirrorTheLayers) {
 }
 
 TEST_F(Views, APlayersPlateShowsGuildBuffsCastingAndTheLastFourLinesForTenSeconds) {
-  bob._guild = GameGuild("1", "Wolves", "2", "Bob", 30);
+  TestState::Guild(bob) = GameGuild("1", "Wolves", "2", "Bob", 30);
   bob.AddBuff({.buffType = BuffType::ManaShield, .start = bob.NetworkTime(), .duration = 5});
   bob.ServerSetCasting("Heal", 5);
   for (const char* line : {"one", "two", "three", "four", "<b>five</b> "}) bob.RpcShowLocalChatMessage("Bob", line);
@@ -188,13 +188,13 @@ TEST_F(Views, NamesAreColouredByOutlawryAndMarksByParty) {
   const auto& view = ann.CopyOf(bob).Get<PlayerController>();
   EXPECT_EQ(view.NameColor(), Color::FromBytes(131, 255, 255));
   EXPECT_EQ(view.MinimapColor(), Color::FromBytes(255, 235, 4));
-  ann.client.OnServer()._outlaws.Add(bob.GetNetId());
-  ann.client.OnServer()._party = Party(1, "Ann", "Bob");
+  TestState::Outlaws(ann.client.OnServer()).Add(bob.GetNetId());
+  TestState::Party(ann.client.OnServer()) = Party(1, "Ann", "Bob");
   server.Settle();
   EXPECT_EQ(view.NameColor(), Color::FromBytes(255, 203, 204));
   EXPECT_EQ(view.MinimapColor(), (Color{0, 0, 1}));
   EXPECT_EQ(ann.client.Local().Get<PlayerController>().MinimapColor(), (Color{0, 1, 0}));
-  bob._outlawLevel = 2;
+  TestState::OutlawLevel(bob) = 2;
   server.Settle();
   EXPECT_EQ(view.NameColor(), (Color{1, 0, 0}));
 }
@@ -374,7 +374,7 @@ TEST_F(Views, APetAndANetworkedProjectileAreDrawn) {
 
 TEST_F(Views, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
   const LogCapture log;
-  bob._playerSpriteName = "nobody";
+  TestState::PlayerSpriteName(bob) = "nobody";
   EXPECT_EQ(BobsLayers().size(), 1u);
   ann.screen.Screenshot("missing-sprite");
   EXPECT_EQ(log.Count("nobody"), 1);

@@ -160,7 +160,7 @@ TEST_F(TradeTest, ItsCommandsDoNothingOutsideATrade) {
   _server.Settle();
   EXPECT_EQ(_ann.Local().TradeStatus(), TradeStatus::Free);
 
-  _ann.OnServer()._status = Status::DEAD;
+  _ann.OnServer().ServerSetStatus(Status::DEAD);
   _ann.Local().CmdStopTrading();
   _bob.Local().CmdClearTrade();
   _server.Settle();

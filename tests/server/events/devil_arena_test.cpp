@@ -2,6 +2,7 @@
 #include "platform/physics/physics.h"
 #include "server/player/player_travel.h"
 #include "shared/model/collections.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -33,9 +34,9 @@ TEST_F(DevilArena, AdmitsOnlyTheInvitedOfItsLevelsAtTheGuardianWhileItIsOpen) {
   for (Goer* refused : {&low, &high, &far}) EXPECT_FALSE(Enter(*refused)) << refused->player.Nickname();
   EXPECT_FALSE(Enter(low, 0)) << "another arena's invitation";
   EXPECT_FALSE(Enter(ann, -1) || Enter(ann, 4));
-  ann.player._status = Status::TRADING;
+  ann.player.ServerSetStatus(Status::TRADING);
   EXPECT_FALSE(Enter(ann)) << "the invitation may be on offer";
-  ann.player._status = Status::IDLE;
+  ann.player.ServerSetStatus(Status::IDLE);
   EXPECT_EQ(ann.player.Inventory().Count() + low.player.Inventory().Count(), 8);
 
   EXPECT_TRUE(Enter(ann));
@@ -99,11 +100,11 @@ TEST_F(DevilArena, PaysTheMainDamageDealerAndTheirPartyButNobodyWhoLeft) {
   OpenEntry(2);
   for (Goer* goer : {&ann, &bob, &cid, &dee}) ASSERT_TRUE(Enter(*goer));
   AwaitStart();
-  ann.player._party = Party(1, "Ann", "Bob");
+  TestState::Party(ann.player) = Party(1, "Ann", "Bob");
   Monster& prey = *Monsters()[0];
   prey.DealDamage(prey.Hp() - 1, DamageType::Normal, &ann.player, 0, 0, HitKind::Blow);
   Slay(prey, cid.player);
-  ann.player._party = Party::Empty;
+  TestState::Party(ann.player) = Party::Empty;
   Slay(*Monsters()[1], dee.player);
   dee.player.Get<PlayerTravel>().ServerWarp(dee.player.SpawnPosition(), CharacterMapRegion::ValleyOfZaver);
 

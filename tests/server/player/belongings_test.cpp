@@ -149,7 +149,7 @@ TEST_F(Belongings, CoinsAreSharedWithTheLivingPartyNearby) {
   Player& far = server.Join({.name = "Far", .position = {15.1f, 0}}).OnServer();
   Party party(1, "Ann", "Bob");
   party.members->insert(party.members->end(), {"Far", "Offline"});
-  player._party = party;
+  TestState::Party(player) = party;
   const auto pick = [&](int32_t coins) {
     player._coins = 0;
     bob._coins = 0;

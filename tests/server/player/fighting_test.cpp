@@ -109,13 +109,13 @@ TEST_F(Fighting, APlayerMayBeAttackedOnlyWithCauseAndOutsideEveryShelter) {
       },
       [&] { player._region = CharacterMapRegion::DevilArena; },
       [&] { player._region = CharacterMapRegion::ChaosCastle; },
-      [&] { player._party = Party(1, "Ann", "Bob"); },
-      [&] { player._guild = GameGuild("", "Oak", "", "Bob", 1); },
+      [&] { TestState::Party(player) = Party(1, "Ann", "Bob"); },
+      [&] { TestState::Guild(player) = GameGuild("", "Oak", "", "Bob", 1); },
   };
   for (const auto& shelter : shelters) {
     for (Player* each : {&player, &bob}) each->SetPosition({104, -60});
     player._region = CharacterMapRegion::Jungle;
-    player._party = Party::Empty;
+    TestState::Party(player) = Party::Empty;
     EXPECT_TRUE(player.CanAttackTarget(&bob));
     shelter();
     EXPECT_FALSE(player.CanAttackTarget(&bob)) << &shelter - shelters;
@@ -152,7 +152,7 @@ TEST_F(Fighting, ReflectingAnArrowIsNoAttackEvenWhenItKills) {
   server.Run(2);
   EXPECT_TRUE(bob.Outlaws().Contains(player.GetNetId()));
 
-  bob.Outlaws().Clear();
+  TestState::Outlaws(bob).Clear();
   TestState::Hp(bob) = bob.MaxHp();
   TestState::Hp(player) = 1;
   Send(&Player::CmdChaseTarget, bob.GetNetId());

@@ -41,14 +41,14 @@ TEST_F(Movement, TheLastInputHoldsUntilTheNextAndWalksOnWheneverThePlayerMay) {
   player.SetSkillAnimationWaitingTo(1);
   EXPECT_LT(MeasureSpeed(player), 0.1);
   EXPECT_NEAR(MeasureSpeed(player), 3.9, 0.01);
-  player._status = Status::TRADING;
+  player.ServerSetStatus(Status::TRADING);
   EXPECT_EQ(MeasureSpeed(player), 0);
-  player._status = Status::IDLE;
+  player.ServerSetStatus(Status::IDLE);
   EXPECT_NEAR(MeasureSpeed(player), 3.9, 0.01);
 
   // A release stops a walk by keys, but not one to a clicked point, which no key began.
   Send(&Player::CmdHandleInput, {0, 0});
-  EXPECT_EQ(std::pair(player.Status(), player._movement.Get()), std::pair(Status::IDLE, Vec2(0, 0)));
+  EXPECT_EQ(std::pair(player.Status(), player.Movement()), std::pair(Status::IDLE, Vec2(0, 0)));
   const Vec2 point = player.Position() + Vec2(-3, 0);
   Send(&Player::CmdMouseMove, point);
   Send(&Player::CmdHandleInput, {0, 0});
@@ -106,7 +106,7 @@ TEST_F(Movement, NoCommandReplacesDeathATradeOrAForcedMove) {
     Send(&Player::CmdStopMoving);
     return player.Status();
   };
-  player._status = Status::TRADING;
+  player.ServerSetStatus(Status::TRADING);
   EXPECT_EQ(pester(), Status::TRADING);
   player.ForceMove({50, 0}, 10, 0);
   EXPECT_EQ(pester(), Status::ForceMove);
@@ -177,12 +177,12 @@ TEST_F(Movement, WaystonesTakeCoinsAndScrollsTakeAScrollOnlyWhenTheyWork) {
   player.Teleport(waystone);
   Send(&Player::CmdWaystoneWarp, WarpPoint::LostCastle);
   Send(&Player::CmdWaystoneWarp, static_cast<WarpPoint>(8));
-  player._status = Status::TRADING;
+  player.ServerSetStatus(Status::TRADING);
   Send(&Player::CmdWaystoneWarp, WarpPoint::Jungle2);
   Send(&Player::CmdTownPortal);
   EXPECT_EQ(std::pair(player.Position(), player.Coins()), std::pair(waystone, uint64_t{9000}));
 
-  player._status = Status::IDLE;
+  player.ServerSetStatus(Status::IDLE);
   Send(&Player::CmdWaystoneWarp, WarpPoint::Jungle2);
   Send(&Player::CmdWaystoneWarp, WarpPoint::Jungle3);
   EXPECT_EQ(player.Position(), ZoneProvider::GetWarpPosition(WarpPoint::Jungle2)->Position + Vec2(0, -2.5f));

@@ -55,7 +55,7 @@ TEST_F(Session, EverythingKeptComesBackAfterALogout) {
   TestState::Skills(player).Set(CharacterSkillType::Ids::RiseMorale,
                                 {4, CharacterSkillType::Ids::RiseMorale, 1, 0, 100});
   TestState::SkillBars(player).Set(WeaponType::Ids::Sword, {Bytes{0, 0, CharacterSkillType::Ids::RiseMorale, 0, 0}});
-  player._friendsList.Set("Bob", {"Bob"});
+  TestState::FriendsList(player).Set("Bob", {"Bob"});
   TestState::MainQuestProgress(player) = CharacterMainQuest::Ids::KillSnakes;
   TestState::MainQuestAccepted(player) = true;
   TestState::MainQuestFirstProgress(player) = 7;

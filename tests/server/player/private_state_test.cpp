@@ -2,6 +2,7 @@
 
 #include "platform/net/tcp_transport.h"
 #include "support/test_server.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -67,7 +68,7 @@ TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePar
   Player& annOnServer = ann.OnServer();
   annOnServer.Storage().Add(stored);
   annOnServer._storageCoins = kStorageCoins;
-  annOnServer._friendsList.Set(secretFriend.name, secretFriend);
+  TestState::FriendsList(annOnServer).Set(secretFriend.name, secretFriend);
 
   ann.Local().CmdSendTradeInvitation("Bob");
   bob.AwaitOrSettle([&] { return bob.Local().TradeRequestFrom() == "Ann"; });

@@ -158,7 +158,7 @@ TEST_P(ActiveSkill, DoesItsWorkForItsManaAndCooldown) {
   Player& caster = arena.caster;
   Player& ally = arena.Join("Ally", {0, 3}).OnServer();
   arena.FormParty({&ally});
-  caster._pvpOn = true;
+  TestState::PvpOn(caster) = true;
   caster.ServerRegenTicked.DisconnectAll();
   TestState::Hp(ally) = on == On::DeadFriend ? 0 : 1;
   TestState::Mana(ally) = 0;

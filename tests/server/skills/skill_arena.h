@@ -70,7 +70,7 @@ class SkillArena {
     party.partyId = 1;
     party.members.emplace();
     for (const Player* member : members) party.members->push_back(member->Nickname());
-    for (Player* member : members) member->_party = party;
+    for (Player* member : members) TestState::Party(*member) = party;
   }
 
   void AddWall(Vec2 centre, Vec2 size) {

@@ -144,12 +144,12 @@ TEST(SkillUse, AChaseEndsInTheSkillAtItsRange) {
   SkillArena::Teach(arena.caster, Skill::Protect, 1);
   SkillArena::Teach(arena.caster, Skill::Smite, 1);
 
-  arena.caster._status = Status::TRADING;
+  arena.caster.ServerSetStatus(Status::TRADING);
   arena.client.Local().CmdChaseTargetWithSkill(ally.GetNetId(), Skill::Ids::Protect);
   arena.server.Settle();
   EXPECT_TRUE(arena.caster.IsTrading());
 
-  arena.caster._status = Status::IDLE;
+  arena.caster.ServerSetStatus(Status::IDLE);
   arena.client.Local().CmdChaseTargetWithSkill(ally.GetNetId(), Skill::Ids::Protect);
   arena.server.Run(2);
   EXPECT_TRUE(ally.buffs.Contains(BuffType::Protect));

@@ -116,11 +116,11 @@ TEST_F(GuildTest, APendingInvitationStandsAndNeedsItsInviterStillEntitled) {
   ann.Local().CmdGuildInvite("Cid");
   ann.Local().CmdGuildInvite("Bob");
   Appoint("Bob", Member);
-  EXPECT_EQ(cid.Local().guildInvitationFrom.Get(), "Bob");
-  EXPECT_EQ(bob.Local().guildInvitationFrom.Get(), "");
+  EXPECT_EQ(cid.Local().GuildInvitationFrom(), "Bob");
+  EXPECT_EQ(bob.Local().GuildInvitationFrom(), "");
   cid.Local().CmdGuildAccept();
   EXPECT_FALSE(Owls().Contains("Cid"));
-  EXPECT_EQ(cid.Local().guildInvitationFrom.Get(), "");
+  EXPECT_EQ(cid.Local().GuildInvitationFrom(), "");
 }
 
 TEST_F(GuildTest, TheFiftyFirstIsRefused) {

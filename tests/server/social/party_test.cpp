@@ -93,12 +93,12 @@ TEST_F(PartyTest, TheNewestInvitationCountsAndOneToOneselfDoesNot) {
   ann.Local().CmdPartyInvite("Cid");
   bob.Local().CmdPartyInvite("Ann");
   server.Settle();
-  EXPECT_EQ(cid.Local().partyInvitationFrom.Get(), "");
+  EXPECT_EQ(cid.Local().PartyInvitationFrom(), "");
 
   bob.Logout();
   ann.Local().CmdPartyAccept();
   server.Settle();
-  EXPECT_EQ(ann.Local().partyInvitationFrom.Get(), "");
+  EXPECT_EQ(ann.Local().PartyInvitationFrom(), "");
   EXPECT_FALSE(ann.Local().IsInParty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(PartyTest, ASixthIsLeftOutEvenWhenInvitedInTime) {
   server.Settle();
   EXPECT_EQ(MembersOf(ann).size(), 5u);
   EXPECT_FALSE(late.Local().IsInParty());
-  EXPECT_EQ(late.Local().partyInvitationFrom.Get(), "");
+  EXPECT_EQ(late.Local().PartyInvitationFrom(), "");
 }
 
 TEST_F(PartyTest, EveryMemberMustBeWithinAHundredLevelsOfTheNewcomer) {

@@ -10,11 +10,11 @@ namespace {
 
 constexpr double kMessageSeconds = 5;
 
-bool HasRoomForFriend(const Player& player) { return player._friendsList.Count() < BaseConstants::MaxFriends; }
+bool HasRoomForFriend(const Player& player) { return player.FriendsList().Count() < BaseConstants::MaxFriends; }
 
 // Another's friends are not sent here, so the server alone knows whether the target has room.
 bool CanBecomeFriends(const Player& local, const Player& target) {
-  return HasRoomForFriend(local) && !local._friendsList.Contains(target.Nickname());
+  return HasRoomForFriend(local) && !local.FriendsList().Contains(target.Nickname());
 }
 
 std::string InviteToParty(Player& local, Player& target) {

@@ -21,7 +21,7 @@ void EquipmentUIController::SetupPlayer(Player& player) {
   };
   player.Equipment().Callback.Connect(*this, draw);
   player.EquipmentSetChangedCallback.Connect(*this, draw);
-  player._playerSpriteName.Changed.Connect(*this, draw);
+  player.PlayerSpriteNameChanged().Connect(*this, draw);
   draw();
 }
 

@@ -24,7 +24,7 @@ ChatHistory::ChatHistory(Player& player) : Component(player) {
   player.TargetRpcSendPartyChatMessage.Serve(*this, trimmed(ChatMessageType::Party));
   player.RpcTargetSendGuildChatMessage.Serve(*this, trimmed(ChatMessageType::Guild));
   player.RpcTargetSendPrivateChatMessage.Serve(*this, &ChatHistory::AddPrivateLine);
-  player.FriendsList().Callback.Connect(*this, &ChatHistory::ClientFriendsList_Callback);
+  player.FriendsListChanged().Connect(*this, &ChatHistory::ClientFriendsList_Callback);
   ClientAddSystemMessages();
 }
 

@@ -33,7 +33,7 @@ void FriendDeleteConfirmUIController::ConfirmDeleteAction() {
 }
 
 FriendListUIPanel::FriendListUIPanel() : BlockingWindow("social/friends", BlockSource::FriendsPanel) {
-  GetPlayer()->FriendsList().Callback.Connect(*this, &FriendListUIPanel::FriendsList_Callback);
+  GetPlayer()->FriendsListChanged().Connect(*this, &FriendListUIPanel::FriendsList_Callback);
 }
 
 void FriendListUIPanel::Open() {

@@ -22,13 +22,13 @@ void InvitationPopup::Update() {
 }
 
 std::string PayerPartyUIRequest::FindInviter(Player& player) {
-  return player.IsTrading() ? "" : player.partyInvitationFrom.Get();
+  return player.IsTrading() ? "" : player.PartyInvitationFrom();
 }
 void PayerPartyUIRequest::AcceptAction(Player& player) { player.CmdPartyAccept(); }
 void PayerPartyUIRequest::RejectAction(Player& player) { player.CmdPartyReject(); }
 
 std::string PayerGuildUIRequest::FindInviter(Player& player) {
-  return player.IsTrading() ? "" : player.guildInvitationFrom.Get();
+  return player.IsTrading() ? "" : player.GuildInvitationFrom();
 }
 void PayerGuildUIRequest::AcceptAction(Player& player) { player.CmdGuildAccept(); }
 void PayerGuildUIRequest::RejectAction(Player& player) { player.CmdGuildReject(); }

@@ -30,14 +30,14 @@ class Companions : public testing::TestWithParam<bool> {
 TEST_P(Companions, InvitationsStackWaitForATradeToEndAndAreAnswered) {
   bob.OnServer().SetPosition(server.PositionOf(NpcType::GuildMaster));
   FoundGuild(server, bob.Local(), "Owls");
-  game.OnServer()._status = Status::TRADING;
+  game.OnServer().ServerSetStatus(Status::TRADING);
   bob.Local().CmdGuildInvite("Ann");
   cid.Local().CmdPartyInvite("Ann");
   cid.Local().CmdSendFriendRequest(game.Local().GetNetId());
   server.Settle();
   EXPECT_FALSE(screen.IsShown("partyRequest/panel"));
   EXPECT_FALSE(screen.IsShown("guildRequest/panel"));
-  game.OnServer()._status = Status::IDLE;
+  game.OnServer().ServerSetStatus(Status::IDLE);
   server.Settle();
   Look("invitations");
   EXPECT_EQ(screen.Text("guildRequest/inviter"), "Bob");

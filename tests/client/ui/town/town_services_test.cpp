@@ -167,7 +167,7 @@ TEST(StylistTest, OpensOnThePlayersLookAndChangesItOnlyOnConfirm) {
   EXPECT_EQ(game.Local().PlayerSpriteName(), "female_2");
   EXPECT_FALSE(game.screen.IsShown("appearance"));
 
-  game.OnServer()._playerSpriteName = "male_30";
+  TestState::PlayerSpriteName(game.OnServer()) = "male_30";
   game.TalkTo("AppearanceChanger");
   EXPECT_EQ(preview(), "");
   game.Click("appearance/next");
