@@ -43,6 +43,7 @@ void Trigger::OnEnable() {
 void Trigger::FixedUpdate() {
   const Vec2 position = Object().Position();
   const Vec2 from = _reach == Swept ? std::exchange(_lastPosition, position) : position;
+  if (!IsWatching()) return _touching.clear();
   const auto touched = GetWorld().GetPhysics().Sweep(_shape, Object().Rotation(), from, position, _watched);
   if (touched.empty()) return _touching.clear();
 

@@ -61,6 +61,11 @@ class Trigger : public Component {
   // Once for each touch, nearest to where it came from first; then Stayed in every later step of that touch.
   Signal<Collider&> Entered, Stayed;
 
+ protected:
+  // Asked in each step: one that is not watching searches nothing, and what it touches counts as new once it watches
+  // again.
+  virtual bool IsWatching() const { return true; }
+
  private:
   void OnEnable() override;
   void FixedUpdate() override;

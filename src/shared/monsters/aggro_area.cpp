@@ -1,14 +1,17 @@
 #include "shared/monsters/aggro_area.h"
 
+#include "shared/monsters/monster.h"
 #include "shared/player/player.h"
 
 namespace morvane {
 
-AggroArea::AggroArea(GameEntity& owner, float radius)
+AggroArea::AggroArea(Monster& owner, float radius)
     : Trigger(owner, Layer::Player, Shape::Circle(radius)), _owner(owner) {
   Entered.Connect(*this, &AggroArea::Notice);
   Stayed.Connect(*this, &AggroArea::Notice);
 }
+
+bool AggroArea::IsWatching() const { return _owner.IsLookingForTarget(); }
 
 void AggroArea::Notice(Collider& collider) {
   auto* player = dynamic_cast<Player*>(&collider.Object());

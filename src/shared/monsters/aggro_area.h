@@ -5,16 +5,18 @@
 
 namespace morvane {
 
-class GameEntity;
+class Monster;
 
 class AggroArea : public Trigger {
  public:
-  AggroArea(GameEntity& owner, float radius);
+  AggroArea(Monster& owner, float radius);
 
  private:
+  // Searching for players costs each awake monster a query in every step, so one that would ignore them asks none.
+  bool IsWatching() const override;
   void Notice(Collider& collider);
 
-  GameEntity& _owner;
+  Monster& _owner;
 };
 
 }  // namespace morvane

@@ -78,6 +78,8 @@ class Monster : public GameEntity {
   virtual int64_t GetBaseXP() const;
   virtual DropSystemKind GetDropSystem() const;
 
+  // Whether a player who comes near would be taken as the target.
+  bool IsLookingForTarget() const;
   void OnAggro(GameEntity& entity) override;
   void StartChaseTarget();
   void ServerSetStateIdle();

@@ -78,8 +78,12 @@ void Monster::UpdateIdle() {
   SetState(State::RANDOM_MOVING);
 }
 
+bool Monster::IsLookingForTarget() const {
+  return !IsClient() && !_serverTarget && !_isDummy && CanInteract() && CanBeAttacked();
+}
+
 void Monster::OnAggro(GameEntity& entity) {
-  if (IsClient() || _serverTarget || _isDummy || !CanInteract() || !CanBeAttacked()) return;
+  if (!IsLookingForTarget()) return;
   if (entity.IsDead() || !IsLineClear(entity.Position())) return;
   _serverTarget = entity;
   StartChaseTarget();

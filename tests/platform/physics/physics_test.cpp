@@ -126,6 +126,35 @@ TEST_F(Space, ASweptTriggerReportsEachTouchOnceHoweverFastItFlies) {
   EXPECT_EQ(stays, 2);
 }
 
+// Watches only while told to.
+class Switchable : public Trigger {
+ public:
+  using Trigger::Trigger;
+  bool watching = true;
+
+ private:
+  bool IsWatching() const override { return watching; }
+};
+
+TEST_F(Space, ATriggerThatIsNotWatchingReportsNothingAndThenCountsWhatItStillTouchesAsNew) {
+  Place({3, 4.5}, Shape::Circle(0.2));
+  SceneObject& guard = world.Create<SceneObject>();
+  guard.SetPosition({3.5, 4.5});
+  auto& trigger = Attach<Switchable>(guard, Layer::TargetCollider, Shape::Circle(1));
+  int entries = 0, stays = 0;
+  trigger.Entered.Connect([&] { ++entries; });
+  trigger.Stayed.Connect([&] { ++stays; });
+
+  world.Run(0.04);
+  EXPECT_EQ(std::pair(entries, stays), std::pair(1, 1));
+  trigger.watching = false;
+  world.Run(0.1);
+  EXPECT_EQ(std::pair(entries, stays), std::pair(1, 1));
+  trigger.watching = true;
+  world.Run(0.04);
+  EXPECT_EQ(std::pair(entries, stays), std::pair(2, 2));
+}
+
 TEST_F(Space, APathGoesRoundTheWallAndTheThreeAnswersDiffer) {
   Vec2 at{2.5, 1.5};
   const auto path = PathFrom(at, {6.2, 1.4});

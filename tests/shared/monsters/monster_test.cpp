@@ -68,6 +68,18 @@ TEST_F(MonsterTest, NoticesAPlayerInSightWalksUpAndStrikesAtItsInterval) {
   EXPECT_TRUE(Becomes(monster, State::IDLE, 0.1));
 }
 
+TEST_F(MonsterTest, KeepsToItsTargetAndTurnsToAPlayerWhoStoodNearAllAlongOnceItIsGone) {
+  auto& monster = AddMonster({0, 0}, R"("aggroRange": 4)");
+  auto& first = AddPlayer({3, 0});
+  ASSERT_TRUE(Becomes(monster, State::ATTACKING));
+  auto& second = AddPlayer({-2, 0});
+  Run(3);
+  EXPECT_EQ(DamageTaken(second), 0);
+
+  TestState::Hp(first) = -5;
+  EXPECT_TRUE(RunUntil([&] { return DamageTaken(second) > 0; }, 5));
+}
+
 TEST_F(MonsterTest, IgnoresAPlayerBehindAWallButWalksRoundItWhenHit) {
   BuildWall();
   auto& monster = AddMonster({1, 0}, R"("aggroRange": 4)");
