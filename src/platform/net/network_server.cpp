@@ -52,7 +52,7 @@ NetworkServer::NetworkServer(World& world) : _world(world), _replication(std::ma
 NetworkServer::~NetworkServer() {
   // It may be asking whom to admit.
   _listener = nullptr;
-  for (const auto& [id, peer] : _peers) peer->channel.Flush();
+  for (const auto& peer : _peers) peer->channel.Flush();
 }
 
 void NetworkServer::Configure(std::shared_ptr<Transport> transport, std::string address, uint16_t port) {
@@ -83,9 +83,9 @@ void NetworkServer::Stop() {
   _listener = nullptr;
   Stopping.Emit();
   // This may be running inside a handler, so the peers themselves go at the end of the frame.
-  for (const auto& [id, peer] : _peers) {
+  for (const auto& peer : _peers) {
     peer->channel.Flush();
-    peer->closing = true;
+    Close(*peer);
   }
 }
 
@@ -93,8 +93,8 @@ uint16_t NetworkServer::Port() const { return _listener ? _listener->Port() : _p
 
 std::vector<ConnectionId> NetworkServer::Connections() const {
   std::vector<ConnectionId> connections;
-  for (const auto& [id, peer] : _peers) {
-    if (!peer->closing) connections.push_back(id);
+  for (const auto& peer : _peers) {
+    if (!peer->closing) connections.push_back(peer->id);
   }
   return connections;
 }
@@ -127,7 +127,7 @@ std::string NetworkServer::PeerAddress(ConnectionId connection) const {
 }
 
 void NetworkServer::Disconnect(ConnectionId connection) {
-  if (Peer* peer = FindPeer(connection)) peer->closing = true;
+  if (Peer* peer = FindPeer(connection)) Close(*peer);
 }
 
 void NetworkServer::AddPlayer(ConnectionId connection, NetworkObject& player) {
@@ -144,8 +144,13 @@ NetworkObject* NetworkServer::PlayerOf(ConnectionId connection) const {
 }
 
 Peer* NetworkServer::FindPeer(ConnectionId connection) const {
-  const auto found = _peers.find(connection);
-  return found == _peers.end() ? nullptr : found->second.get();
+  const auto found = std::ranges::lower_bound(_peers, connection, {}, [](const auto& peer) { return peer->id; });
+  return found == _peers.end() || (*found)->id != connection ? nullptr : found->get();
+}
+
+void NetworkServer::Close(Peer& peer) {
+  peer.closing = true;
+  _someClosing = true;
 }
 
 void NetworkServer::SendEncoded(ConnectionId connection, const Writer& body) {
@@ -166,7 +171,7 @@ void NetworkServer::BeginFrame() {
   if (!IsActive()) return;
   Accept();
   _lateThisStep = 0;
-  for (const auto& [id, peer] : _peers) {
+  for (const auto& peer : _peers) {
     try {
       if (!peer->closing) ReadFrom(*peer);
     } catch (const std::exception& failure) {
@@ -183,8 +188,9 @@ void NetworkServer::Accept() {
   }
   while (auto link = _listener ? _listener->Accept() : nullptr) {
     const auto id = static_cast<ConnectionId>(_nextConnection++);
-    auto& peer = _peers[id];
-    peer.reset(new Peer{id, Channel(std::move(link), limits.longestLobbyFrame), _world.Time(), _world.Time()});
+    // Each new id is the greatest yet, so the peers stay in the order of their ids.
+    auto& peer = _peers.emplace_back(
+        new Peer{id, Channel(std::move(link), limits.longestLobbyFrame), _world.Time(), _world.Time()});
     peer->address = peer->channel.GetLink().PeerAddress();
     Connected.Emit(id);
   }
@@ -233,7 +239,7 @@ void NetworkServer::ReadFrom(Peer& peer) {
   }
 
   if (ended && peer.channel.UnreadBytes() > 0) Drop(peer, "its last frame is cut short");
-  if (ended) peer.closing = true;
+  if (ended) Close(peer);
   CheckDeadlines(peer);
 }
 
@@ -253,7 +259,7 @@ void NetworkServer::CheckDeadlines(Peer& peer) {
   // that came in a wave would go in one, so a few go each step.
   if (!peer.admitted) {
     if (++_lateThisStep > kMostLateClosuresPerStep) return;
-    peer.closing = true;
+    Close(peer);
     ++_closedInLobby;
     return ReportRefusals();
   }
@@ -286,7 +292,8 @@ void NetworkServer::RunCommand(Peer& peer, Reader& frame) {
 }
 
 void NetworkServer::Drop(Peer& peer, std::string_view reason) {
-  if (std::exchange(peer.closing, true)) return;
+  if (peer.closing) return;
+  Close(peer);
   // Strangers can come back as fast as they are closed, so beyond a few lines a minute they are only counted.
   if (!peer.admitted) {
     if (_world.Time() >= _strangerLinesSince + kRefusalReportInterval) {
@@ -308,11 +315,11 @@ void NetworkServer::EndFrame() {
   const uint64_t turn = _world.FrameCount() % turns;
 
   _replication->PostChanges(turn, turns);
-  for (const auto& [id, peer] : _peers) {
-    if (static_cast<uint64_t>(id) % turns == turn) _replication->LookAround(*peer);
+  for (const auto& peer : _peers) {
+    if (static_cast<uint64_t>(peer->id) % turns == turn) _replication->LookAround(*peer);
   }
-  for (const auto& [id, peer] : _peers) {
-    if (static_cast<uint64_t>(id) % turns == turn) Flush(*peer);
+  for (const auto& peer : _peers) {
+    if (static_cast<uint64_t>(peer->id) % turns == turn) Flush(*peer);
   }
 }
 
@@ -326,25 +333,29 @@ void NetworkServer::Flush(Peer& peer) {
 }
 
 void NetworkServer::RemoveClosedPeers() {
-  for (auto next = _peers.begin(); next != _peers.end();) {
-    Peer& peer = *next->second;
-    if (!peer.closing) {
-      ++next;
-      continue;
+  // The handlers of Disconnected may close others, which then go too.
+  while (std::exchange(_someClosing, false)) {
+    std::vector<Peer*> closed;
+    for (const auto& peer : _peers) {
+      if (peer->closing) closed.push_back(peer.get());
     }
-    peer.channel.Flush();
-    if (IsActive()) Disconnected.Emit(peer.id);
-    _replication->Forget(peer);
-    {
+    for (Peer* peer : closed) {
+      peer->channel.Flush();
+      if (IsActive()) Disconnected.Emit(peer->id);
+      _replication->Forget(*peer);
       const std::scoped_lock lock(_admission.mutex);
       --_admission.connections;
-      const auto counted = _admission.byAddress.find(peer.address);
-      if (counted != _admission.byAddress.end() && --counted->second == 0) {
-        _admission.byAddress.erase(counted);
-      }
+      const auto counted = _admission.byAddress.find(peer->address);
+      if (counted != _admission.byAddress.end() && --counted->second == 0) _admission.byAddress.erase(counted);
     }
-    ++_closedSinceTrim;
-    next = _peers.erase(next);
+    _closedSinceTrim += closed.size();
+    // Both are in the order of the ids.
+    size_t next = 0;
+    std::erase_if(_peers, [&](const auto& peer) {
+      const bool isClosed = next < closed.size() && peer.get() == closed[next];
+      next += isClosed ? 1 : 0;
+      return isClosed;
+    });
   }
   // The heap keeps what it frees for later, so what closed peers held would otherwise stay the server's for good.
   if (_closedSinceTrim > 0 && _world.Time() >= _nextTrim) {

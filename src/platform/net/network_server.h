@@ -1,7 +1,6 @@
 // The server's end of the network, `world.Server()`: connections, their messages and their players.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -88,6 +87,8 @@ class NetworkServer : public WorldSystem {
   void EndFrame() override;
 
   Peer* FindPeer(ConnectionId connection) const;
+  // Nothing more is read from it, and it goes at the end of the frame.
+  void Close(Peer& peer);
   void SendEncoded(ConnectionId connection, const Writer& body);
   void SpawnPlacedObjects();
   bool IsExchangeDue() const;
@@ -108,7 +109,9 @@ class NetworkServer : public WorldSystem {
   uint16_t _port = 0;
   std::unique_ptr<Listener> _listener;
   MessageHandlers<ConnectionId> _handlers;
-  std::map<ConnectionId, std::unique_ptr<Peer>> _peers;
+  // In the order of their ids. Walked in every step, which a vector does fastest.
+  std::vector<std::unique_ptr<Peer>> _peers;
+  bool _someClosing = false;
   uint64_t _nextConnection = 1;
   // The listener may ask on a thread of its own whom to admit. An admitted connection counts from then on.
   struct Admission {
