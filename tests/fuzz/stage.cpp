@@ -6,6 +6,7 @@
 #include "platform/core/tile_map.h"
 #include "platform/net/network_server.h"
 #include "server/loot/game_drop_manager.h"
+#include "server/player/player_movement.h"
 #include "shared/entities/events_info_provider.h"
 #include "shared/model/collections.h"
 #include "support/test_goods.h"
@@ -131,7 +132,8 @@ void Stage::Enter(size_t actor) {
 void Stage::CheckPlayers() {
   for (Player* player : Player::OnlinePlayers().All()) {
     const auto isNothing = [](const GameItem& item) { return item.IsEmpty() || item.amount == 0; };
-    if (!IsFinite(player->Position()) || !IsFinite(player->Movement())) Fail("A player's place or motion is no number");
+    if (!IsFinite(player->Position()) || !IsFinite(player->Get<PlayerMovement>().Direction()))
+      Fail("A player's place or motion is no number");
     // Changing to a two-handed weapon may leave one entry more than there are slots.
     if (player->Inventory().Count() > BaseConstants::InventorySlots + 1) Fail("An inventory overflows");
     if (std::ranges::any_of(player->Inventory(), isNothing)) Fail("An inventory holds an entry of nothing");

@@ -40,22 +40,22 @@ void PlayerMovement::FollowInput() {
   const Status status = _player.Status();
   const bool isSelfSteered =
       status == Status::Mouse_Moving || status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget;
-  if (isReleased && (isSelfSteered || NearlyEqual(_player._movement, kStill))) return;
-  const bool isWalking = !isReleased && status == Status::MOVING && _player._movement.Get() == _input;
+  if (isReleased && (isSelfSteered || NearlyEqual(_direction, kStill))) return;
+  const bool isWalking = !isReleased && status == Status::MOVING && _direction == _input;
   if (isWalking && !_isLeaving) return;
   if (!_player.CanInteract() || _player.IsTrading()) return;
   if (!isReleased) {
     Session().ServerStopDisconnectCouting();
     _isLeaving = false;
   }
-  _player._movement = _input;
+  _direction = _input;
   _player.ServerSetStatus(isReleased ? Status::IDLE : Status::MOVING);
 }
 
 void PlayerMovement::CmdMouseMove(Vec2 position) {
   if (!IsFinite(position) || IsStatusHeld()) return;
   Session().ServerStopDisconnectCouting();
-  _player._movement = Normalized(position - _player.Position());
+  _direction = Normalized(position - _player.Position());
   _mouseMoveDestination = position;
   _player.ServerSetStatus(Status::Mouse_Moving);
 }
@@ -82,7 +82,7 @@ void PlayerMovement::ServerHandleMovement() {
   if (!IsWalking()) return;
 
   const Vec2 from = _player.Position();
-  const Vec2 direction = _player._movement;
+  const Vec2 direction = _direction;
   const Vec2 step = direction * (Speed() * GetWorld().DeltaTime());
   bool rounding = false;
   const Vec2 to = GetWorld().GetPhysics().Walk(from, step, _player.BodyRadius(), &rounding);

@@ -9,6 +9,9 @@ class PlayerMovement : public PlayerComponent {
  public:
   explicit PlayerMovement(Player& player);
 
+  // Where the player walks, or would walk: the input, or the way to the clicked point. No client needs it.
+  Vec2 Direction() const { return _direction; }
+
  private:
   void CmdHandleInput(Vec2 direction);
   void CmdMouseMove(Vec2 position);
@@ -23,6 +26,7 @@ class PlayerMovement : public PlayerComponent {
 
   // The client sends its keys only when they change, so the last direction holds until the next.
   Vec2 _input{0, 0};
+  Vec2 _direction{0, 0};
   // Since the last request to leave, no held direction has called the wait off.
   bool _isLeaving = false;
   Vec2 _mouseMoveDestination{0, 0};

@@ -41,7 +41,6 @@ class PlayerState : public GameEntity {
   friend class PlayerParty;
   friend class PlayerGuild;
   friend class PlayerOutlaws;
-  friend class PlayerMovement;
   friend class PlayerAttack;
   // A stored character is copied in as it was saved, past the rules by which it got there.
   friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
@@ -75,8 +74,6 @@ class PlayerState : public GameEntity {
   Synced<morvane::Status> _status{*this};
 
  private:
-  // PlayerMovement's.
-  Synced<Vec2> _movement{*this, Audience::Owner};
   // PlayerExperience's: it gains, and a death loses.
   Synced<int64_t> _experience{*this, Audience::Owner};
   // PlayerExperience gives them with each level; PlayerPoints spends them on the attributes and gives them back.
@@ -167,8 +164,6 @@ class PlayerState : public GameEntity {
   const GameGuild& Guild() const { return _guild; }
   uint8_t OutlawLevel() const { return _outlawLevel; }
   morvane::Status Status() const { return _status; }
-  // The way the player walks, or none.
-  Vec2 Movement() const { return _movement; }
   int64_t Experience() const { return _experience; }
   int32_t Points() const { return _points; }
   int32_t Mana() const { return _mana; }

@@ -1,4 +1,5 @@
 #include "platform/physics/collider.h"
+#include "server/player/player_movement.h"
 #include "server/player/player_travel.h"
 #include "shared/model/zone_provider.h"
 #include "support/player_test.h"
@@ -48,7 +49,7 @@ TEST_F(Movement, TheLastInputHoldsUntilTheNextAndWalksOnWheneverThePlayerMay) {
 
   // A release stops a walk by keys, but not one to a clicked point, which no key began.
   Send(&Player::CmdHandleInput, {0, 0});
-  EXPECT_EQ(std::pair(player.Status(), player.Movement()), std::pair(Status::IDLE, Vec2(0, 0)));
+  EXPECT_EQ(std::pair(player.Status(), player.Get<PlayerMovement>().Direction()), std::pair(Status::IDLE, Vec2(0, 0)));
   const Vec2 point = player.Position() + Vec2(-3, 0);
   Send(&Player::CmdMouseMove, point);
   Send(&Player::CmdHandleInput, {0, 0});
