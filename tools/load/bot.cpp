@@ -56,6 +56,7 @@ void Bot::HandleFrame(Reader& frame) {
     case FrameKind::Message: return HandleMessage(frame);
     case FrameKind::Spawn: return HandleSpawn(frame);
     case FrameKind::Motion: return HandleMove(frame, true);
+    case FrameKind::Rest:
     case FrameKind::Teleport: return HandleMove(frame, false);
     case FrameKind::State:
       if (frame.ReadVarint() == _selfId) _self->ReadDelta(frame);
@@ -113,7 +114,7 @@ void Bot::HandleSpawn(Reader& frame) {
 
 void Bot::HandleMove(Reader& frame, bool withVelocity) {
   const auto id = static_cast<NetId>(frame.ReadVarint());
-  Sighting sighting{.position = frame.Read<Vec2>(), .seenAt = Now()};
+  Sighting sighting{.position = withVelocity ? ReadRoundedPosition(frame) : frame.Read<Vec2>(), .seenAt = Now()};
   if (withVelocity) sighting.velocity = Vec2{frame.Read<int16_t>(), frame.Read<int16_t>()} * kVelocityUnit;
   if (id == _selfId) {
     _motion = sighting;

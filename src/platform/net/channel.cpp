@@ -1,6 +1,7 @@
 #include "platform/net/channel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -9,6 +10,18 @@ namespace morvane {
 namespace {
 
 constexpr size_t kLongestLengthField = 4;
+// No world reaches this far from its origin.
+constexpr float kFarthest = 1e6f;
+constexpr uint64_t kMostRoundedUnits = 2 * static_cast<uint64_t>(kFarthest / kPositionUnit) + 1;
+
+uint64_t ZigZag(int64_t value) {
+  return value < 0 ? (static_cast<uint64_t>(-(value + 1)) << 1) | 1 : static_cast<uint64_t>(value) << 1;
+}
+
+int64_t FromZigZag(uint64_t value) {
+  const auto half = static_cast<int64_t>(value >> 1);
+  return value & 1 ? -half - 1 : half;
+}
 
 }  // namespace
 
@@ -26,6 +39,23 @@ Vec2 FacingOf(uint8_t facing) {
   }
   const double angle = facing * (2 * std::numbers::pi / 256);
   return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+}
+
+void WriteRoundedPosition(Writer& writer, Vec2 position) {
+  for (const float coordinate : {position.x, position.y}) {
+    const float bounded = std::isfinite(coordinate) ? std::clamp(coordinate, -kFarthest, kFarthest) : 0;
+    writer.WriteVarint(ZigZag(std::lround(bounded / kPositionUnit)));
+  }
+}
+
+Vec2 ReadRoundedPosition(Reader& reader) {
+  std::array<float, 2> coordinates{};
+  for (float& coordinate : coordinates) {
+    const uint64_t units = reader.ReadVarint();
+    if (units > kMostRoundedUnits) throw WireError("a position is outside any world");
+    coordinate = static_cast<float>(FromZigZag(units)) * kPositionUnit;
+  }
+  return {coordinates[0], coordinates[1]};
 }
 
 Frame::Frame(FrameKind kind, const Writer& body, const Writer& rest) {

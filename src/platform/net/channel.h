@@ -22,6 +22,7 @@ enum class FrameKind : uint8_t {
   Clock = 9,
   Motion = 10,
   Teleport = 11,
+  Rest = 12,
 };
 
 // The flags of a Spawn frame. The state of a local player has every member, and one with the peer's share those that
@@ -35,6 +36,14 @@ inline constexpr double kSendInterval = 0.04;
 // A direction in a Motion frame: a 256th of a turn, counterclockwise from +x. The four axes come back exact.
 uint8_t FacingByte(Vec2 direction);
 Vec2 FacingOf(uint8_t facing);
+
+// A position in a Motion frame: each coordinate a whole number of these units, as a zigzag varint (0, -1, 1, -2 ... as
+// 0, 1, 2, 3 ...), so that within 4,096 units of the origin it takes three bytes. Where an object comes to rest, its
+// Rest frame carries the exact position.
+inline constexpr float kPositionUnit = 1.0f / 256;
+void WriteRoundedPosition(Writer& writer, Vec2 position);
+// A WireError where it is outside any world.
+Vec2 ReadRoundedPosition(Reader& reader);
 
 // A whole frame, encoded once however many channels it is posted to.
 class Frame {

@@ -16,12 +16,13 @@ constexpr double kClockEasing = 0.1, kClockJump = 0.25;
 // An answer slower than this says little about when it was sent.
 constexpr double kSlowestUsefulRoundTrip = 1;
 
-Vec2 ReadPosition(Reader& frame) {
+Vec2 WithinAnyWorld(Vec2 position) {
   constexpr float kFarthest = 1e6f;
-  const auto position = frame.Read<Vec2>();
   if (!(Length(position) < kFarthest)) throw WireError("a position is outside any world");
   return position;
 }
+
+Vec2 ReadPosition(Reader& frame) { return WithinAnyWorld(frame.Read<Vec2>()); }
 
 NetId ReadObject(Reader& frame) {
   const uint64_t id = frame.ReadVarint();
@@ -140,6 +141,7 @@ void NetworkClient::HandleFrame(Reader& frame) {
     case FrameKind::State:
     case FrameKind::Call:
     case FrameKind::Motion:
+    case FrameKind::Rest:
     case FrameKind::Teleport:
       if (const auto found = _spawned.find(ReadObject(frame)); found != _spawned.end() && found->second) {
         HandleObjectFrame(kind, *found->second, frame);
@@ -158,9 +160,10 @@ void NetworkClient::HandleObjectFrame(FrameKind kind, NetworkObject& object, Rea
     const RemoteCallBase* call = object.FindRemoteCall(frame.Read<uint16_t>());
     if (!call || call->Route() == CallRoute::Command) throw WireError("a call is unknown");
     call->Receive(frame);
-  } else if (kind == FrameKind::Motion) {
-    const Vec2 position = ReadPosition(frame);
-    const Vec2 units{frame.Read<int16_t>(), frame.Read<int16_t>()};
+  } else if (kind == FrameKind::Motion || kind == FrameKind::Rest) {
+    const bool moves = kind == FrameKind::Motion;
+    const Vec2 position = moves ? WithinAnyWorld(ReadRoundedPosition(frame)) : ReadPosition(frame);
+    const Vec2 units = moves ? Vec2{frame.Read<int16_t>(), frame.Read<int16_t>()} : Vec2{0, 0};
     const Vec2 velocity = units * kVelocityUnit;
     if (SyncedFacing* facing = object.Facing()) {
       if (frame.Remaining() > 0) {

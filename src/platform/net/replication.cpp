@@ -40,16 +40,24 @@ int16_t InVelocityUnits(float speed) {
   return static_cast<int16_t>(std::clamp<long>(std::lround(speed / kVelocityUnit), -INT16_MAX, INT16_MAX));
 }
 
-// The facing is left out where the velocity implies it.
+// A moving object's position is rounded, since the next frame corrects it anyway; where it rests, it is exact. The
+// facing is left out where the velocity implies it.
 Frame MotionFrame(const Replica& replica) {
   const int16_t x = InVelocityUnits(replica.sentVelocity.x), y = InVelocityUnits(replica.sentVelocity.y);
+  const bool rests = x == 0 && y == 0;
   Writer body;
-  body.Write(Varint{replica.id}, replica.object->Position(), x, y);
+  body.Write(Varint{replica.id});
+  if (rests) {
+    body.Write(replica.object->Position());
+  } else {
+    WriteRoundedPosition(body, replica.object->Position());
+    body.Write(x, y);
+  }
   if (const SyncedFacing* facing = replica.object->Facing()) {
     const uint8_t shown = FacingByte(*facing);
-    if ((x == 0 && y == 0) || FacingByte({static_cast<float>(x), static_cast<float>(y)}) != shown) body.Write(shown);
+    if (rests || FacingByte({static_cast<float>(x), static_cast<float>(y)}) != shown) body.Write(shown);
   }
-  return Frame(FrameKind::Motion, body);
+  return Frame(rests ? FrameKind::Rest : FrameKind::Motion, body);
 }
 
 Audience SightOf(const Replica& replica, const Peer& peer) {

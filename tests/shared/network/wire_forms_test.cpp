@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/net/channel.h"
 #include "shared/model/buff_model.h"
 #include "shared/model/equiped_skills.h"
 #include "shared/model/floating_value_type.h"
@@ -71,6 +72,26 @@ TEST(WireForms, OfMessagesKeepAbsentApartFromEmpty) {
 template <class... Message>
 size_t DistinctIdentifiers() {
   return std::set{WireId(Message::kMessageName)...}.size();
+}
+
+TEST(WireForms, AMovingPositionIsRoundedTo256thsOfAUnitWithinAnyWorld) {
+  const std::tuple<Vec2, std::string, Vec2> cases[] = {
+      {{82, -65.5f}, "80 c8 02 ff 85 02", {82, -65.5f}},
+      {{0.001f, -0.002f}, "00 01", {0, -1.0f / 256}},
+      {{1e9f, NAN}, "80 80 92 f4 01 00", {1e6f, 0}},
+  };
+  for (const auto& [position, fields, back] : cases) {
+    Writer writer;
+    WriteRoundedPosition(writer, position);
+    EXPECT_EQ(fmt::format("{:02x}", fmt::join(writer.Data(), " ")), fields);
+    Reader reader(writer.Data());
+    EXPECT_EQ(ReadRoundedPosition(reader), back) << fields;
+  }
+  const Bytes farther{0x82, 0x80, 0x92, 0xf4, 0x01, 0x00}, cut{0x80, 0xc8};
+  for (const Bytes& bytes : {farther, cut}) {
+    Reader reader(bytes);
+    EXPECT_THROW(ReadRoundedPosition(reader), WireError);
+  }
 }
 
 TEST(WireForms, NoTwoMessagesShareAnIdentifier) {
