@@ -263,7 +263,7 @@ void PlayThroughAnOutage(const DatabaseSettings& database, const std::function<v
   BotGroup group(server.Port());
   Bot& bot = group.Add(roster[0].Name);
   ASSERT_TRUE(group.RunUntil([&] { return bot.HasEntered(); })) << server.Output();
-  const auto goods = bot.Self()._inventory.Items();
+  const auto goods = bot.Self().Inventory().Items();
   const auto offerLastItem = [&](Bot&) { bot.Send(&Player::CmdAddItemToMarket, goods.size() - 1, 100, 1); };
 
   // Two hundred time-outs in a row would outlast the wait below.
@@ -272,12 +272,12 @@ void PlayThroughAnOutage(const DatabaseSettings& database, const std::function<v
   const Vec2 goal = bot.Position() + Vec2{-1, 0};
   bot.Send(&Player::CmdMouseMove, goal);
   ASSERT_TRUE(group.RunUntil([&] { return Distance(bot.Position(), goal) < 0.5f; })) << server.Output();
-  EXPECT_EQ(bot.Self()._inventory.Items(), goods);
+  EXPECT_EQ(bot.Self().Inventory().Items(), goods);
   EXPECT_THAT(server.Output(), HasSubstr("error: The database is still unreachable."));
 
   setFailing(false);
   bot.habit = offerLastItem;
-  ASSERT_TRUE(group.RunUntil([&] { return bot.Self()._inventory.size() < goods.size(); })) << server.Output();
+  ASSERT_TRUE(group.RunUntil([&] { return bot.Self().Inventory().size() < goods.size(); })) << server.Output();
   server.Signal(SIGTERM);
   ASSERT_EQ(server.Wait(), 0);
   const Ledger ledger(database.Open());

@@ -57,11 +57,11 @@ Holdings Holdings::Stored(const Character& character, const AccountStorage& stor
 }
 
 Holdings Holdings::Shown(const Player& player) {
-  Holdings holdings{.inventory = Select(player._inventory, Entry),
-                    .storage = Select(player._storage, Entry),
+  Holdings holdings{.inventory = Select(player.Inventory(), Entry),
+                    .storage = Select(player.Storage(), Entry),
                     .coins = player.Coins(),
                     .storageCoins = player.StorageCoins()};
-  for (const auto& [slot, item] : player._equipment) {
+  for (const auto& [slot, item] : player.Equipment()) {
     if (item.scriptedItemId > 0) holdings.equipment[slot] = IdentityOf(item);
   }
   return holdings;

@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 3> kWorkshopGoods = {"Orb of Blessing", "
 int Below(load::Bot& bot, size_t count) { return bot.GetRandom().Range(0, static_cast<int>(count)); }
 
 std::optional<uint8_t> Holding(const Player& self, const std::function<bool(const GameItem&)>& wanted) {
-  const auto& items = self._inventory;
+  const auto& items = self.Inventory();
   for (size_t i = 0; i < items.size(); ++i) {
     if (wanted(items[i])) return static_cast<uint8_t>(i);
   }
@@ -116,7 +116,7 @@ void Trader::Await(load::Bot& bot, Transfer transfer) {
 void Trader::Haggle(load::Bot& bot) {
   const Player& self = bot.Self();
   if (!std::exchange(_hasOffered, true)) {
-    bot.Send(&Player::CmdAddTradeOfferItem, Below(bot, self._inventory.size()));
+    bot.Send(&Player::CmdAddTradeOfferItem, Below(bot, self.Inventory().size()));
     bot.Send(&Player::CmdSetTradeCoins, Below(bot, 1000));
   } else if (Below(bot, 20) == 0) {
     bot.Send(&Player::CmdClearTrade);
@@ -136,7 +136,7 @@ void Trader::UseMarket(load::Bot& bot) {
   switch (Below(bot, 8)) {
     case 0:
     case 1:
-      bot.Send(&Player::CmdAddItemToMarket, Below(bot, bot.Self()._inventory.size()), 1 + Below(bot, 1000),
+      bot.Send(&Player::CmdAddItemToMarket, Below(bot, bot.Self().Inventory().size()), 1 + Below(bot, 1000),
                1 + Below(bot, 3));
       return Await(bot, Transfer::List);
     case 2: bot.Send(&Player::CmdTakeMarketSellsCoins); return Await(bot, Transfer::Collect);
@@ -156,9 +156,9 @@ void Trader::UseStorage(load::Bot& bot) {
   const Player& self = bot.Self();
   const int deed = Below(bot, 4);
   switch (deed) {
-    case 0: bot.Send(&Player::CmdTransferItemToStorage, Below(bot, self._inventory.size())); break;
+    case 0: bot.Send(&Player::CmdTransferItemToStorage, Below(bot, self.Inventory().size())); break;
     case 1: bot.Send(&Player::CmdTransferMoneyToStorage, Below(bot, 1000)); break;
-    case 2: bot.Send(&Player::CmdWithdrawItemToStorage, Below(bot, self._storage.size())); break;
+    case 2: bot.Send(&Player::CmdWithdrawItemToStorage, Below(bot, self.Storage().size())); break;
     default: bot.Send(&Player::CmdWithdrawMoneyFromStorage, Below(bot, 1000)); break;
   }
   Await(bot, deed < 2 ? Transfer::Store : Transfer::Withdraw);
@@ -171,8 +171,8 @@ void Trader::UseMerchants(load::Bot& bot) {
     bot.Send(&Player::CmdBuyMerchantItem, row, amount, merchant);
   };
   std::vector<uint8_t> spare;
-  for (size_t i = 0; i < self._inventory.size(); ++i) {
-    if (!Contains(kWorkshopGoods, self._inventory[i].Name())) spare.push_back(static_cast<uint8_t>(i));
+  for (size_t i = 0; i < self.Inventory().size(); ++i) {
+    if (!Contains(kWorkshopGoods, self.Inventory()[i].Name())) spare.push_back(static_cast<uint8_t>(i));
   }
   if (!Holding(self, kWorkshopGoods[0])) {
     buy(NpcType::MiscSeller, kOrbOfBlessing, 1);
@@ -180,7 +180,7 @@ void Trader::UseMerchants(load::Bot& bot) {
     buy(NpcType::MiscSeller, kDevilKey, 1);
   } else if (!Holding(self, kWorkshopGoods[2])) {
     buy(NpcType::MiscSeller, kDevilEye, 1);
-  } else if (self._inventory.size() > kFullEnough && !spare.empty()) {
+  } else if (self.Inventory().size() > kFullEnough && !spare.empty()) {
     bot.Send(&Player::CmdSellItemToMerchant, spare[Below(bot, spare.size())], 1);
   } else {
     buy(NpcType::PotionSeller, kPotion, 1 + Below(bot, 3));
@@ -192,8 +192,8 @@ void Trader::UseWorkshop(load::Bot& bot) {
   const Player& self = bot.Self();
   const auto key = Holding(self, kWorkshopGoods[1]), eye = Holding(self, kWorkshopGoods[2]);
   std::vector<uint8_t> weapons;
-  for (size_t i = 0; i < self._inventory.size(); ++i) {
-    if (self._inventory[i].IsWeapon()) weapons.push_back(static_cast<uint8_t>(i));
+  for (size_t i = 0; i < self.Inventory().size(); ++i) {
+    if (self.Inventory()[i].IsWeapon()) weapons.push_back(static_cast<uint8_t>(i));
   }
   if (key && eye && Below(bot, 2) == 0) {
     bot.Send(&Player::CmdCraftItem, std::vector{*key, *eye}, 0);

@@ -77,7 +77,7 @@ void ReadStatistics(const Player& player) {
   for (const auto& [weapon, profession] : player.Professions()) {
     profession.ActualExperience(), profession.ActualRequiredExperience();
   }
-  for (const GameItem& item : player._inventory) item.FullName(), item.GetSellPrice(), player.CanEquip(item);
+  for (const GameItem& item : player.Inventory()) item.FullName(), item.GetSellPrice(), player.CanEquip(item);
 }
 
 }  // namespace

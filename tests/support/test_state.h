@@ -34,6 +34,12 @@ struct TestState {
   static Synced<bool>& PvpOn(Player& player) { return player._pvpOn; }
   static Synced<std::string>& PlayerSpriteName(Player& player) { return player._playerSpriteName; }
   static SyncedMap<std::string, GameFriend>& FriendsList(Player& player) { return player._friendsList; }
+
+  static Synced<uint64_t>& Coins(Player& player) { return player._coins; }
+  static Synced<uint64_t>& StorageCoins(Player& player) { return player._storageCoins; }
+  static Synced<EquipmentSet>& ActiveSet(Player& player) { return player._activeSetNumber; }
+  static SyncedList<GameItem>& Inventory(Player& player) { return player._inventory; }
+  static SyncedList<GameItem>& Storage(Player& player) { return player._storage; }
 };
 
 }  // namespace morvane

@@ -11,7 +11,7 @@ using Ids = UsableItemType::Ids;
 Draught FirstOwned(const Player& player, std::initializer_list<uint8_t> kinds) {
   for (const uint8_t kind : kinds) {
     Draught owned;
-    for (const GameItem& item : player._inventory) {
+    for (const GameItem& item : player.Inventory()) {
       if (item.IsPotionOrEther() && item.UsableItemType().Id == kind) {
         owned = {item.UsableItemType(), owned.amount + item.amount};
       }

@@ -16,11 +16,7 @@ bool CanChangeHands(const ItemList& inventory, int index);
 
 // `amount` units of the entry, or all of it when it has no more.
 GameItem PortionOf(const GameItem& entry, uint8_t amount);
-// Takes that portion out of the inventory.
-void RemovePortion(ItemList& inventory, int index, uint8_t amount);
 
 std::vector<GameItem> EntriesAt(const ItemList& inventory, const std::vector<uint8_t>& indexes);
-// The indexes are distinct, and in any order.
-void RemoveEntries(ItemList& inventory, std::vector<uint8_t> indexes);
 
 }  // namespace morvane

@@ -36,7 +36,7 @@ PlayerCrafting::PlayerCrafting(Player& player) : PlayerComponent(player) {
 }
 
 void PlayerCrafting::CmdCraftItem(const std::vector<uint8_t>& selectedItemIndexes, int32_t orbOfChanceUsedCount) {
-  ItemList& inventory = _player.Inventory();
+  const ItemList& inventory = _player.Inventory();
   if (!IsNear(NpcType::MagicAnvil)) return;
   if (!AreDistinctEntries(inventory, selectedItemIndexes)) return;
   const std::vector<GameItem> selected = EntriesAt(inventory, selectedItemIndexes);
@@ -46,13 +46,13 @@ void PlayerCrafting::CmdCraftItem(const std::vector<uint8_t>& selectedItemIndexe
   const CraftingRecipe& recipe = *possible.recipes.front();
   Random& random = GetWorld().GetRandom();
   const bool succeeds = random.Chance(recipe.Chance(orbOfChanceUsedCount));
-  RemoveEntries(inventory, selectedItemIndexes);
-  RemoveOrbsOfChance(inventory, orbOfChanceUsedCount);
+  _player.ServerRemoveEntries(selectedItemIndexes);
+  _player.ServerRemoveEntries(IsOrbOfChance, orbOfChanceUsedCount);
   if (!succeeds) return;
 
   GameItem result = recipe.MakeResult(random.Range(0, static_cast<int>(recipe.CreaftingResult.size())));
   InheritRarity(result, recipe, selected, random);
-  inventory.Add(result);
+  _player.ServerAddEntry(result);
 }
 
 }  // namespace morvane

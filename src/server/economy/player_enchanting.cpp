@@ -15,18 +15,18 @@ PlayerEnchanting::PlayerEnchanting(Player& player) : PlayerComponent(player) {
 
 void PlayerEnchanting::CmdEnchanceItemWithDivine(uint8_t index) {
   if (!CanEnchant(index, Enchanting::kDivineLevelLimit)) return;
-  ItemList& inventory = _player.Inventory();
+  const ItemList& inventory = _player.Inventory();
   auto orb = FindOrb(inventory, ItemConstants::Name::OrbOfDivineQuestItem);
   if (!orb) orb = FindOrb(inventory, ItemConstants::Name::OrbOfDivine);
   if (!orb) return Log::Error("[{}] [CmdEnchanceItemWithDivine] [{}]", _player.Nickname(), index);
 
-  inventory.Set(index, inventory[index].LevelUp());
-  inventory.RemoveAt(*orb);
+  _player.ServerReplaceItem(index, inventory[index].LevelUp());
+  _player.ServerTakeEntry(*orb);
   _player.Get<PlayerMainQuest>().ServerEnchantedWithDivine();
 }
 
 void PlayerEnchanting::CmdEnchanceItemWithBless(uint8_t index, int32_t orbOfChanceUsedCount) {
-  ItemList& inventory = _player.Inventory();
+  const ItemList& inventory = _player.Inventory();
   if (!CanEnchant(index, Enchanting::kBlessingLevelLimit) || !HoldsOrbsOfChance(inventory, orbOfChanceUsedCount))
     return;
   const auto orb = FindOrb(inventory, ItemConstants::Name::OrbOfBlessing);
@@ -34,12 +34,12 @@ void PlayerEnchanting::CmdEnchanceItemWithBless(uint8_t index, int32_t orbOfChan
 
   const int chance = Enchanting::kBlessingChance + Enchanting::kChancePerOrb * orbOfChanceUsedCount;
   if (GetWorld().GetRandom().Chance(chance)) {
-    inventory.Set(index, inventory[index].LevelUp());
+    _player.ServerReplaceItem(index, inventory[index].LevelUp());
   } else if (inventory[index].itemLevel > 0) {
-    inventory.Set(index, inventory[index].LevelDown());
+    _player.ServerReplaceItem(index, inventory[index].LevelDown());
   }
-  inventory.RemoveAt(*orb);
-  RemoveOrbsOfChance(inventory, orbOfChanceUsedCount);
+  _player.ServerTakeEntry(*orb);
+  _player.ServerRemoveEntries(IsOrbOfChance, orbOfChanceUsedCount);
 }
 
 bool PlayerEnchanting::CanEnchant(uint8_t index, uint8_t levelLimit) const {

@@ -26,7 +26,7 @@ void PlayerMerchant::CmdBuyMerchantItem(int32_t index, uint8_t amount, NpcType n
   if (!CanAddItem(_player.Inventory(), item)) return _player.TargetRpcShowErrorMessage(kNoSpaceInInventory);
 
   _player.ServerRemoveCoins(cost);
-  AddItem(_player.Inventory(), item);
+  _player.ServerAddItem(item);
 }
 
 void PlayerMerchant::CmdSellItemToMerchant(uint8_t inventoryIndex, uint8_t amount) {
@@ -35,7 +35,7 @@ void PlayerMerchant::CmdSellItemToMerchant(uint8_t inventoryIndex, uint8_t amoun
 
   const GameItem sold = PortionOf(_player.Inventory()[inventoryIndex], amount);
   const uint64_t payment = uint64_t{sold.amount} * sold.GetSellPrice();
-  RemovePortion(_player.Inventory(), inventoryIndex, amount);
+  _player.ServerRemovePortion(inventoryIndex, amount);
   _player.ServerAddCoins(payment);
 }
 

@@ -13,36 +13,34 @@ PlayerStorage::PlayerStorage(Player& player) : PlayerComponent(player) {
 }
 
 void PlayerStorage::CmdTransferMoneyToStorage(uint64_t amount) {
-  if (IsNearStorage()) MoveCoins(_player._coins, _player._storageCoins, amount);
+  if (!IsNearStorage() || _player.Coins() < amount || !FitsCoinLimit(_player.StorageCoins(), amount)) return;
+  _player.ServerRemoveCoins(amount);
+  _player._storageCoins += amount;
+  _player._storageRequiredSave = true;
 }
 
 void PlayerStorage::CmdWithdrawMoneyFromStorage(uint64_t amount) {
-  if (IsNearStorage()) MoveCoins(_player._storageCoins, _player._coins, amount);
+  if (!IsNearStorage() || _player.StorageCoins() < amount || !FitsCoinLimit(_player.Coins(), amount)) return;
+  _player._storageCoins -= amount;
+  _player.ServerAddCoins(amount);
+  _player._storageRequiredSave = true;
 }
 
 void PlayerStorage::CmdTransferItemToStorage(int32_t index) {
   if (!IsNearStorage() || _player.Storage().Count() >= BaseConstants::StorageSlots) return;
-  if (CanChangeHands(_player.Inventory(), index)) MoveEntry(_player.Inventory(), _player.Storage(), index);
+  if (!CanChangeHands(_player.Inventory(), index)) return;
+  _player._storage.Add(_player.Inventory()[index]);
+  _player.ServerTakeEntry(index);
+  _player._storageRequiredSave = true;
 }
 
 void PlayerStorage::CmdWithdrawItemToStorage(int32_t index) {
-  if (!IsNearStorage() || !_player.InventoryHaveSlots(1)) return;
-  if (_player.Storage().HasIndex(index)) MoveEntry(_player.Storage(), _player.Inventory(), index);
+  if (!IsNearStorage() || !_player.InventoryHaveSlots(1) || !_player.Storage().HasIndex(index)) return;
+  _player.ServerAddEntry(_player.Storage()[index]);
+  _player._storage.RemoveAt(index);
+  _player._storageRequiredSave = true;
 }
 
 bool PlayerStorage::IsNearStorage() const { return IsNear(NpcType::Storage1) || IsNear(NpcType::Storage2); }
-
-void PlayerStorage::MoveCoins(Synced<uint64_t>& from, Synced<uint64_t>& to, uint64_t amount) {
-  if (from.Get() < amount || !FitsCoinLimit(to, amount)) return;
-  from -= amount;
-  to += amount;
-  _player._storageRequiredSave = true;
-}
-
-void PlayerStorage::MoveEntry(ItemList& from, ItemList& to, int index) {
-  to.Add(from[index]);
-  from.RemoveAt(index);
-  _player._storageRequiredSave = true;
-}
 
 }  // namespace morvane

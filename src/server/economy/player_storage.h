@@ -1,9 +1,7 @@
 // Moves coins and items between a character and its account's storage.
 #pragma once
 
-#include "platform/net/synced.h"
 #include "server/player/player_component.h"
-#include "shared/items/inventory.h"
 
 namespace morvane {
 
@@ -18,8 +16,6 @@ class PlayerStorage : public PlayerComponent {
   void CmdWithdrawItemToStorage(int32_t index);
 
   bool IsNearStorage() const;
-  void MoveCoins(Synced<uint64_t>& from, Synced<uint64_t>& to, uint64_t amount);
-  void MoveEntry(ItemList& from, ItemList& to, int index);
 };
 
 }  // namespace morvane

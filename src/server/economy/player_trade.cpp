@@ -46,7 +46,7 @@ PlayerTrade::PlayerTrade(Player& player) : PlayerComponent(player) {
   player.CmdClearTrade.Serve(*this, &PlayerTrade::CmdClearTrade);
   player.CmdStopTrading.Serve(*this, &PlayerTrade::ClearTrade);
 
-  player.Inventory().Callback.Connect(*this, &PlayerTrade::OnInventoryChanged);
+  player.InventoryChanged().Connect(*this, &PlayerTrade::OnInventoryChanged);
   PlayerSession& session = Require<PlayerSession>(player);
   session.Disconnecting.Connect(*this, &PlayerTrade::EndTradeInProgress);
   session.Leaving.Connect(*this, &PlayerTrade::EndTradeInProgress);

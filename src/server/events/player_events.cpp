@@ -35,7 +35,7 @@ void PlayerEvents::Enter(TimedEvent& event, int number, NpcType guardian, Charac
   if (!event.CanEnter(number, _player.Level())) return;
   const EventGround& ground = *event.FindGround(number);
   const auto isInvitation = [&](const GameItem& item) { return ground.Admission().IsInvitation(item); };
-  if (GameItem invitation; !TryTakeItem(_player._inventory, isInvitation, invitation)) return;
+  if (GameItem invitation; !_player.ServerTakeItem(isInvitation, invitation)) return;
 
   _player.Get<PlayerTravel>().ServerWarp(ground.SpawnPoint(), region);
   event.Enter(number, _player);
@@ -65,12 +65,12 @@ void PlayerEvents::CmdPickUpChaosDungeonRewardItem(uint8_t slot, uint8_t dungeon
   ChaosCastleDungeonBehaviour* dungeon = FindDungeon(dungeonLevel);
   if (!dungeon) return;
   const DropGameItem reward = dungeon->GetRewardChestItem(_player, slot);
-  if (reward.IsEmpty() || !CanAddItem(_player._inventory, reward)) return;
+  if (reward.IsEmpty() || !CanAddItem(_player.Inventory(), reward)) return;
 
   if (reward.isCoins) {
     _player.ServerAddGold(reward.amount);
   } else {
-    AddItem(_player._inventory, reward.gameItem);
+    _player.ServerAddItem(reward.gameItem);
   }
   dungeon->RemoveRewardChestItem(_player, slot);
 }

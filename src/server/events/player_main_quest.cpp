@@ -61,17 +61,17 @@ void PlayerMainQuest::CmdAcceptMainQuest() {
 void PlayerMainQuest::GiveQuestOrb() {
   const GameItem& orb = DropGameItemData::Instance().questDivine.gameItem;
   const auto isOrb = [&](const GameItem& item) { return item.scriptedItemId == orb.scriptedItemId; };
-  if (ContainsExt(_player._inventory, isOrb)) return;
-  if (!CanAddItem(_player._inventory, orb)) return _player.TargetRpcShowErrorMessage(kNoSpaceInInventory);
-  AddItem(_player._inventory, orb);
+  if (ContainsExt(_player.Inventory(), isOrb)) return;
+  if (!CanAddItem(_player.Inventory(), orb)) return _player.TargetRpcShowErrorMessage(kNoSpaceInInventory);
+  _player.ServerAddItem(orb);
 }
 
 void PlayerMainQuest::CmdCompleteMainQuest() {
   if (!_player.MainQuestIsDone()) return;
   const QuestReward& reward = QuestData::Instance().GetMainQuestReward(_player.MainQuestProgress());
   if (reward.Items) {
-    if (!CanAddItems(_player._inventory, *reward.Items)) return _player.TargetRpcShowErrorMessage(kNoSpaceInInventory);
-    for (const GameItem& item : *reward.Items) AddItem(_player._inventory, item);
+    if (!CanAddItems(_player.Inventory(), *reward.Items)) return _player.TargetRpcShowErrorMessage(kNoSpaceInInventory);
+    for (const GameItem& item : *reward.Items) _player.ServerAddItem(item);
   }
   _player.ServerAddExperience(reward.Xp);
   _player.ServerAddCoins(reward.Coins);

@@ -45,18 +45,15 @@ void PlayerDeath::LoseExperienceAndCoins(float share) {
 std::vector<GameItem> PlayerDeath::LoseItems(const Penalty& penalty) {
   Random& random = _player.GetRandom();
   std::vector<GameItem> lost;
-  if (random.Chance(penalty.inventoryDropChance) && !_player._inventory.empty()) {
-    const int index = random.Range(0, _player._inventory.Count());
+  if (random.Chance(penalty.inventoryDropChance) && !_player.Inventory().empty()) {
+    const int index = random.Range(0, _player.Inventory().Count());
     // The quest replaces a lost item for free, so one that others could pick up would be an endless supply.
-    if (!_player._inventory[index].IsQuestItem()) {
-      lost.push_back(_player._inventory[index]);
-      _player._inventory.RemoveAt(index);
-    }
+    if (!_player.Inventory()[index].IsQuestItem()) lost.push_back(_player.ServerTakeEntry(index));
   }
 
-  const auto filled = Where(_player._equipment.Keys(), [&](uint8_t slot) { return !_player.Worn(slot).IsEmpty(); });
+  const auto filled = Where(_player.Equipment().Keys(), [&](uint8_t slot) { return !_player.Worn(slot).IsEmpty(); });
   if (penalty.equipmentDropChance > 0 && random.Chance(penalty.equipmentDropChance) && !filled.empty()) {
-    lost.push_back(TakeEquipedItem(_player._equipment, random.Pick(filled)));
+    lost.push_back(_player.ServerTakeOff(random.Pick(filled)));
   }
   return lost;
 }

@@ -36,18 +36,10 @@ void LoadItems(std::string_view place, SyncedList<GameItem>& items, const std::v
   }
 }
 
-void LoadInventory(Player& player, const std::vector<CharacterInventory>& rows) {
-  LoadItems("inventory", player._inventory, rows);
-}
-
-void LoadStorage(Player& player, const AccountStorage& stored) {
-  LoadItems("storage", player._storage, stored.AccountStorageItems);
-}
-
-void LoadEquipment(Player& player, const std::vector<CharacterEquipment>& rows) {
+void LoadEquipment(SyncedMap<uint8_t, GameItem>& equipment, const std::vector<CharacterEquipment>& rows) {
   for (const CharacterEquipment& row : rows) {
     LoadItem("equipment", row,
-             [&] { AddOnce(player._equipment, row.CharacterEquipmentType.Id, StoredItemMapper::ToItem(row)); });
+             [&] { AddOnce(equipment, row.CharacterEquipmentType.Id, StoredItemMapper::ToItem(row)); });
   }
 }
 
@@ -138,9 +130,9 @@ void LoadPlayer(Player& player, const Character& character, const AccountStorage
   player._storageCoins = storage.Coins;
   player.SetOutlawPoints(character.OutlawPoints);
 
-  LoadInventory(player, character.Inventory);
-  LoadStorage(player, storage);
-  LoadEquipment(player, character.Equipment);
+  LoadItems("inventory", player._inventory, character.Inventory);
+  LoadItems("storage", player._storage, storage.AccountStorageItems);
+  LoadEquipment(player._equipment, character.Equipment);
   LoadProfessions(player._professions, character.Professions);
   LoadSkills(player._skills, character.Skills, player.NetworkTime());
   LoadEquipedSkills(player._equipedSetOfSkills, character.EquipedSkillsSets);
@@ -178,8 +170,8 @@ Character PrepareCharacterToSave(const Player& player, Character character) {
   character.OutlawPoints = player.OutlawPoints();
   character.CharacterMainQuest = StoredMainQuest(player);
 
-  character.Inventory = Select(player._inventory, StoredItemMapper::ToRow);
-  character.Equipment = Select(player._equipment, StoredSlot);
+  character.Inventory = Select(player.Inventory(), StoredItemMapper::ToRow);
+  character.Equipment = Select(player.Equipment(), StoredSlot);
   character.Professions = Select(player.Professions(), StoredProfession);
   character.Skills = Select(player.Skills(), [&](const auto& entry) {
     return GameSkillMapper::ToRow(entry.first, entry.second, player.NetworkTime());
@@ -191,7 +183,7 @@ Character PrepareCharacterToSave(const Player& player, Character character) {
 
 AccountStorage PrepareStorageToSave(const Player& player, AccountStorage storage) {
   storage.Coins = player.StorageCoins();
-  storage.AccountStorageItems = Select(player._storage, StoredItemMapper::ToRow);
+  storage.AccountStorageItems = Select(player.Storage(), StoredItemMapper::ToRow);
   return storage;
 }
 

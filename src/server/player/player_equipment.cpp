@@ -41,14 +41,14 @@ void PlayerEquipment::CmdEquipRing(uint8_t index, bool left) {
 
 void PlayerEquipment::CmdUnequipItem(uint8_t characterEquipmentTypeId) {
   const uint8_t slot = InActiveSet(characterEquipmentTypeId);
-  if (!_player._equipment.Contains(slot)) return;
+  if (!_player.Equipment().Contains(slot)) return;
   if (!_player.InventoryHaveSlots(1)) return Tell(kNoSpaceInInventory);
   TakeOff(slot);
   RefreshAfterChange(slot);
 }
 
 void PlayerEquipment::CmdDropItem(uint8_t index) {
-  if (_player._inventory.HasIndex(index)) _player._inventory.RemoveAt(index);
+  if (_player.Inventory().HasIndex(index)) _player.ServerTakeEntry(index);
 }
 
 void PlayerEquipment::CmdSwitchSet() {
@@ -70,8 +70,9 @@ void PlayerEquipment::CmdChangeSprite(const std::string& name) {
 }
 
 const GameItem* PlayerEquipment::FindUsable(uint8_t index) const {
-  const bool isUsable = _player._inventory.HasIndex(index) && _player.CanEquip(_player._inventory[index]);
-  return isUsable ? &_player._inventory[index] : nullptr;
+  const ItemList& inventory = _player.Inventory();
+  const bool isUsable = inventory.HasIndex(index) && _player.CanEquip(inventory[index]);
+  return isUsable ? &inventory[index] : nullptr;
 }
 
 uint8_t PlayerEquipment::InActiveSet(uint8_t slot) const {
@@ -89,20 +90,20 @@ std::optional<uint8_t> PlayerEquipment::SlotInTheWay(const GameItem& item, uint8
 
 // What the slot held goes to the inventory without asking for room, which can leave that one entry over its limit.
 void PlayerEquipment::EquipItem(uint8_t index, uint8_t slot) {
-  const auto inTheWay = SlotInTheWay(_player._inventory[index], slot);
+  const auto inTheWay = SlotInTheWay(_player.Inventory()[index], slot);
   // The new item frees its own entry, so no further one is needed.
   if (inTheWay && !_player.InventoryHaveSlots(0)) return Tell(kNoSpaceInInventory);
 
-  const GameItem item = TakeItemToEquip(_player._inventory, index);
+  const GameItem item = _player.ServerTakeEntry(index);
   if (inTheWay) TakeOff(*inTheWay);
-  if (!_player.Worn(slot).IsEmpty()) _player._inventory.Add(_player.Worn(slot));
-  _player._equipment.Set(slot, item);
+  if (!_player.Worn(slot).IsEmpty()) _player.ServerAddEntry(_player.Worn(slot));
+  _player.ServerWear(slot, item);
   RefreshAfterChange(slot);
 }
 
 void PlayerEquipment::TakeOff(uint8_t slot) {
-  const GameItem item = TakeEquipedItem(_player._equipment, slot);
-  if (!item.IsEmpty()) _player._inventory.Add(item);
+  const GameItem item = _player.ServerTakeOff(slot);
+  if (!item.IsEmpty()) _player.ServerAddEntry(item);
 }
 
 void PlayerEquipment::RefreshAfterChange(uint8_t slot) {

@@ -24,7 +24,7 @@ PlayerMovement::PlayerMovement(Player& player) : PlayerComponent(player) {
   player.CmdMouseMove.Serve(*this, &PlayerMovement::CmdMouseMove);
   player.CmdStopMoving.Serve(*this, &PlayerMovement::CmdStopMoving);
   _speedOfItems = SpeedOfItems();
-  player._equipment.Callback.Connect(*this, [this] { _speedOfItems = SpeedOfItems(); });
+  player.EquipmentChanged().Connect(*this, [this] { _speedOfItems = SpeedOfItems(); });
 }
 
 void PlayerMovement::CmdHandleInput(Vec2 direction) {

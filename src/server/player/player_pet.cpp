@@ -8,7 +8,7 @@
 namespace morvane {
 
 PlayerPet::PlayerPet(Player& player) : PlayerComponent(player) {
-  player._equipment.Callback.Connect(*this, &PlayerPet::MatchPetSlot);
+  player.EquipmentChanged().Connect(*this, &PlayerPet::MatchPetSlot);
 }
 
 // A player that is still being loaded gets no companion, so a failed load leaves none behind.

@@ -23,8 +23,8 @@ void PlayerPickUp::ServerPickItem(uint32_t dropId, uint32_t lootItemId) {
   GameDropManager& drops = *GameDropManager::Singleton(GetWorld());
   const LootItem entry = Sees(dropId) ? drops.TryGetItem(_player.Nickname(), dropId, lootItemId) : LootItem::Empty();
   if (entry.isCoins) return ShareGold(drops.TryPickGold(_player.Nickname(), dropId));
-  if (!CanAddItem(_player._inventory, entry)) return Tell(kNoSpaceInInventory);
-  if (!entry.IsEmpty() && drops.TryRemoveItem(dropId, entry)) AddItem(_player._inventory, entry.gameItem);
+  if (!CanAddItem(_player.Inventory(), entry)) return Tell(kNoSpaceInInventory);
+  if (!entry.IsEmpty() && drops.TryRemoveItem(dropId, entry)) _player.ServerAddItem(entry.gameItem);
 }
 
 // Loot identifiers count up, so without this a client could empty bags anywhere in the world by guessing.

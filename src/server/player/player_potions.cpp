@@ -45,7 +45,7 @@ void PlayerPotions::TryUseEther(uint8_t usableItemType) {
 bool PlayerPotions::TryConsume(uint8_t usableItemType, Synced<float>& nextTimeUse) {
   const auto isWanted = [&](const GameItem& item) { return item.UsableItemType().Id == usableItemType; };
   GameItem taken;
-  if (_player.NetworkTime() < nextTimeUse || !TryTakeItem(_player._inventory, isWanted, taken)) return false;
+  if (_player.NetworkTime() < nextTimeUse || !_player.ServerTakeItem(isWanted, taken)) return false;
   nextTimeUse = static_cast<float>(_player.NetworkTime() + BaseConstants::PotionCooldownInSeconds);
   return true;
 }

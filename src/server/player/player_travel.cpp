@@ -38,7 +38,7 @@ void PlayerTravel::CmdWaystoneWarp(WarpPoint warpPoint) {
 void PlayerTravel::CmdTownPortal() {
   const auto isScroll = [](const GameItem& item) { return item.UsableItemType() == UsableItemType::TownPortalScroll; };
   GameItem scroll;
-  if (!CanTravel() || !TryTakeItem(_player._inventory, isScroll, scroll)) return;
+  if (!CanTravel() || !_player.ServerTakeItem(isScroll, scroll)) return;
   WarpHome();
 }
 

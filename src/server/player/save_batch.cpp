@@ -12,17 +12,11 @@ namespace {
 
 void StoreChangedGoods(Character& character, const Player& player, const std::function<void(Goods&)>& change) {
   SyncedList<GameItem> inventory;
-  for (const GameItem& item : player._inventory) inventory.Add(item);
+  for (const GameItem& item : player.Inventory()) inventory.Add(item);
   Goods goods{inventory, player.Coins()};
   change(goods);
   character.Inventory = Select(inventory, StoredItemMapper::ToRow);
   character.Gold = goods.coins;
-}
-
-void ChangeGoods(Player& player, const std::function<void(Goods&)>& change) {
-  Goods goods{player._inventory, player.Coins()};
-  change(goods);
-  player._coins = goods.coins;
 }
 
 }  // namespace
@@ -54,6 +48,12 @@ bool SaveBatch::TryCommit() {
     if (change) ChangeGoods(player, change);
   }
   return true;
+}
+
+void SaveBatch::ChangeGoods(Player& player, const std::function<void(Goods&)>& change) {
+  Goods goods{player._inventory, player.Coins()};
+  change(goods);
+  player._coins = goods.coins;
 }
 
 void SaveBatch::Commit() {

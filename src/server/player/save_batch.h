@@ -42,6 +42,9 @@ class SaveBatch {
     std::function<void(Goods&)> change;
   };
 
+  // The player's own goods, as they were stored.
+  static void ChangeGoods(Player& player, const std::function<void(Goods&)>& change);
+
   WriteBatch _writes;
   std::vector<Entry> _entries;
 };

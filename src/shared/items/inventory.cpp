@@ -62,11 +62,35 @@ bool TryTakeItem(ItemList& list, const ItemPredicate& matches, GameItem& item) {
   return true;
 }
 
-GameItem TakeItemToEquip(ItemList& list, uint8_t index) {
-  if (index >= list.size()) throw std::out_of_range("No item at index " + std::to_string(index));
+GameItem TakeEntry(ItemList& list, int index) {
+  if (!list.HasIndex(index)) throw std::out_of_range("No item at index " + std::to_string(index));
   GameItem item = list[index];
   list.RemoveAt(index);
   return item;
+}
+
+void RemovePortion(ItemList& list, int index, uint8_t amount) {
+  GameItem rest = list[index];
+  if (amount >= rest.amount) return list.RemoveAt(index);
+  rest.amount -= amount;
+  list.Set(index, rest);
+}
+
+void RemoveEntries(ItemList& list, std::vector<uint8_t> indexes) {
+  // Highest first, so that each removal leaves the other indexes as they were.
+  std::ranges::sort(indexes, std::greater{});
+  for (const uint8_t index : indexes) list.RemoveAt(index);
+}
+
+void RemoveEntries(ItemList& list, const ItemPredicate& matches, int count) {
+  for (int index = 0; count > 0 && index < list.Count();) {
+    if (matches(list[index])) {
+      list.RemoveAt(index);
+      --count;
+    } else {
+      ++index;
+    }
+  }
 }
 
 bool ContainsExt(const ItemList& list, const ItemPredicate& matches) { return FindIndex(list, matches).has_value(); }

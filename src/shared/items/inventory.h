@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "platform/net/synced.h"
 #include "shared/items/drop_game_item.h"
@@ -26,8 +27,14 @@ bool CanAddItems(const ItemList& inventory, std::span<const GameItem> items);
 
 // Takes one piece of the first matching entry; `item` is the empty item when none matches.
 bool TryTakeItem(ItemList& list, const ItemPredicate& matches, GameItem& item);
-// Throws for an index outside the list.
-GameItem TakeItemToEquip(ItemList& list, uint8_t index);
+// The whole entry, whatever its amount. Throws for an index outside the list.
+GameItem TakeEntry(ItemList& list, int index);
+// Takes `amount` pieces of the entry, or all of it when it has no more.
+void RemovePortion(ItemList& list, int index, uint8_t amount);
+// The indexes are distinct, and in any order.
+void RemoveEntries(ItemList& list, std::vector<uint8_t> indexes);
+// The first `count` entries that match, whatever their amounts.
+void RemoveEntries(ItemList& list, const ItemPredicate& matches, int count);
 bool ContainsExt(const ItemList& list, const ItemPredicate& matches);
 
 }  // namespace morvane

@@ -4,11 +4,8 @@
 #include "shared/model/collections.h"
 
 namespace morvane {
-namespace {
 
 bool IsOrbOfChance(const GameItem& item) { return item.Name() == ItemConstants::Name::OrbOfChance; }
-
-}  // namespace
 
 bool CanItemBeEnchanted(const GameItem& item) {
   return item.IsWeapon() || item.ItemType() == ItemType::Armor || item.ItemType() == ItemType::Jewelery;
@@ -23,17 +20,6 @@ std::optional<int> FindOrb(const ItemList& inventory, std::string_view name) {
 
 bool HoldsOrbsOfChance(const ItemList& inventory, int count) {
   return count >= 0 && count <= Count(inventory, IsOrbOfChance);
-}
-
-void RemoveOrbsOfChance(ItemList& inventory, int count) {
-  for (int index = 0; count > 0 && index < inventory.Count();) {
-    if (IsOrbOfChance(inventory[index])) {
-      inventory.RemoveAt(index);
-      --count;
-    } else {
-      ++index;
-    }
-  }
 }
 
 }  // namespace morvane

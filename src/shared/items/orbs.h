@@ -25,8 +25,8 @@ bool CanItemBeEnchanted(const GameItem& item);
 // The first entry of that name whose amount is not 0.
 std::optional<int> FindOrb(const ItemList& inventory, std::string_view name);
 
-// Both go by entries, whatever their amount. No inventory holds a negative count.
+bool IsOrbOfChance(const GameItem& item);
+// By entries, whatever their amount. No inventory holds a negative count.
 bool HoldsOrbsOfChance(const ItemList& inventory, int count);
-void RemoveOrbsOfChance(ItemList& inventory, int count);
 
 }  // namespace morvane

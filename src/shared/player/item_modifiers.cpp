@@ -13,7 +13,7 @@ constexpr int32_t kLevelsPerDamagePoint = 20;
 class ActiveOptions {
  public:
   explicit ActiveOptions(const Player& player) {
-    for (const auto& [slot, item] : player._equipment) {
+    for (const auto& [slot, item] : player.Equipment()) {
       if (!item.IsEmpty() && player.CanEquip(item)) _items.push_back(&item);
     }
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "shared/items/inventory.h"
 #include "shared/model/character_map_region.h"
 #include "shared/model/character_skill_type.h"
 #include "shared/player/item_modifiers.h"
@@ -156,6 +157,29 @@ class Player final : public PlayerProtocol {
   void ServerRemoveCoins(uint64_t amount);
   // A pet whose life is spent leaves its slot.
   void ServerTakePetLife();
+
+  // What goes into and out of the inventory. The caller has checked first: that there is room (CanAddItem,
+  // InventoryHaveSlots) and that an index holds an entry.
+  // Joins the first stack with room for it, or takes a slot.
+  void ServerAddItem(const GameItem& item);
+  // Takes a slot of its own, as it is.
+  void ServerAddEntry(const GameItem& item);
+  void ServerReplaceItem(int index, const GameItem& item);
+  // The whole entry, whatever its amount. Throws for an index outside the inventory.
+  GameItem ServerTakeEntry(int index);
+  // `amount` pieces of the entry, or all of it when it holds no more.
+  void ServerRemovePortion(int index, uint8_t amount);
+  // The indexes are distinct, and in any order.
+  void ServerRemoveEntries(std::vector<uint8_t> indexes);
+  // The first `count` entries that match, whatever their amounts.
+  void ServerRemoveEntries(const ItemPredicate& matches, int count);
+  // One piece of the first entry that matches, which `taken` then is; false, with the empty item, when none does.
+  bool ServerTakeItem(const ItemPredicate& matches, GameItem& taken);
+
+  // What the slot holds; the empty item frees it. The caller has checked what may be worn there.
+  void ServerWear(uint8_t slot, const GameItem& item);
+  // What the slot held, which is then free. Throws for a slot that the equipment does not hold.
+  GameItem ServerTakeOff(uint8_t slot);
 
   // What skills do to a player.
   // A normal attack waits its cooldown; a skill adds its casting time.

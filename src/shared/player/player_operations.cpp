@@ -3,6 +3,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "shared/items/equipment.h"
 #include "shared/model/character_equipment_type.h"
 #include "shared/model/numbers.h"
 #include "shared/player/player.h"
@@ -108,7 +109,46 @@ void Player::ServerTakePetLife() {
   GameItem pet = Pet();
   const bool isSpent = pet.petLife < 2;
   --pet.petLife;
-  _equipment.Set(CharacterEquipmentType::Ids::Pet, isSpent ? GameItem::Empty() : pet);
+  ServerWear(CharacterEquipmentType::Ids::Pet, isSpent ? GameItem::Empty() : pet);
+}
+
+void Player::ServerAddItem(const GameItem& item) {
+  if (ServerOnly()) AddItem(_inventory, item);
+}
+
+void Player::ServerAddEntry(const GameItem& item) {
+  if (ServerOnly()) _inventory.Add(item);
+}
+
+void Player::ServerReplaceItem(int index, const GameItem& item) {
+  if (ServerOnly()) _inventory.Set(index, item);
+}
+
+GameItem Player::ServerTakeEntry(int index) { return ServerOnly() ? TakeEntry(_inventory, index) : GameItem::Empty(); }
+
+void Player::ServerRemovePortion(int index, uint8_t amount) {
+  if (ServerOnly()) RemovePortion(_inventory, index, amount);
+}
+
+void Player::ServerRemoveEntries(std::vector<uint8_t> indexes) {
+  if (ServerOnly()) RemoveEntries(_inventory, std::move(indexes));
+}
+
+void Player::ServerRemoveEntries(const ItemPredicate& matches, int count) {
+  if (ServerOnly()) RemoveEntries(_inventory, matches, count);
+}
+
+bool Player::ServerTakeItem(const ItemPredicate& matches, GameItem& taken) {
+  taken = GameItem::Empty();
+  return ServerOnly() && TryTakeItem(_inventory, matches, taken);
+}
+
+void Player::ServerWear(uint8_t slot, const GameItem& item) {
+  if (ServerOnly()) _equipment.Set(slot, item);
+}
+
+GameItem Player::ServerTakeOff(uint8_t slot) {
+  return ServerOnly() ? TakeEquipedItem(_equipment, slot) : GameItem::Empty();
 }
 
 void Player::SetNextAttack(double additionalTime) {

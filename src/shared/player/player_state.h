@@ -42,6 +42,11 @@ class PlayerState : public GameEntity {
   friend class PlayerGuild;
   friend class PlayerOutlaws;
   friend class PlayerAttack;
+  friend class PlayerStorage;
+  // Changes the goods once the batch that holds the change is stored.
+  friend class SaveBatch;
+  // Relays the changes of the storage's coins and the active set to its client's views.
+  friend class Player;
   // A stored character is copied in as it was saved, past the rules by which it got there.
   friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
   // The test that pins the wire gives every member a value of its own, and the tests' fixture puts the state where a
@@ -59,12 +64,15 @@ class PlayerState : public GameEntity {
   // PlayerGuild's, with the guild below.
   Synced<std::string> guildInvitationFrom{*this, Audience::Owner};
 
- public:
+ protected:
+  // Player's: ServerAddCoins and ServerRemoveCoins; and SaveBatch's.
   Synced<uint64_t> _coins{*this, Audience::Owner};
-  Synced<uint64_t> _storageCoins{*this, Audience::Owner};
-  Synced<EquipmentSet> _activeSetNumber{*this};  // 0 until the character is loaded
 
  private:
+  // PlayerStorage's.
+  Synced<uint64_t> _storageCoins{*this, Audience::Owner};
+  // PlayerEquipment's.
+  Synced<EquipmentSet> _activeSetNumber{*this};  // 0 until the character is loaded
   // PlayerGuild's.
   Synced<GameGuild> _guild{*this};
 
@@ -115,16 +123,19 @@ class PlayerState : public GameEntity {
   // PlayerOutlaws'.
   SyncedList<NetId> _outlaws{*this, Audience::Owner};  // recent attackers, who may be struck back
 
- public:
+ protected:
+  // Player's: ServerAddItem, ServerTakeItem and those beside them; and SaveBatch's.
   SyncedList<GameItem> _inventory{*this, Audience::OwnerAndPeer};
-  SyncedList<GameItem> _storage{*this, Audience::Owner};
 
  private:
+  // PlayerStorage's.
+  SyncedList<GameItem> _storage{*this, Audience::Owner};
   // PlayerFriends'; the loader fills the list from the stored character.
   SyncedList<NetId> _friendRequests{*this, Audience::Owner};
   SyncedMap<std::string, GameFriend> _friendsList{*this, Audience::Owner};
 
- public:
+ protected:
+  // Player's: ServerWear and ServerTakeOff.
   SyncedMap<uint8_t, GameItem> _equipment{*this};  // by CharacterEquipmentType
 
  private:
@@ -187,11 +198,11 @@ class PlayerState : public GameEntity {
   uint8_t MainQuestSecondProgress() const { return _mainQuestSecondProgress; }
 
   const auto& Outlaws() const { return _outlaws; }
-  auto& Inventory() { return _inventory; }
-  auto& Storage() { return _storage; }
+  const auto& Inventory() const { return _inventory; }
+  const auto& Storage() const { return _storage; }
   const auto& FriendRequests() const { return _friendRequests; }
   const auto& FriendsList() const { return _friendsList; }
-  auto& Equipment() { return _equipment; }
+  const auto& Equipment() const { return _equipment; }
   const auto& Professions() const { return _professions; }
   const auto& Skills() const { return _skills; }
   const auto& EquipedSetOfSkills() const { return _equipedSetOfSkills; }
@@ -204,6 +215,9 @@ class PlayerState : public GameEntity {
   auto& GuildChanged() { return _guild.Changed; }
   auto& PlayerSpriteNameChanged() { return _playerSpriteName.Changed; }
   auto& FriendsListChanged() { return _friendsList.Callback; }
+  auto& InventoryChanged() { return _inventory.Callback; }
+  auto& StorageChanged() { return _storage.Callback; }
+  auto& EquipmentChanged() { return _equipment.Callback; }
   auto& TradeOfferItemsChanged() { return _tradeOfferItems.Callback; }
   auto& TradeChatMessagesChanged() { return _tradeChatMessages.Callback; }
   auto& ProfessionsChanged() { return _professions.Callback; }

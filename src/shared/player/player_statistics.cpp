@@ -19,7 +19,7 @@ constexpr float kBaseCriticalRate = 10, kBaseCriticalDamage = 1.2f;
 
 float Percent(int32_t value) { return static_cast<float>(value) / 100; }
 
-bool WearsFullSet(const Player& player, ArmorSubType weight) { return IsEquipmentFullSet(player._equipment, weight); }
+bool WearsFullSet(const Player& player, ArmorSubType weight) { return IsEquipmentFullSet(player.Equipment(), weight); }
 
 bool WearsAnyFullSet(const Player& player) {
   return std::ranges::any_of(ArmorSubType::GetAll(), [&](ArmorSubType weight) { return WearsFullSet(player, weight); });

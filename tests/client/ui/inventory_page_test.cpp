@@ -89,9 +89,9 @@ TEST(InventoryPage, TabsFilterTheBagWhichFollowsEveryChange) {
     EXPECT_EQ(Names(game), names) << tab;
   }
 
-  auto& inventory = game.OnServer().Inventory();
-  inventory.Set(0, TestItem("Potion", 4));
-  while (inventory.Count() < 65) inventory.Add(TestItem("Hatchet"));
+  Player& player = game.OnServer();
+  player.ServerReplaceItem(0, TestItem("Potion", 4));
+  while (player.Inventory().Count() < 65) player.ServerAddEntry(TestItem("Hatchet"));
   game.server.Settle();
   EXPECT_THAT(game.screen.Rows("items"), ElementsAre(ElementsAre("Potion", "amount: 4")));
   game.Click("allItemsTab");
@@ -114,7 +114,7 @@ TEST(InventoryPage, OnlyTheItemLastAskedAboutIsDestroyed) {
   EXPECT_THAT(Names(game), ElementsAre("Feather", "Hatchet", "Ring"));
 
   askToDestroy("1");
-  game.OnServer().Inventory().RemoveAt(0);
+  game.OnServer().ServerTakeEntry(0);
   game.server.Settle();
   EXPECT_FALSE(game.screen.IsShown("destroyConfirm") || game.screen.IsShown("blocker"));
   EXPECT_THAT(Names(game), ElementsAre("Hatchet", "Ring"));

@@ -93,10 +93,10 @@ TEST_F(SkillButtons, ShortOfManaThePreferredOrElseTheStrongestEtherIsDrunkFirst)
     TestState::Mana(self) = -1000;
     return Press(Skill::Berserker);
   };
-  self._inventory.Clear();
+  TestState::Inventory(self).Clear();
   EXPECT_THAT(pressDry(), IsEmpty());
-  self._inventory.Add(TestItem("Ether"));
-  self._inventory.Add(TestItem("Hi-Ether"));
+  self.ServerAddEntry(TestItem("Ether"));
+  self.ServerAddEntry(TestItem("Hi-Ether"));
   EXPECT_THAT(pressDry(), ElementsAre("Hi-Ether", "aid Ann"));
   ann.Own().ClientSetDefaultPotion(TestItem("Ether"));
   EXPECT_THAT(pressDry(), ElementsAre("Ether", "aid Ann"));

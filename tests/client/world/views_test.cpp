@@ -59,15 +59,15 @@ TEST_F(Views, AnotherPlayersDollFollowsLookSetStatisticsWingsAndDeath) {
 
   GameItem axe = TestItem("Battle Axe");
   axe.rarity = RarityType::Ids::Legendary;
-  bob._equipment.Set(CharacterEquipmentType::Ids::SubWeapon, axe);
-  bob._activeSetNumber = EquipmentSet::Two;
+  bob.ServerWear(CharacterEquipmentType::Ids::SubWeapon, axe);
+  TestState::ActiveSet(bob) = EquipmentSet::Two;
   EXPECT_THAT(BobsLayers(), ElementsAre(body));
   TestState::Attribute(bob, Stat::Strength) = 500;
   TestState::Attribute(bob, Stat::Agility) = 500;
   EXPECT_THAT(BobsLayers(), ElementsAre("Paperdolls/Battle Axe", body));
   EXPECT_EQ(DrawnAt(4).front().outline, RarityType::Legendary.GetRarityColor());
 
-  bob._equipment.Set(CharacterEquipmentType::Ids::Wings, TestItem("Angel Wings"));
+  bob.ServerWear(CharacterEquipmentType::Ids::Wings, TestItem("Angel Wings"));
   EXPECT_EQ(BobsLayers().back(), "Sprites/Wings/Angel Wings/top");
   EXPECT_NEAR(DrawnAt(4).back().position.y, 0.3f, 0.051f);
   bob.ServerSetStatus(Status::DEAD);
@@ -360,7 +360,7 @@ TEST_F(Views, LootIsFaintWhileItIsAnothersAndAClickOnItIsPassedOn) {
 }
 
 TEST_F(Views, APetAndANetworkedProjectileAreDrawn) {
-  bob._equipment.Set(CharacterEquipmentType::Ids::Pet, TestItem("Winging"));
+  bob.ServerWear(CharacterEquipmentType::Ids::Pet, TestItem("Winging"));
   server.Run(2);
   EXPECT_THAT(ann.screen.WorldSprites(), Contains("Sprites/Pets/Winging/idle"));
 

@@ -38,8 +38,8 @@ struct Ledger {
 
 Ledger Held(const Player& player) {
   Ledger ledger;
-  for (const GameItem& item : player._inventory) ledger.Add(item);
-  for (const GameItem& item : player._storage) ledger.Add(item);
+  for (const GameItem& item : player.Inventory()) ledger.Add(item);
+  for (const GameItem& item : player.Storage()) ledger.Add(item);
   return ledger.Coins(player.Coins() + player.StorageCoins());
 }
 

@@ -13,8 +13,8 @@ const std::string kChance = "Orb of Chance", kBlessing = "Orb of Blessing", kDiv
 class WorkshopTest : public EconomyTest {
  protected:
   void Give(TestClient& client, const std::vector<GameItem>& items) {
-    client.OnServer().Inventory().Clear();
-    for (const GameItem& item : items) client.OnServer().Inventory().Add(item);
+    TestState::Inventory(client.OnServer()).Clear();
+    for (const GameItem& item : items) client.OnServer().ServerAddEntry(item);
   }
   Random& Dice() { return _server.GetWorld().GetRandom(); }
 };

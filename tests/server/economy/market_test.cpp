@@ -106,7 +106,7 @@ TEST_F(MarketTest, APurchaseIsRefusedWithItsReason) {
   _bob.Local().CmdBuyMarketItem(soldElsewhere);
   _bob.Local().CmdBuyMarketItem(StoreListing("Ann", _bow, 101));
   _server.Settle();
-  for (const GameItem& item : FilledUp()) _bob.OnServer().Inventory().Add(item);
+  for (const GameItem& item : FilledUp()) _bob.OnServer().ServerAddEntry(item);
   _bob.Local().CmdBuyMarketItem(StoreListing("Ann", _bow, 1));
   _server.Settle();
 

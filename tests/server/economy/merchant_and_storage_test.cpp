@@ -1,5 +1,6 @@
 #include "server/economy/economy_test.h"
 #include "shared/items/merchant_prices_provider.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -89,8 +90,8 @@ TEST_F(StorageTest, WholeEntriesMoveWithoutStackingAndAreSaved) {
 TEST_F(StorageTest, KeepsItsLimitsAndItsReach) {
   TestClient& ann = JoinAt(NpcType::Storage1, {.coins = 10, .inventory = FilledUp()});
   Player& player = ann.OnServer();
-  player._storageCoins = Player::kMaxCoins - 5;
-  for (int i = 1; i < BaseConstants::StorageSlots; ++i) player.Storage().Add(TestItem("Ether"));
+  TestState::StorageCoins(player) = Player::kMaxCoins - 5;
+  for (int i = 1; i < BaseConstants::StorageSlots; ++i) TestState::Storage(player).Add(TestItem("Ether"));
 
   ann.Local().CmdWithdrawItemToStorage(0);
   ann.Local().CmdTransferItemToStorage(0);

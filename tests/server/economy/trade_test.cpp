@@ -1,5 +1,6 @@
 #include "server/economy/economy_test.h"
 #include "shared/network/notice_messages.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(TradeTest, AnyChangeWithdrawsThePartnersAcceptance) {
   ComposeOffers();
   const std::function<void()> changes[] = {
       [&] { _ann.Local().CmdSetTradeCoins(1); }, [&] { _ann.Local().CmdRemoveTradeOfferItem(2); },
-      [&] { _ann.Local().CmdAddTradeOfferItem(1); }, [&] { _ann.OnServer().Inventory().RemoveAt(0); }};
+      [&] { _ann.Local().CmdAddTradeOfferItem(1); }, [&] { _ann.OnServer().ServerTakeEntry(0); }};
   for (const auto& change : changes) {
     Accept(_bob);
     change();
@@ -95,14 +96,14 @@ TEST_F(TradeTest, ItEndsWhenCoinsOrRoomAreLacking) {
   Accept(_bob);
   ExpectEnded(100);
 
-  _bob.OnServer()._coins = Player::kMaxCoins - 24;
+  TestState::Coins(_bob.OnServer()) = Player::kMaxCoins - 24;
   ComposeOffers();
   Accept(_ann);
   Accept(_bob);
   ExpectEnded(100);
 
-  _bob.OnServer()._coins = 5;
-  while (_bob.OnServer().InventoryHaveSlots(2)) _bob.OnServer().Inventory().Add(TestItem("Mace"));
+  TestState::Coins(_bob.OnServer()) = 5;
+  while (_bob.OnServer().InventoryHaveSlots(2)) _bob.OnServer().ServerAddEntry(TestItem("Mace"));
   const auto& told = _bob.Collect<GameCommunicateMessage>();
   ComposeOffers();
   Accept(_bob);

@@ -183,7 +183,7 @@ TEST_F(ChaosCastle, TheChestServesOnlyThoseWhoAreStillInsideAndHaveRoom) {
   Take(bob, 0);
   EXPECT_EQ(bob.player.Coins(), 0u);
 
-  while (ann.player.InventoryHaveSlots(1)) ann.player.Inventory().Add(TestItem("Orb of Blessing"));
+  while (ann.player.InventoryHaveSlots(1)) ann.player.ServerAddEntry(TestItem("Orb of Blessing"));
   const size_t rewards = AskChest(ann)->size();
   Take(ann, 1);
   EXPECT_EQ(AskChest(ann)->size(), rewards);

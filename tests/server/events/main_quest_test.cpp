@@ -112,7 +112,7 @@ TEST_F(MainQuest, GivesTheOrbOnlyToOneWhoHasNone) {
   Accept();
   ASSERT_EQ(hero->Inventory().Count(), 1);
   EXPECT_EQ(hero->Inventory()[0].Name(), "Orb of Divine (Quest item)");
-  hero->Inventory().Clear();
+  TestState::Inventory(*hero).Clear();
   Accept();
   EXPECT_EQ(hero->Inventory().Count(), 1);
 }

@@ -22,7 +22,7 @@ class Belongings : public PlayerTest {
   }
 
   static void Fill(Player& player, int entries) {
-    while (player.Inventory().Count() < entries) player.Inventory().Add(TestItem("Feather"));
+    while (player.Inventory().Count() < entries) player.ServerAddEntry(TestItem("Feather"));
   }
 
   // A chest with a feather, and the coins if there are any.
@@ -151,8 +151,8 @@ TEST_F(Belongings, CoinsAreSharedWithTheLivingPartyNearby) {
   party.members->insert(party.members->end(), {"Far", "Offline"});
   TestState::Party(player) = party;
   const auto pick = [&](int32_t coins) {
-    player._coins = 0;
-    bob._coins = 0;
+    TestState::Coins(player) = 0;
+    TestState::Coins(bob) = 0;
     Send(&Player::CmdPickUpAll, LayChest({1, 0}, coins).lootId);
     return std::vector{player.Coins(), bob.Coins(), far.Coins()};
   };
@@ -162,7 +162,7 @@ TEST_F(Belongings, CoinsAreSharedWithTheLivingPartyNearby) {
   Kill(player);
   EXPECT_THAT(pick(21), ElementsAre(21, 0, 0)) << "nobody qualifies";
 
-  player._coins = Player::kMaxCoins - 4;
+  TestState::Coins(player) = Player::kMaxCoins - 4;
   player.ServerAddGold(5);
   player.ServerAddGold(4);
   EXPECT_EQ(player.Coins(), Player::kMaxCoins);

@@ -1,4 +1,5 @@
 #include "support/player_test.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -36,10 +37,10 @@ TEST_F(HostileCommands, EveryCommandIsServedAndNoneFailsOrMakesCoinsBesideAnyTow
       SCOPED_TRACE(command->Name());
       ASSERT_TRUE(command->IsServed());
       player.Teleport(server.PositionOf(npc));
-      player._coins = kCoins;
-      player._storageCoins = 0;
-      player._inventory.Clear();
-      for (const char* name : {"Spear", "Potion", "Orb of Divine"}) player._inventory.Add(TestItem(name));
+      TestState::Coins(player) = kCoins;
+      TestState::StorageCoins(player) = 0;
+      TestState::Inventory(player).Clear();
+      for (const char* name : {"Spear", "Potion", "Orb of Divine"}) player.ServerAddEntry(TestItem(name));
       Pester(*command, chance);
       if (command == &player.CmdSellItemToMerchant) continue;
       EXPECT_LE(player.Coins(), kCoins);

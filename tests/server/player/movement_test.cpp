@@ -21,9 +21,9 @@ TEST_F(Movement, SpeedFollowsBootsWingsHitsAndSlowDownButNotTheLengthOfTheInput)
   Player& player = Join({.equipment = {{Slots::Boots, TestItem("Leather Boots", 1, 4)}}});
   Send(&Player::CmdHandleInput, {500, 0});
   EXPECT_NEAR(MeasureSpeed(player), 3.9, 0.01);
-  player._equipment.Set(Slots::Ids::Boots, TestItem("Leather Boots", 1, 5));
+  player.ServerWear(Slots::Ids::Boots, TestItem("Leather Boots", 1, 5));
   EXPECT_NEAR(MeasureSpeed(player), 4.4, 0.01);
-  player._equipment.Set(Slots::Ids::Wings, TestItem("Angel Wings"));
+  player.ServerWear(Slots::Ids::Wings, TestItem("Angel Wings"));
   EXPECT_NEAR(MeasureSpeed(player), 4.9, 0.01);
   player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, HitKind::Blow);
   EXPECT_NEAR(MeasureSpeed(player), 3.9, 0.01);

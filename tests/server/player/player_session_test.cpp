@@ -21,8 +21,8 @@ void MarkPlayed(Character& character, int hp) {
 }
 
 void PutFirstItemInStorage(Player& player) {
-  player._storage.Add(player._inventory[0]);
-  player._inventory.RemoveAt(0);
+  TestState::Storage(player).Add(player.Inventory()[0]);
+  player.ServerTakeEntry(0);
   player._storageRequiredSave = true;
 }
 
@@ -47,10 +47,10 @@ TEST_F(Session, EverythingKeptComesBackAfterALogout) {
   TestClient& client = _server.Join({.level = 12, .inventory = {ring, TestItem("Potion", 40)}});
   Player& player = client.OnServer();
   player.Teleport(kAway);
-  player._coins = 5'000'000'000;
-  player._storageCoins = 77;
+  TestState::Coins(player) = 5'000'000'000;
+  TestState::StorageCoins(player) = 77;
   PutFirstItemInStorage(player);
-  player._equipment.Set(CharacterEquipmentType::Ids::LeftRing, ring);
+  player.ServerWear(CharacterEquipmentType::Ids::LeftRing, ring);
   TestState::Professions(player).Set(WeaponType::Ids::Axe, {0, 3, 300, 2});
   TestState::Skills(player).Set(CharacterSkillType::Ids::RiseMorale,
                                 {4, CharacterSkillType::Ids::RiseMorale, 1, 0, 100});
@@ -177,7 +177,7 @@ TEST_F(Session, AFailingStepOfLeavingSkipsNeitherTheSaveNorTheOthers) {
   int laterSteps = 0;
   session.Leaving.Connect([] { throw std::runtime_error("a step failed"); });
   session.Leaving.Connect([&] { ++laterSteps; });
-  client.OnServer()._coins = 42;
+  TestState::Coins(client.OnServer()) = 42;
   LogCapture log;
   client.Logout();
   EXPECT_EQ(laterSteps, 1);
@@ -243,7 +243,7 @@ TEST_F(Session, ALostConnectionsPlayerLeavesEvenWhenItsAccountCannotBeLoggedOut)
 TEST_F(Session, AQuitSavesEveryPlayerOnceEvenWhenAnotherSaveFails) {
   PutFirstItemInStorage(JoinWithASword().OnServer());
   Player& kicked = _server.Join({.name = "Kicked"}).OnServer();
-  kicked._coins = 5;
+  TestState::Coins(kicked) = 5;
   Player::OnlinePlayers().Remove(kicked);
   const int version = _server.Stored("Kicked").Version;
   LogCapture log;
@@ -265,9 +265,9 @@ TEST_F(Session, AQuitThatCannotStoreEveryoneFails) {
 
 TEST_F(Session, ACrashLosesOnlyWhatCameAfterTheLastSave) {
   Player& player = _server.Join().OnServer();
-  player._coins = 1;
+  TestState::Coins(player) = 1;
   player.Get<PlayerSession>().ServerSave();
-  player._coins = 2;
+  TestState::Coins(player) = 2;
   _server.Crash();
   EXPECT_EQ(_server.Rejoin("Hero").Local().Coins(), 1u);
 }
@@ -287,7 +287,7 @@ TEST_F(Session, ABatchChangesGoodsOnlyOnceEverythingIsStored) {
     });
     return batch.TryCommit();
   };
-  const auto live = [&] { return std::tuple(seller._inventory.size(), buyer._inventory.size(), buyer.Coins()); };
+  const auto live = [&] { return std::tuple(seller.Inventory().size(), buyer.Inventory().size(), buyer.Coins()); };
   const auto stored = [&] {
     return std::tuple(_server.Stored("Hero").Inventory.size(), _server.Stored("Buyer").Inventory.size(),
                       _server.Stored("Buyer").Gold);

@@ -66,8 +66,8 @@ TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePar
   TestClient& bob = server.Join({.name = "Bob", .position = {1, 0}});
   TestClient& cid = server.Join({.name = "Cid", .position = {0, 1}});
   Player& annOnServer = ann.OnServer();
-  annOnServer.Storage().Add(stored);
-  annOnServer._storageCoins = kStorageCoins;
+  TestState::Storage(annOnServer).Add(stored);
+  TestState::StorageCoins(annOnServer) = kStorageCoins;
   TestState::FriendsList(annOnServer).Set(secretFriend.name, secretFriend);
 
   ann.Local().CmdSendTradeInvitation("Bob");
@@ -85,7 +85,7 @@ TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePar
 
   ann.Local().CmdStopTrading();
   bob.AwaitOrSettle([&] { return !annAsSeenBy(bob).IsTrading(); });
-  annOnServer.Inventory().Add(Marked("Ring", {Option::ExperienceOption, Option::DefenseSuccesRateOption}));
+  annOnServer.ServerAddEntry(Marked("Ring", {Option::ExperienceOption, Option::DefenseSuccesRateOption}));
   ann.AwaitOrSettle([&] { return ann.Local().Inventory().Count() == 3; });
   EXPECT_EQ(annAsSeenBy(bob).Inventory().Count(), 2) << "a former partner is told no more";
 

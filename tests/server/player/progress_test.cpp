@@ -54,11 +54,11 @@ TEST_F(Progress, ProfessionsShareATwentiethByTheWeaponsWorn) {
       {{}, {}, 0, 0},
   };
   Player& player = Join();
-  player._activeSetNumber = EquipmentSet::Two;
+  TestState::ActiveSet(player) = EquipmentSet::Two;
   const auto earned = [&](uint8_t weapon) { return player.Professions().At(weapon).experience; };
   for (const auto& row : cases) {
-    player._equipment.Set(Slots::Ids::SubWeapon, row.active);
-    player._equipment.Set(Slots::Ids::Weapon, row.other);
+    player.ServerWear(Slots::Ids::SubWeapon, row.active);
+    player.ServerWear(Slots::Ids::Weapon, row.other);
     const int64_t sword = earned(kSword), axe = earned(kAxe);
     player.ServerAddExperience(200);
     EXPECT_EQ(std::pair(earned(kSword) - sword, earned(kAxe) - axe), std::pair(row.sword, row.axe));
@@ -83,7 +83,7 @@ TEST_F(Progress, AStatisticResetIsPaidForAtTheManagerAndDropsWhatCanNoLongerBeWo
   Player& player = JoinAtResetManager(51, 5100 + 3059);
   GameItem sword = TestItem("Short Sword");
   sword.SetOptions({{EquipmentOptionType::CriticalRateOption}});
-  player._equipment.Set(Slots::Ids::Weapon, sword);
+  player.ServerWear(Slots::Ids::Weapon, sword);
   ASSERT_EQ(player.CriticalRateOptionModifier(), 10);
 
   Send(&Player::CmdResetStats, Stat::Strength, ResetAmount::Ten);

@@ -45,17 +45,17 @@ TEST_F(Statistics, AWeaponTooHeavyFightsLikeBareHandsButKeepsItsClassRates) {
 TEST_F(Statistics, TheOffHandAddsAShareAndOnlyTheFirstSetsShieldAddsItsRate) {
   Player& player = Join();
   const float damage = player.DamageMax(), rate = player.DefenceRate();
-  player._equipment.Set(Slots::Ids::OffHand, TestItem("Short Sword"));
+  player.ServerWear(Slots::Ids::OffHand, TestItem("Short Sword"));
   EXPECT_FLOAT_EQ(player.DamageMax(), damage + 0.3f * 7);
-  player._equipment.Set(Slots::Ids::OffHand, TestItem("Small Axe"));
+  player.ServerWear(Slots::Ids::OffHand, TestItem("Small Axe"));
   EXPECT_FLOAT_EQ(player.DamageMax(), damage + 0.1f * 6);
 
   const GameItem shield = TestItem("Small Round Shield");
-  player._equipment.Set(Slots::Ids::SubOffHand, shield);
-  player._equipment.Set(Slots::Ids::SubWeapon, player.Weapon());
-  player._activeSetNumber = EquipmentSet::Two;
+  player.ServerWear(Slots::Ids::SubOffHand, shield);
+  player.ServerWear(Slots::Ids::SubWeapon, player.Weapon());
+  TestState::ActiveSet(player) = EquipmentSet::Two;
   EXPECT_FLOAT_EQ(player.DefenceRate(), rate);
-  player._equipment.Set(Slots::Ids::OffHand, shield);
+  player.ServerWear(Slots::Ids::OffHand, shield);
   EXPECT_FLOAT_EQ(player.DefenceRate(), rate + shield.DefenseRate());
 }
 
@@ -69,7 +69,7 @@ TEST_F(Statistics, SetBonusesNeedAllFivePiecesOfOneWeight) {
   TestState::Attribute(player, Stat::Agility) = 40;
   TestState::PassivesInForce(player).Set(Skills::ArmorSetBonusIncrease, 7.9f);
   EXPECT_FLOAT_EQ(player.Defense(), 10 + 41);
-  player._equipment.Set(Slots::Ids::Boots, TestItem("Bronze Boots"));
+  player.ServerWear(Slots::Ids::Boots, TestItem("Bronze Boots"));
   EXPECT_FLOAT_EQ(player.Defense(), (10 + 41) * 1.1f + 7);
 }
 
@@ -80,7 +80,7 @@ TEST_F(Statistics, OptionsCountOnceForEachUsableItemOnBothSides) {
   GameItem tooHeavy = TestItem("Bronze Armor");
   tooHeavy.SetOptions(ring.equipmentOptions);
   Player& player = Join({.level = 59, .equipment = {{Slots::LeftRing, ring}, {Slots::Armor, tooHeavy}}});
-  player._equipment.Set(Slots::Ids::RightRing, ring);
+  player.ServerWear(Slots::Ids::RightRing, ring);
   server.Settle();
   for (const Player* side : {&player, &Local()}) {
     EXPECT_EQ(side->MaxHp(), 244) << "226 x 1.08";

@@ -103,7 +103,7 @@ TEST(PassiveSkills, EachChangesWhatItPromises) {
   for (const auto& [skill, first, measure, change, worn] : kCases) {
     SCOPED_TRACE(skill.Name);
     SkillArena arena(ModelOf(skill).WeaponType());
-    for (const auto& [slot, item] : worn) arena.caster._equipment.Set(slot.Id, TestItem(item));
+    for (const auto& [slot, item] : worn) arena.caster.ServerWear(slot.Id, TestItem(item));
     SkillArena::Teach(arena.caster, skill, 0);
     EXPECT_TRUE(arena.caster.ActivePassiveSkills().empty());
     const float before = measure(arena);
@@ -125,7 +125,7 @@ TEST(PassiveSkills, ComeWithTheUsableWeaponsOfBothSets) {
     caster.ServerStatsChanged();
     return caster.ActivePassiveSkills().Keys();
   };
-  caster._equipment.Set(Slot::Ids::SubWeapon, TestItem(BattleAxe));
+  caster.ServerWear(Slot::Ids::SubWeapon, TestItem(BattleAxe));
 
   EXPECT_EQ(activeWith(600), (std::vector{Skill::Ids::DualWieldPower, Skill::Ids::AbsorbLife}));
   EXPECT_EQ(activeWith(50), std::vector{Skill::Ids::DualWieldPower});

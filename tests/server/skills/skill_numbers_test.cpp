@@ -74,7 +74,7 @@ TEST(SkillDamage, ArmourLeavesATenthOfTheCastersLevel) {
 TEST(SkillTooltips, ReadAsTheyShould) {
   TestServer server;
   Player& player = server.Join().OnServer();
-  player._equipment.Set(CharacterEquipmentType::Ids::Weapon, GameItem::Empty());
+  player.ServerWear(CharacterEquipmentType::Ids::Weapon, GameItem::Empty());
   TestState::Attribute(player, Stat::Agility) = 0;  // an attack interval of 1.5 seconds
 
   struct Case {

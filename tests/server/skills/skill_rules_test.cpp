@@ -232,7 +232,7 @@ TEST(SkillRules, PartySkillsReachOnlyMembersWhoAreNear) {
   ASSERT_TRUE(arena.Use(Skill::PartyHealing, 1, &arena.caster, 1));
   EXPECT_EQ(each([](const Player& member) { return member.Hp() > 1; }), "-xx-");
 
-  arena.caster._equipment.Set(CharacterEquipmentType::Ids::Weapon, TestItem("Spear"));
+  arena.caster.ServerWear(CharacterEquipmentType::Ids::Weapon, TestItem("Spear"));
   ASSERT_TRUE(arena.Use(Skill::Wrath, 1, nullptr));
   EXPECT_EQ(each([](const Player& member) { return member.buffs.Contains(BuffType::Wrath); }), "-xxx");
 }

@@ -32,7 +32,7 @@ TEST(SkillUse, ARefusalChangesNothing) {
        [](SkillArena& a) {
          a.AddWall({0.7f, 0}, {0.2f, 2});
        }},
-      {"other weapon", [](SkillArena& a) { a.caster._equipment.Set(0, TestItem("Spear")); }},
+      {"other weapon", [](SkillArena& a) { a.caster.ServerWear(0, TestItem("Spear")); }},
       {"too weak for the weapon", [](SkillArena& a) { TestState::Attribute(a.caster, Stat::Strength) = 1; }},
   };
   for (const auto& [name, prepare] : obstacles) {
@@ -124,14 +124,14 @@ TEST(SkillUse, AWarpDuringTheCastLeavesNoDashAcrossTheWorld) {
 
 TEST(SkillUse, ACrossbowIsABow) {
   SkillArena arena(WeaponType::Bow);
-  arena.caster._equipment.Set(CharacterEquipmentType::Ids::Weapon, TestItem(ItemConstants::Name::Crossbow));
+  arena.caster.ServerWear(CharacterEquipmentType::Ids::Weapon, TestItem(ItemConstants::Name::Crossbow));
   ASSERT_TRUE(arena.Use(Skill::AimedArrow, 1, &arena.Post('E'), 1));
   EXPECT_EQ(arena.Struck(), "E");
 }
 
 TEST(SkillUse, OnlyDamageSkillsWearOutAFightingPet) {
   SkillArena arena(WeaponType::Sword);
-  arena.caster._equipment.Set(CharacterEquipmentType::Ids::Pet, TestItem(ItemConstants::Name::Strengthening));
+  arena.caster.ServerWear(CharacterEquipmentType::Ids::Pet, TestItem(ItemConstants::Name::Strengthening));
   const int life = arena.caster.Pet().petLife;
   ASSERT_TRUE(arena.Use(Skill::Taunt, 1, nullptr));
   ASSERT_TRUE(arena.Use(Skill::SpinningSlash, 1, nullptr));

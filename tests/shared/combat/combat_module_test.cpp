@@ -42,7 +42,7 @@ class Fighter : public GameEntity {
 class Combat : public Battlefield {
  protected:
   Combat() {
-    ann._activeSetNumber = EquipmentSet::One;
+    TestState::ActiveSet(ann) = EquipmentSet::One;
     TestState::Attribute(ann, Stat::Strength) = 90;
   }
 
@@ -98,9 +98,9 @@ TEST_F(Combat, DamageIsScaledThenDefendedThenCriticalThenRaisedToTheLeast) {
 TEST_F(Combat, APlayerHalvesItsDefenceAndIsShelteredByOptionsBuffPetAndWings) {
   GameItem ring = MapByName("Ring");
   ring.SetOptions({{EquipmentOptionType::DecreaseIncomingDamageOption, EquipmentOptionType::ReflectDamageOption}});
-  ann._equipment.Set(Slots::LeftRing, ring);
-  ann._equipment.Set(Slots::Pet, MapByName("Safeguard"));
-  ann._equipment.Set(Slots::Wings, MapByName("Angel Wings"));
+  ann.ServerWear(Slots::LeftRing, ring);
+  ann.ServerWear(Slots::Pet, MapByName("Safeguard"));
+  ann.ServerWear(Slots::Wings, MapByName("Angel Wings"));
   ann.AddBuff({.buffType = BuffType::Bloodseeker, .duration = 60, .value = 50});
   ann.AddBuff({.buffType = BuffType::Protect, .duration = 60, .value = 200 - static_cast<int>(ann.Defense())});
   foe.damage = 1100;
@@ -120,7 +120,7 @@ TEST_F(Combat, OnlyTheActiveShieldAbsorbsAndBlocksAndOnlyAFreeHandParries) {
   for (const uint8_t skill : {Skills::ProtectionShield, Skills::ShieldBlock, Skills::DualWieldPower}) {
     TestState::PassivesInForce(ann).Set(skill, 20);
   }
-  ann._equipment.Set(Slots::OffHand, MapByName("Small Round Shield"));
+  ann.ServerWear(Slots::OffHand, MapByName("Small Round Shield"));
   const float absorbed = 10.0f * ann.Offhand().DefenseRate();
   const auto defend = [&](float damage, std::initializer_list<double> draws) {
     CombatModule::NormalDamage hit{damage, DamageType::Crit};
@@ -133,13 +133,13 @@ TEST_F(Combat, OnlyTheActiveShieldAbsorbsAndBlocksAndOnlyAFreeHandParries) {
   EXPECT_EQ(defend(100, {19, 20}), std::pair(100 - absorbed, DamageType::Crit));
   EXPECT_EQ(defend(absorbed, {19, 20}), std::pair(0.0f, DamageType::Absorbed));
   EXPECT_EQ(defend(absorbed, {19, 19}), std::pair(0.0f, DamageType::Blocked));
-  ann._activeSetNumber = EquipmentSet::Two;
+  TestState::ActiveSet(ann) = EquipmentSet::Two;
   EXPECT_EQ(defend(100, {19}), std::pair(0.0f, DamageType::Parry));
 }
 
 TEST_F(Combat, DoubleDamageLifeTheftAndPetWearFollowOnlyATrueBlow) {
   TestState::PassivesInForce(ann).Set(Skills::IncreaseDoubleDamageRate, 51);
-  ann._equipment.Set(Slots::Pet, MapByName("Winging"));
+  ann.ServerWear(Slots::Pet, MapByName("Winging"));
   ann.AddBuff({.buffType = BuffType::Bloodseeker, .duration = 60});
   CombatModule::DamageTarget(ann, &foe, 0, 1, HitKind::Passive);
   Run(1);

@@ -66,8 +66,8 @@ TEST(Inventory, TakingLeavesTheRestOfAStack) {
   EXPECT_FALSE(TryTakeItem(list, &GameItem::IsPotionOrEther, taken));
   EXPECT_TRUE(taken.IsEmpty());
 
-  EXPECT_THROW(TakeItemToEquip(list, 1), std::out_of_range);
-  EXPECT_EQ(TakeItemToEquip(list, 0).Name(), "Mace");
+  EXPECT_THROW(TakeEntry(list, 1), std::out_of_range);
+  EXPECT_EQ(TakeEntry(list, 0).Name(), "Mace");
   EXPECT_EQ(list.size(), 0u);
 }
 

@@ -283,7 +283,7 @@ TEST_F(MonsterTest, KilledByItsOwnReflectedBlowItStillRespawns) {
   auto& player = AddPlayer({2, 0}, 30);
   auto ring = GameItemMapper::MapByName("Ring");
   ring.SetOptions(std::vector{EquipmentOptionType::ReflectDamageOption});
-  player._equipment.Set(CharacterEquipmentType::Ids::LeftRing, ring);
+  player.ServerWear(CharacterEquipmentType::Ids::LeftRing, ring);
   Hit(monster, player, 999);
   ASSERT_TRUE(Becomes(monster, State::DEAD, 2));
   EXPECT_TRUE(RunUntil([&] { return monster.Hp() == 1000; }));

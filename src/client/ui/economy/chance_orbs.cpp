@@ -25,7 +25,7 @@ void ChanceOrbs::TakeAllBack() {
 void ChanceOrbs::AddOrbOfSuccess() {
   const Player* player = Player::LocalPlayer(GetWorld());
   if (!player) return;
-  const int held = Sum(player->_inventory, [](const GameItem& item) {
+  const int held = Sum(player->Inventory(), [](const GameItem& item) {
     return item.Name() == ItemConstants::Name::OrbOfChance ? item.amount : 0;
   });
   if (held == 0) _chanceText.Write("You don't have any Orb of Chance");

@@ -55,7 +55,7 @@ CraftingUIController::CraftingUIController()
   _inventory.Clicked.Connect(
       *this, [this](uint8_t position) { _itemInfo.ShowForEnchantInventoryItemInfo(_player->Inventory()[position]); });
   _inventory.ActionClicked.Connect(*this, &CraftingUIController::SelectItemClickEvent);
-  _player->Inventory().Callback.Connect(*this, &CraftingUIController::OnInventoryChanged);
+  _player->InventoryChanged().Connect(*this, &CraftingUIController::OnInventoryChanged);
 }
 
 void CraftingUIController::Open() {

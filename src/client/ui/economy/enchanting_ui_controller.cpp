@@ -37,7 +37,7 @@ EnchantingUIController::EnchantingUIController() : BlockingWindow("economy/encha
 void EnchantingUIController::Open(Player& player) {
   if (!_player) {
     _player = player;
-    player.Inventory().Callback.Connect(*this, &EnchantingUIController::Inventory_Callback);
+    player.InventoryChanged().Connect(*this, &EnchantingUIController::Inventory_Callback);
   }
   _enchantingPage.Hide();
   _talkPage.Hide();

@@ -51,7 +51,7 @@ MarketSellPageUIController::MarketSellPageUIController(const Widget& page, const
     : MarketPage(page, window, player), _details(Add<MarketSellItemDetailsUIController>(window)) {
   // The page lists what the lit chips say from the start, also when they were chosen on another page.
   _filter = &filter.Result();
-  player.Inventory().Callback.Connect(*this, &MarketSellPageUIController::OnInventoryChanged);
+  player.InventoryChanged().Connect(*this, &MarketSellPageUIController::OnInventoryChanged);
   filter.FilterChangedEvent.Connect(*this, [this](const MarketFilterResult& result) {
     if (!IsShown()) return;
     _filter = &result;

@@ -40,7 +40,7 @@ MerchantUIController::MerchantUIController()
     : BlockingWindow("economy/merchant", BlockSource::Merchant),
       _player(GetPlayer()),
       _message(*this, Find("message"), kMessageSeconds) {
-  _player->Inventory().Callback.Connect(*this, &MerchantUIController::Inventory_Callback);
+  _player->InventoryChanged().Connect(*this, &MerchantUIController::Inventory_Callback);
   _player->CoinsChangedCallback.Connect(*this, [this](uint64_t coins) { _coins.SetText(std::to_string(coins)); });
   _buyList.Clicked.Connect(*this, &MerchantUIController::ShowBuyInfo);
   _sellList.Clicked.Connect(*this, &MerchantUIController::ShowSellInfo);

@@ -46,10 +46,10 @@ void StorageUIController::SetupPlayer(Player& player) {
   });
   _storageRows.ActionClicked.Connect(*this, [this](uint8_t index) { _player->CmdWithdrawItemToStorage(index); });
 
-  player.Inventory().Callback.Connect(*this, [this] {
+  player.InventoryChanged().Connect(*this, [this] {
     if (IsShown()) FillInventory();
   });
-  player.Storage().Callback.Connect(*this, [this] {
+  player.StorageChanged().Connect(*this, [this] {
     if (IsShown()) FillStorage();
   });
   player.CoinsChangedCallback.Connect(*this, &StorageUIController::ShowBalances);

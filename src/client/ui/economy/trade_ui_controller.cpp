@@ -68,7 +68,7 @@ void TradeUIController::Follow(Player& side) {
   const auto onLine = [this, &side](SyncOperation operation, int, const std::string&, const std::string& line) {
     if (operation == SyncOperation::Add) AddChatLine(side, line);
   };
-  _subscriptions.push_back(side.Inventory().Callback.Connect(*this, &TradeUIController::DrawItems));
+  _subscriptions.push_back(side.InventoryChanged().Connect(*this, &TradeUIController::DrawItems));
   _subscriptions.push_back(side.TradeOfferItemsChanged().Connect(*this, &TradeUIController::DrawItems));
   _subscriptions.push_back(side.TradeChatMessagesChanged().Connect(*this, onLine));
 }

@@ -19,7 +19,7 @@ void EquipmentUIController::SetupPlayer(Player& player) {
     _slots.Draw(player);
     DrawSetButton(_changeSetButton, player);
   };
-  player.Equipment().Callback.Connect(*this, draw);
+  player.EquipmentChanged().Connect(*this, draw);
   player.EquipmentSetChangedCallback.Connect(*this, draw);
   player.PlayerSpriteNameChanged().Connect(*this, draw);
   draw();

@@ -33,7 +33,7 @@ Tab TabOf(const GameItem& item) {
 void InventoryBagUIController::SetupPlayer(Player& player) {
   for (const auto& [tab, name] : kTabs) OnClick(name, [this, tab = tab] { ChooseTab(tab); });
   ChooseTab(Tab::AllItems);
-  player.Inventory().Callback.Connect(*this, [this](SyncOperation operation, size_t slot, const auto&, const auto&) {
+  player.InventoryChanged().Connect(*this, [this](SyncOperation operation, size_t slot, const auto&, const auto&) {
     // Anything but a replacement also moves the entries after it.
     DrawRows(slot, operation == SyncOperation::Set ? slot + 1 : SIZE_MAX);
   });

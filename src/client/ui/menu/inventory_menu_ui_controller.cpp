@@ -34,7 +34,7 @@ void InventoryMenuUIController::SetupPlayer(Player& player) {
   ListenToEquipmentCard(player);
   player.EquipmentSetChangedCallback.Connect(*this, &InventoryMenuUIController::ClearView);
   // The later entries move up, and no button may act on a slot that now holds something else.
-  player.Inventory().Callback.Connect(*this, [this](SyncOperation operation, int, const auto&, const auto&) {
+  player.InventoryChanged().Connect(*this, [this](SyncOperation operation, int, const auto&, const auto&) {
     if (operation == SyncOperation::Remove) ClearView();
   });
 }

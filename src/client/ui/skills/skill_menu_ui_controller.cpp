@@ -27,7 +27,7 @@ void SkillMenuUIController::ShowUnassignPanelAction(uint8_t skillSlot, Equipment
 void SkillMenuUIController::SetupPlayer(Player& player) {
   const auto outdate = [this] { _listsOutdated = true; };
   player.SkillsChanged().Connect(*this, outdate);
-  player.Equipment().Callback.Connect(*this, outdate);
+  player.EquipmentChanged().Connect(*this, outdate);
 }
 
 void SkillMenuUIController::Update() {

@@ -107,7 +107,7 @@ TEST(CraftingWindowTest, ShowsEveryResultAndForgetsItsPicksWhenTheInventoryShift
   EXPECT_EQ(game.screen.Text("itemInfo/itemName"), "Fairy Wings");
   game.Click("itemInfo/close");
 
-  game.OnServer().Inventory().RemoveAt(0);
+  game.OnServer().ServerTakeEntry(0);
   game.server.Settle();
   EXPECT_FALSE(game.screen.IsShown("craft"));
 

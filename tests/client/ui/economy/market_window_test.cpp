@@ -144,7 +144,7 @@ TEST_F(MarketWindowTest, PutsOnSaleWhatWasChosen) {
   _game.Look("market-sell");
   Click("sellPage/rows/1");
   Click("itemInfo/sell");
-  _game.OnServer().Inventory().RemoveAt(0);
+  _game.OnServer().ServerTakeEntry(0);
   _game.server.Settle();
   EXPECT_FALSE(_screen.IsShown("sellDetails"));
   EXPECT_THAT(NamesIn(_screen, "sellPage/rows"), ElementsAre("Bow +2"));
@@ -176,7 +176,7 @@ TEST_F(MarketWindowTest, CollectsCoinsIntoAFullInventoryButTakesNoItemBack) {
     proceeds.Amount = amount;
     MarketSellCoinsRepository::Create(proceeds);
   }
-  while (_game.OnServer().InventoryHaveSlots(1)) _game.OnServer().Inventory().Add(TestItem("Mace"));
+  while (_game.OnServer().InventoryHaveSlots(1)) _game.OnServer().ServerAddEntry(TestItem("Mace"));
   Open();
   Click("onSaleTab");
   EXPECT_THAT(_screen.Rows("onSalePage/rows"),
@@ -192,7 +192,7 @@ TEST_F(MarketWindowTest, CollectsCoinsIntoAFullInventoryButTakesNoItemBack) {
   Click("onSalePage/rows/0");
   Click("itemInfo/removeFromMarket");
   EXPECT_TRUE(_screen.Shows("There is no space in inventory"));
-  _game.OnServer().Inventory().RemoveAt(0);
+  _game.OnServer().ServerTakeEntry(0);
   _game.server.Settle();
   Click("itemInfo/removeFromMarket");
   EXPECT_THAT(NamesIn(_screen, "onSalePage/rows"), ElementsAre("Short Bow"));

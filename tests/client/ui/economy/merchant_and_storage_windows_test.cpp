@@ -1,5 +1,6 @@
 #include "client/ui/economy/economy_game.h"
 #include "shared/items/merchant_prices_provider.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -46,7 +47,7 @@ TEST(MerchantWindowTest, AsksBeforeAValuableSaleAndForgetsItWhenTheInventoryShif
   game.Click("sellList/1");
   game.Click("itemInfo/sell");
   game.Look("merchant-confirm");
-  game.OnServer().Inventory().RemoveAt(0);
+  game.OnServer().ServerTakeEntry(0);
   game.server.Settle();
   EXPECT_FALSE(game.screen.IsShown("confirmSell"));
 
@@ -61,7 +62,7 @@ TEST(StorageWindowTest, MovesItemsAndCoinsAndFiltersWhatIsStored) {
   TownGame game({.coins = 300, .inventory = {TestItem("Orb of Divine (Quest item)"), TestItem("Potion", 20)}});
   for (const GameItem& item : {TestItem("Mace"), WithRarity(TestItem("Bow"), RarityType::Rare), TestItem("Bone Shield"),
                                TestItem("Short Bow", 1, 4)}) {
-    game.OnServer().Storage().Add(item);
+    TestState::Storage(game.OnServer()).Add(item);
   }
   game.TalkTo("Storage2");
   EXPECT_FALSE(game.screen.IsShown("storage/inventory/0/action"));

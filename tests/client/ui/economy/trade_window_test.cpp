@@ -141,8 +141,8 @@ TEST_F(TradeWindowTest, ShowsTheCoinsThatWereAccepted) {
 TEST_F(TradeWindowTest, FollowsBothInventoriesAndOutlivesThePartner) {
   Open();
   BobOffers({1});
-  _bob.OnServer().Inventory().RemoveAt(0);
-  _ann.OnServer().Inventory().RemoveAt(0);
+  _bob.OnServer().ServerTakeEntry(0);
+  _ann.OnServer().ServerTakeEntry(0);
   _ann.server.Settle();
   EXPECT_THAT(NamesIn(_screen, "partnerOffer"), IsEmpty());
   EXPECT_THAT(NamesIn(_screen, "trade/inventory"), ElementsAre("Potion"));

@@ -118,7 +118,7 @@ TEST_P(EventPanels, TheCastleLeadsFromItsGateToTheChestAndTheArchangel) {
   EXPECT_EQ(screen.Rows("rewardChest/rewards"), rows);
   EXPECT_EQ(game.Local().Inventory().Items().back().Name(), "Orb of Chance");
 
-  while (game.OnServer().InventoryHaveSlots(1)) game.OnServer().Inventory().Add(TestItem("Orb of Chance"));
+  while (game.OnServer().InventoryHaveSlots(1)) game.OnServer().ServerAddEntry(TestItem("Orb of Chance"));
   game.server.Settle();
   game.Click("rewardChest/rewards/1/take");
   EXPECT_THAT(screen.Texts(), Contains("There is no space in inventory"));
