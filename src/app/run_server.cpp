@@ -27,7 +27,8 @@ bool RunServer(const Launch& launch) {
 void ComposeLiveServer(World& world) {
   const ServerSettings& settings = world.Shared<ServerSettings>();
   NetworkServer& server = world.Server();
-  server.Configure(MakeTcpTransport({settings.certificateFile, settings.keyFile}), settings.address, settings.port);
+  server.Configure(MakeTcpTransport({settings.certificateFile, settings.keyFile}, IoPace::Free), settings.address,
+                   settings.port);
   server.limits = settings.limits;
   server.Started.Connect([&] {
     Log::Info("Listening on {}:{}{}", settings.address, server.Port(), settings.keyFile.empty() ? "" : " with TLS");

@@ -47,7 +47,7 @@ int KillCounter::Count() const {
 BotGroup::BotGroup(uint16_t port, uint64_t seed, std::shared_ptr<KillCounter> kills)
     : _port(port),
       _kills(std::move(kills)),
-      _transport(MakeTcpTransport()),
+      _transport(MakeTcpTransport({}, IoPace::Free)),
       _world(Role::Client, std::make_shared<const Content>(FindContentFolder()), seed),
       _lootReader(MakeLootReader(_world)),
       _start(steady_clock::now()),
@@ -71,6 +71,7 @@ void BotGroup::Step() {
   const World::Scope scope(_world);
   _transport->Poll();
   for (Bot& bot : _bots) bot.Step();
+  _transport->Flush();
 }
 
 bool BotGroup::RunUntil(const std::function<bool()>& condition, double mostSeconds) {

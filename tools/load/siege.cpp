@@ -183,7 +183,7 @@ void LoginProbes::Run(const std::stop_token& stop, uint16_t port, std::vector<st
     std::unique_ptr<Channel> channel;
     double due = 0, sentAt = 0;
   };
-  const auto transport = MakeTcpTransport();
+  const auto transport = MakeTcpTransport({}, IoPace::Free);
   std::vector<Probe> probes;
   const double start = Now();
   for (size_t i = 0; i < logins.size(); ++i) {

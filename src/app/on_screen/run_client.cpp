@@ -23,7 +23,7 @@ bool RunClient(const Launch& launch) {
                                      .title = panel ? "Morvane administrator's panel" : "Morvane",
                                      .settingsFile = settings.dataFolder / "device_settings.ini"};
   world->Client().Configure(
-      MakeTcpTransport({.connectSecurely = settings.tls, .authorityFile = settings.authorityFile}));
+      MakeTcpTransport({.connectSecurely = settings.tls, .authorityFile = settings.authorityFile}, IoPace::Free));
 
   // First, so that a screen that cannot be reached is all that is reported.
   Display& display = Display::Of(*world);

@@ -45,6 +45,8 @@ NetworkClient::NetworkClient(World& world) : _world(world) {}
 
 NetworkClient::~NetworkClient() {
   if (_channel) _channel->Flush();
+  _channel = nullptr;
+  if (_transport) _transport->Flush();
 }
 
 void NetworkClient::Configure(std::shared_ptr<Transport> transport) { _transport = std::move(transport); }
@@ -257,12 +259,12 @@ void NetworkClient::MoveObjects() {
 }
 
 void NetworkClient::EndFrame() {
-  if (!_connected) return;
-  if (_world.Time() >= _nextPing) {
+  if (_connected && _world.Time() >= _nextPing) {
     _nextPing = _world.Time() + kPingInterval;
     _channel->Post(Frame::Of(FrameKind::Ping, _world.Time()));
   }
-  _channel->Flush();
+  if (_connected) _channel->Flush();
+  if (_transport) _transport->Flush();
 }
 
 }  // namespace morvane

@@ -53,6 +53,8 @@ NetworkServer::~NetworkServer() {
   // It may be asking whom to admit.
   _listener = nullptr;
   for (const auto& peer : _peers) peer->channel.Flush();
+  _peers.clear();
+  if (_transport) _transport->Flush();
 }
 
 void NetworkServer::Configure(std::shared_ptr<Transport> transport, std::string address, uint16_t port) {
@@ -309,7 +311,12 @@ void NetworkServer::Drop(Peer& peer, std::string_view reason) {
 // own: so every step carries an even share of the work.
 void NetworkServer::EndFrame() {
   RemoveClosedPeers();
-  if (!IsActive()) return;
+  if (IsActive()) SendDue();
+  // What this step sent leaves now, all at once.
+  if (_transport) _transport->Flush();
+}
+
+void NetworkServer::SendDue() {
   if (IsExchangeDue()) _nextSend = _world.Time() + kSendInterval - World::kFixedStep / 4;
   const uint64_t turns = TurnsPerSend(_world.DeltaTime());
   const uint64_t turn = _world.FrameCount() % turns;

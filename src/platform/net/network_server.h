@@ -99,6 +99,7 @@ class NetworkServer : public WorldSystem {
   void CheckDeadlines(Peer& peer);
   void HandleFrame(Peer& peer, Reader& frame);
   void RunCommand(Peer& peer, Reader& frame);
+  void SendDue();
   void Flush(Peer& peer);
   void Drop(Peer& peer, std::string_view reason);
   void RemoveClosedPeers();

@@ -1,9 +1,11 @@
 #include "platform/net/tcp_transport.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -26,16 +28,29 @@ using asio::ip::tcp;
 using Error = std::error_code;
 
 constexpr double kSilenceLimit = 30;
-// Reading pauses when this much waits for the game, which judges by then whether the peer floods. It is read at every
-// poll, so this still lets a peer send far more than any client of ours does, and bounds what a flood costs before
-// the game closes it.
+// Reading pauses when this much waits for the game, which judges by then whether the peer floods. The game takes what
+// has arrived at every poll, so this still lets a peer send far more than any client of ours does, and bounds what a
+// flood costs before the game closes it.
 constexpr size_t kMostWaitingBytes = 16 * 1024;
 constexpr size_t kReadSize = 8192;
 // How long a closed link may take to hand over its last bytes.
 constexpr auto kLingerLimit = std::chrono::seconds(5);
 constexpr int kOn = 1;
+// Threads that do the system calls and the encryption of the sockets, each for a share of them.
+constexpr size_t kWorkers = 1;
 
 class Stream;
+using Streams = std::vector<std::shared_ptr<Stream>>;
+
+// Moves what `from` holds to the end of `to`, without copying when `to` is empty.
+void MoveTo(Bytes& to, Bytes& from) {
+  if (to.empty()) {
+    to.swap(from);
+  } else {
+    to.insert(to.end(), from.begin(), from.end());
+  }
+  from.clear();
+}
 
 // Closes sockets on a thread of its own. On loopback a close also delivers the end to the other side, and a wave of
 // strangers closed together for lateness would otherwise hold up a step.
@@ -79,38 +94,83 @@ class Closer {
   std::thread _thread;
 };
 
-// Outlives every socket, listener and link made from it.
-struct Engine {
-  Engine() : ready(epoll_create1(EPOLL_CLOEXEC)) {}
-  // What was sent just before the end still waits for the write ahead of it to be seen finished.
-  ~Engine() {
-    Poll();
-    ::close(ready);
-  }
+// A thread that reads, writes and encrypts the sockets of its streams, so that the game's step spends nothing on
+// them. Once a step the game hands it what its links were sent and takes what has arrived for them, each under one
+// lock, and wakes it once: it then writes what it was handed and reads what the system says has come.
+class Worker {
+ public:
+  Worker(Closer& closer, bool inStep);
+  // Writes what it was last handed, and stops.
+  ~Worker();
 
-  void Poll();
+  // On the game's thread: what was sent goes to the worker, and what arrived to the links. The worker then wakes
+  // when it was handed something, or when asked to.
+  void Exchange(bool wake);
+  // On the game's thread: the stream has something for the worker.
+  void Hand(const std::shared_ptr<Stream>& stream) { _dirty.push_back(stream); }
+
+  // The rest is the worker's own.
+  void Publish(const std::shared_ptr<Stream>& stream);
+  void AddPlain(const std::shared_ptr<Stream>& stream) { _plain.push_back(stream); }
 
   asio::io_context io{1};
-  std::optional<asio::ssl::context> serverTls, clientTls;
-  // Shared by the plain sockets, which are read one after the other.
-  std::array<uint8_t, kReadSize> buffer{};
-  // Open links without TLS. The reactor no longer watches them: each poll writes what they still hold, and reads
-  // those that the system says have something to read.
-  std::vector<std::shared_ptr<Stream>> plain;
+  Closer& closer;
+  // The plain sockets, which are read one after the other.
   int ready;
-  std::vector<epoll_event> events;
-  Closer closer;
+  std::array<uint8_t, kReadSize> buffer{};
+
+ private:
+  void Round();
+  void PublishAll();
+
+  const bool _inStep;
+  asio::executor_work_guard<asio::io_context::executor_type> _work = asio::make_work_guard(io);
+  std::atomic<bool> _roundDue = false;
+  // The game's.
+  Streams _dirty, _taken;
+  // Under the lock: what the game handed over, and the streams that have news for the game.
+  std::mutex _mutex;
+  Streams _handed, _news;
+  std::condition_variable _roundDone;
+  uint64_t _roundsAsked = 0, _roundsDone = 0;
+  // The worker's: open links without TLS, which it writes and reads at each round, and the streams whose news it has
+  // still to publish.
+  Streams _plain, _unpublished, _going;
+  std::vector<epoll_event> _events;
+  std::thread _thread;
 };
 
-// One socket. Its pending operations, and the engine while it is open, keep it alive after the game has let go of
-// its link.
+// Outlives every socket, listener and link made from it.
+struct Engine {
+  explicit Engine(bool inStep) : inStep(inStep) {}
+  // What was sent just before the end still leaves, as far as a write without waiting takes it.
+  ~Engine() { workers.clear(); }
+
+  Worker& Assign() {
+    if (workers.size() < kWorkers) return *workers.emplace_back(std::make_unique<Worker>(closer, inStep));
+    return *workers[nextWorker++ % workers.size()];
+  }
+  void Exchange(bool wake) {
+    for (const auto& worker : workers) worker->Exchange(wake);
+  }
+
+  // For the listeners' sockets, which are never waited on through it.
+  asio::io_context io{1};
+  std::optional<asio::ssl::context> serverTls, clientTls;
+  Closer closer;
+  std::vector<std::unique_ptr<Worker>> workers;
+  size_t nextWorker = 0;
+  const bool inStep;
+  // Once the owner flushes, a poll only takes what has arrived.
+  bool flushes = false;
+};
+
+// One socket. Its pending operations, and its worker while it is open, keep it alive after the game has let go of its
+// link. Its members are the game's, the worker's, or shared under the worker's lock, as grouped below.
 class Stream : public std::enable_shared_from_this<Stream> {
  public:
-  Stream(Engine& engine, tcp::socket socket, asio::ssl::context* tls)
-      : _engine(engine),
-        _socket(std::move(socket)),
-        _resolver(_socket.get_executor()),
-        _linger(_socket.get_executor()) {
+  Stream(Worker& worker, asio::ssl::context* tls)
+      : _worker(worker), _socket(worker.io), _resolver(worker.io), _linger(worker.io) {
     if (tls) {
       _tls.emplace(_socket, *tls);
       _tlsBuffer = std::make_unique<std::array<uint8_t, kReadSize>>();
@@ -118,6 +178,103 @@ class Stream : public std::enable_shared_from_this<Stream> {
   }
   ~Stream() {
     if (_plain >= 0) ::close(_plain);
+    if (_held >= 0) ::close(_held);
+  }
+
+  // On the game's thread, once, before anything else: what the worker begins with.
+  void StartWith(std::function<void(Stream&)> start) {
+    _shared.start = std::move(start);
+    HandOver();
+  }
+
+  // The game's side of the link.
+  LinkState State() const { return _game.state; }
+  const std::string& Address() const { return _game.address; }
+  const std::string& Failure() const { return _game.failure; }
+  void SetAddress(std::string address) { _game.address = std::move(address); }
+
+  void Send(std::span<const uint8_t> bytes) {
+    if (_game.state == LinkState::Closed || _game.released) return;
+    _game.outgoing.insert(_game.outgoing.end(), bytes.begin(), bytes.end());
+    HandOver();
+  }
+
+  void Receive(Bytes& into) { MoveTo(into, _game.received); }
+
+  size_t Backlog() const { return _game.outgoing.size() + _unsent.load(std::memory_order_relaxed); }
+
+  double RoundTripSeconds() const {
+    tcp_info measured{};
+    socklen_t size = sizeof measured;
+    getsockopt(_descriptor.load(), IPPROTO_TCP, TCP_INFO, &measured, &size);
+    return std::chrono::duration<double>(std::chrono::microseconds(measured.tcpi_rtt)).count();
+  }
+
+  void Release() {
+    _game.released = true;
+    HandOver();
+  }
+
+  // Under the worker's lock, on the game's thread: the news for the game, and what the game hands over. The news
+  // waits while the game has not read what came before, and so does the socket.
+  bool TakeNews() {
+    if (_game.received.size() >= kMostWaitingBytes) return false;
+    _shared.hasNews = false;
+    MoveTo(_game.received, _shared.arrived);
+    _game.state = _shared.state;
+    if (_game.address.empty()) _game.address = _shared.address;
+    _game.failure = _shared.failure;
+    return true;
+  }
+  // True the first time since the worker took the last.
+  bool GiveHanded() {
+    _game.handed = false;
+    _unsent += _game.outgoing.size();
+    MoveTo(_shared.handed, _game.outgoing);
+    _shared.released = _game.released;
+    return !std::exchange(_shared.isHanded, true);
+  }
+
+  // Under the worker's lock, on its thread.
+  void TakeHanded() {
+    _shared.isHanded = false;
+    if (_shared.start) _start = std::exchange(_shared.start, nullptr);
+    if (state == LinkState::Closed) {
+      _unsent -= _shared.handed.size();
+      _shared.handed.clear();
+    } else {
+      MoveTo(_queued, _shared.handed);
+    }
+    _released = _shared.released;
+  }
+  // True the first time since the game took the last news, and when nothing is left to publish.
+  bool GiveNews(bool& listed) {
+    if (_shared.arrived.size() < kMostWaitingBytes) MoveTo(_shared.arrived, _inbound);
+    // The end follows all that came before it.
+    if (_inbound.empty()) {
+      _shared.state = state;
+      _shared.address = address;
+      _shared.failure = failure;
+    }
+    listed = !std::exchange(_shared.hasNews, true);
+    return _inbound.empty();
+  }
+
+  // On the worker's thread, after it took what was handed.
+  void Go() {
+    if (_start) std::exchange(_start, nullptr)(*this);
+    if (_released && !std::exchange(_releaseSeen, true)) Linger();
+    Write();
+  }
+
+  void Adopt(const tcp::endpoint& peer, int socket, const std::string& peerAddress) {
+    Error error;
+    _socket.assign(peer.protocol(), socket, error);
+    if (error) {
+      ::close(socket);
+      return Close(error);
+    }
+    Begin(asio::ssl::stream_base::server, peerAddress);
   }
 
   void Dial(const std::string& host, uint16_t port, const std::string& localAddress) {
@@ -142,72 +299,51 @@ class Stream : public std::enable_shared_from_this<Stream> {
         });
   }
 
-  void Begin(asio::ssl::stream_base::handshake_type side, std::string peerAddress = {}) {
-    Error ignored;
-    _socket.set_option(tcp::no_delay(true), ignored);
-    address = peerAddress.empty() ? _socket.remote_endpoint(ignored).address().to_string() : std::move(peerAddress);
-    if (!_tls) return Open();
-    _tls->async_handshake(side,
-                          [self = shared_from_this()](Error error) { error ? self->Close(error) : self->Open(); });
-  }
-
-  void Send(std::span<const uint8_t> bytes) {
-    if (state == LinkState::Closed) return;
-    _queued.insert(_queued.end(), bytes.begin(), bytes.end());
-    Write();
-  }
-
-  void Receive(Bytes& into) {
-    into.insert(into.end(), _received.begin(), _received.end());
-    _received.clear();
-    Read();
-  }
-
-  size_t Backlog() const { return _queued.size() + _writing.size(); }
-
-  double RoundTripSeconds() {
-    tcp_info measured{};
-    socklen_t size = sizeof measured;
-    getsockopt(_plain >= 0 ? _plain : _socket.native_handle(), IPPROTO_TCP, TCP_INFO, &measured, &size);
-    return std::chrono::duration<double>(std::chrono::microseconds(measured.tcpi_rtt)).count();
-  }
-
-  void Release() {
-    _released = true;
-    if (state != LinkState::Open || Backlog() == 0) return Close({});
-    _linger.expires_after(kLingerLimit);
-    _linger.async_wait([self = shared_from_this()](Error) { self->Close({}); });
-  }
-
   // Takes what the socket holds, without waiting. A read that leaves room in the buffer has emptied the socket, so
-  // an open link costs one system call a poll, where a read through the io context takes two and wakes the reactor.
+  // an open link costs one system call a round.
   void ReadWaiting() {
-    auto& buffer = _engine.buffer;
-    while (state == LinkState::Open && _received.size() < kMostWaitingBytes) {
+    auto& buffer = _worker.buffer;
+    while (state == LinkState::Open && _inbound.size() < kMostWaitingBytes) {
       const ssize_t size = ::recv(_plain, buffer.data(), buffer.size(), 0);
       if (size == 0) return Close(asio::error::eof);
       if (size < 0 && errno == EINTR) continue;
       if (size < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? void() : Close(SystemError());
-      _received.insert(_received.end(), buffer.begin(), buffer.begin() + size);
+      _inbound.insert(_inbound.end(), buffer.begin(), buffer.begin() + size);
+      _worker.Publish(shared_from_this());
       if (static_cast<size_t>(size) < buffer.size()) return;
     }
   }
 
-  // Without TLS, what the socket does not take at once waits for the next poll.
+  // Without TLS, what the socket does not take at once waits for the next round.
   void Write() {
     if (state != LinkState::Open || !_writing.empty()) return;
     if (_queued.empty()) return _released ? Close({}) : void();
     if (_plain >= 0) return WriteAtOnce();
     _writing.swap(_queued);
     auto done = [self = shared_from_this()](Error error, size_t) {
+      self->_unsent -= self->_writing.size();
       self->_writing.clear();
       error ? self->Close(error) : self->Write();
     };
     asio::async_write(*_tls, asio::buffer(_writing), done);
   }
 
+  // Without TLS the worker reads at each round.
+  void Read() {
+    if (!_tls) return;
+    if (_reading || state != LinkState::Open || _inbound.size() >= kMostWaitingBytes) return;
+    _reading = true;
+    auto done = [self = shared_from_this()](Error error, size_t size) {
+      self->_reading = false;
+      const auto& buffer = *self->_tlsBuffer;
+      self->_inbound.insert(self->_inbound.end(), buffer.begin(), buffer.begin() + size);
+      if (size > 0) self->_worker.Publish(self);
+      error ? self->Close(error) : self->Read();
+    };
+    _tls->async_read_some(asio::buffer(*_tlsBuffer), done);
+  }
+
   LinkState state = LinkState::Connecting;
-  std::string address, failure;
 
  private:
   void ExpectCertificateOf(const std::string& host) {
@@ -218,34 +354,39 @@ class Stream : public std::enable_shared_from_this<Stream> {
     SSL_set_tlsext_host_name(ssl, host.c_str());
   }
 
+  void Begin(asio::ssl::stream_base::handshake_type side, std::string peerAddress = {}) {
+    if (state == LinkState::Closed) return;
+    Error ignored;
+    _socket.set_option(tcp::no_delay(true), ignored);
+    address = peerAddress.empty() ? _socket.remote_endpoint(ignored).address().to_string() : std::move(peerAddress);
+    _descriptor = _socket.native_handle();
+    if (!_tls) return Open();
+    _tls->async_handshake(side,
+                          [self = shared_from_this()](Error error) { error ? self->Close(error) : self->Open(); });
+  }
+
   void Open() {
     if (state == LinkState::Closed) return;
     state = LinkState::Open;
+    _worker.Publish(shared_from_this());
     if (!_tls) {
       Error error;
       _socket.non_blocking(true, error);
       if (!error) _plain = _socket.release(error);
       if (error) return Close(error);
       epoll_event interest{.events = EPOLLIN | EPOLLRDHUP, .data = {.ptr = this}};
-      if (epoll_ctl(_engine.ready, EPOLL_CTL_ADD, _plain, &interest) != 0) return Close(SystemError());
-      _engine.plain.push_back(shared_from_this());
+      if (epoll_ctl(_worker.ready, EPOLL_CTL_ADD, _plain, &interest) != 0) return Close(SystemError());
+      _worker.AddPlain(shared_from_this());
     }
     Read();
     Write();
   }
 
-  // Without TLS the engine reads at each poll.
-  void Read() {
-    if (!_tls) return;
-    if (_reading || state != LinkState::Open || _received.size() >= kMostWaitingBytes) return;
-    _reading = true;
-    auto done = [self = shared_from_this()](Error error, size_t size) {
-      self->_reading = false;
-      const auto& buffer = *self->_tlsBuffer;
-      self->_received.insert(self->_received.end(), buffer.begin(), buffer.begin() + size);
-      error ? self->Close(error) : self->Read();
-    };
-    _tls->async_read_some(asio::buffer(*_tlsBuffer), done);
+  void Linger() {
+    if (state == LinkState::Closed) return LetGo();
+    if (state != LinkState::Open || _queued.size() + _writing.size() == 0) return Close({});
+    _linger.expires_after(kLingerLimit);
+    _linger.async_wait([self = shared_from_this()](Error) { self->Close({}); });
   }
 
   // A send costs one system call and nothing more.
@@ -255,55 +396,167 @@ class Stream : public std::enable_shared_from_this<Stream> {
       if (sent < 0 && errno == EINTR) continue;
       if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? void() : Close(SystemError());
       _queued.erase(_queued.begin(), _queued.begin() + sent);
+      _unsent -= static_cast<size_t>(sent);
     }
     if (_released) Close({});
   }
 
   static Error SystemError() { return {errno, asio::error::get_system_category()}; }
 
+  // The socket itself stays open until the game lets go of the link, which may still ask about it.
   void Close(Error error) {
     if (std::exchange(state, LinkState::Closed) == LinkState::Closed) return;
     const bool ordinaryEnd = error == asio::error::eof || error == asio::ssl::error::stream_truncated;
     if (error && !ordinaryEnd) failure = error.message();
     Error ignored;
     if (_socket.is_open()) {
-      const int socket = _socket.release(ignored);
+      _held = _socket.release(ignored);
       if (ignored) _socket.close(ignored);
-      if (!ignored) _engine.closer.Close(socket);
     }
     if (_plain >= 0) {
-      epoll_ctl(_engine.ready, EPOLL_CTL_DEL, _plain, nullptr);
-      _engine.closer.Close(std::exchange(_plain, -1));
+      epoll_ctl(_worker.ready, EPOLL_CTL_DEL, _plain, nullptr);
+      _held = std::exchange(_plain, -1);
     }
+    _unsent -= _queued.size();
+    _queued.clear();
     _resolver.cancel();
     _linger.cancel();
+    _worker.Publish(shared_from_this());
+    if (_released) LetGo();
   }
 
-  Engine& _engine;
+  void LetGo() {
+    if (_held >= 0) _worker.closer.Close(std::exchange(_held, -1));
+  }
+
+  void HandOver() {
+    if (!std::exchange(_game.handed, true)) _worker.Hand(shared_from_this());
+  }
+
+  Worker& _worker;
+
+  struct {
+    LinkState state = LinkState::Connecting;
+    std::string address, failure;
+    Bytes received, outgoing;
+    bool handed = false, released = false;
+  } _game;
+
+  struct {
+    LinkState state = LinkState::Connecting;
+    std::string address, failure;
+    Bytes arrived, handed;
+    std::function<void(Stream&)> start;
+    bool released = false, isHanded = false, hasNews = false;
+  } _shared;
+  // Handed over and not yet written.
+  std::atomic<size_t> _unsent = 0;
+  std::atomic<int> _descriptor = -1;
+
+  // The worker's.
+  std::string address, failure;
   tcp::socket _socket;
   std::optional<asio::ssl::stream<tcp::socket&>> _tls;
   tcp::resolver _resolver;
   asio::steady_timer _linger;
-  // The socket's own descriptor once the reactor has let go of it.
-  int _plain = -1;
+  std::function<void(Stream&)> _start;
+  // The socket's own descriptor once the reactor has let go of it, and once it is closed until the game lets go.
+  int _plain = -1, _held = -1;
   // Where an encrypted read lands, which the operation owns until it ends.
   std::unique_ptr<std::array<uint8_t, kReadSize>> _tlsBuffer;
-  Bytes _received, _queued, _writing;
-  bool _reading = false, _released = false;
+  Bytes _inbound, _queued, _writing;
+  bool _reading = false, _released = false, _releaseSeen = false, _awaitsPublishing = false;
+
+  friend class Worker;
 };
 
-void Engine::Poll() {
-  io.restart();
-  io.poll();
-  if (!plain.empty()) {
-    events.resize(plain.size());
-    const int count = epoll_wait(ready, events.data(), static_cast<int>(events.size()), 0);
-    for (int i = 0; i < count; ++i) static_cast<Stream*>(events[i].data.ptr)->ReadWaiting();
+Worker::Worker(Closer& closer, bool inStep) : closer(closer), ready(epoll_create1(EPOLL_CLOEXEC)), _inStep(inStep) {
+  _thread = std::thread([this] { io.run(); });
+}
+
+Worker::~Worker() {
+  Exchange(false);
+  asio::post(io, [this] {
+    Round();
+    io.stop();
+  });
+  _thread.join();
+  _plain.clear();
+  _unpublished.clear();
+  ::close(ready);
+}
+
+void Worker::Exchange(bool wake) {
+  {
+    std::unique_lock lock(_mutex);
+    if (_inStep) _roundDone.wait(lock, [this] { return _roundsDone == _roundsAsked; });
+    _taken.swap(_news);
+    for (const auto& stream : _taken) {
+      if (!stream->TakeNews()) _news.push_back(stream);
+    }
+    for (const auto& stream : _dirty) {
+      if (stream->GiveHanded()) _handed.push_back(stream);
+    }
   }
-  std::erase_if(plain, [](const std::shared_ptr<Stream>& stream) {
+  wake = wake || !_dirty.empty();
+  _taken.clear();
+  _dirty.clear();
+  if (!wake || _roundDue.exchange(true)) return;
+  if (_inStep) {
+    const std::scoped_lock lock(_mutex);
+    ++_roundsAsked;
+  }
+  asio::post(io, [this] { Round(); });
+}
+
+void Worker::Publish(const std::shared_ptr<Stream>& stream) {
+  if (!std::exchange(stream->_awaitsPublishing, true)) _unpublished.push_back(stream);
+}
+
+void Worker::Round() {
+  // A wake from here on asks for another round.
+  _roundDue = false;
+  {
+    const std::scoped_lock lock(_mutex);
+    _going.swap(_handed);
+    for (const auto& stream : _going) stream->TakeHanded();
+  }
+  for (const auto& stream : _going) stream->Go();
+  _going.clear();
+  if (!_plain.empty()) {
+    _events.resize(_plain.size());
+    const int count = epoll_wait(ready, _events.data(), static_cast<int>(_events.size()), 0);
+    for (int i = 0; i < count; ++i) static_cast<Stream*>(_events[i].data.ptr)->ReadWaiting();
+  }
+  std::erase_if(_plain, [](const std::shared_ptr<Stream>& stream) {
     stream->Write();
     return stream->state == LinkState::Closed;
   });
+  PublishAll();
+}
+
+void Worker::PublishAll() {
+  Streams& reading = _going;
+  {
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_unpublished, [&](const std::shared_ptr<Stream>& stream) {
+      bool listed = false;
+      const bool done = stream->GiveNews(listed);
+      if (listed) _news.push_back(stream);
+      if (stream->_tls) reading.push_back(stream);
+      if (done) stream->_awaitsPublishing = false;
+      return done;
+    });
+  }
+  // An encrypted read that paused for the game may go on now.
+  for (const auto& stream : reading) stream->Read();
+  reading.clear();
+  if (!_inStep) return;
+  {
+    const std::scoped_lock lock(_mutex);
+    ++_roundsDone;
+  }
+  _roundDone.notify_one();
 }
 
 class TcpLink : public Link {
@@ -312,13 +565,13 @@ class TcpLink : public Link {
       : _engine(std::move(engine)), _stream(std::move(stream)) {}
   ~TcpLink() override { _stream->Release(); }
 
-  LinkState State() const override { return _stream->state; }
+  LinkState State() const override { return _stream->State(); }
   void Send(std::span<const uint8_t> bytes) override { _stream->Send(bytes); }
   void Receive(Bytes& into) override { _stream->Receive(into); }
   size_t Backlog() const override { return _stream->Backlog(); }
-  std::string PeerAddress() const override { return _stream->address; }
+  std::string PeerAddress() const override { return _stream->Address(); }
   double RoundTripSeconds() const override { return _stream->RoundTripSeconds(); }
-  std::string Failure() const override { return _stream->failure; }
+  std::string Failure() const override { return _stream->Failure(); }
 
  private:
   std::shared_ptr<Engine> _engine;
@@ -363,16 +616,12 @@ class TcpListener : public Listener {
     // The thread may not have woken yet, and a game that steps faster than real time must not wait for it.
     if (!arrival) arrival = TakeOne();
     if (!arrival) return nullptr;
-    Error error;
-    tcp::socket adopted(_engine->io);
-    adopted.assign(arrival->peer.protocol(), arrival->socket, error);
-    if (error) {
-      ::close(arrival->socket);
-      return nullptr;
-    }
     const auto stream =
-        std::make_shared<Stream>(*_engine, std::move(adopted), _engine->serverTls ? &*_engine->serverTls : nullptr);
-    stream->Begin(asio::ssl::stream_base::server, std::move(arrival->address));
+        std::make_shared<Stream>(_engine->Assign(), _engine->serverTls ? &*_engine->serverTls : nullptr);
+    stream->SetAddress(arrival->address);
+    stream->StartWith([arrival = std::move(*arrival)](Stream& stream) {
+      stream.Adopt(arrival.peer, arrival.socket, arrival.address);
+    });
     return std::make_unique<TcpLink>(_engine, stream);
   }
   uint16_t Port() const override { return _acceptor.local_endpoint().port(); }
@@ -450,12 +699,16 @@ class TcpTransport : public Transport {
     return Dial(host, port, _engine->clientTls ? &*_engine->clientTls : nullptr);
   }
   std::unique_ptr<Link> Probe(const std::string& host, uint16_t port) override { return Dial(host, port, nullptr); }
-  void Poll() override { _engine->Poll(); }
+  void Poll() override { _engine->Exchange(!_engine->flushes); }
+  void Flush() override {
+    _engine->flushes = true;
+    _engine->Exchange(true);
+  }
 
  private:
   std::unique_ptr<Link> Dial(const std::string& host, uint16_t port, asio::ssl::context* tls) {
-    const auto stream = std::make_shared<Stream>(*_engine, tcp::socket(_engine->io), tls);
-    stream->Dial(host, port, localAddress);
+    const auto stream = std::make_shared<Stream>(_engine->Assign(), tls);
+    stream->StartWith([=, local = localAddress](Stream& stream) { stream.Dial(host, port, local); });
     return std::make_unique<TcpLink>(_engine, stream);
   }
 
@@ -469,8 +722,8 @@ asio::ssl::context& MakeContext(std::optional<asio::ssl::context>& context, asio
 
 }  // namespace
 
-std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls) {
-  const auto engine = std::make_shared<Engine>();
+std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls, IoPace pace) {
+  const auto engine = std::make_shared<Engine>(pace == IoPace::InStep);
   const auto check = [](const Error& error, const std::string& file) {
     if (error) throw std::runtime_error(fmt::format("Cannot use \"{}\" for TLS: {}", file, error.message()));
   };

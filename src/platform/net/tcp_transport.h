@@ -17,7 +17,12 @@ struct TlsSettings {
   std::string authorityFile;
 };
 
+// The sockets are read, written and encrypted on threads of the transport's own. A world that steps in real time lets
+// them run free; one that steps faster, as in a test, waits at each poll and flush for the work that its last one
+// asked for, so that the sockets keep up with its steps.
+enum class IoPace { Free, InStep };
+
 // Throws when a file of the settings cannot be used.
-std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls = {});
+std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls = {}, IoPace pace = IoPace::InStep);
 
 }  // namespace morvane

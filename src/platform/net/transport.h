@@ -18,6 +18,7 @@ class Link {
  public:
   virtual ~Link() = default;
   virtual LinkState State() const = 0;
+  // What is sent may wait in the process for the transport's next Poll or Flush.
   virtual void Send(std::span<const uint8_t> bytes) = 0;
   // Appends what has arrived, which may be something even after the link closed.
   virtual void Receive(Bytes& into) = 0;
@@ -50,7 +51,10 @@ class Transport {
   virtual std::unique_ptr<Link> Connect(const std::string& host, uint16_t port) = 0;
   // A bare connection that only shows whether something listens there.
   virtual std::unique_ptr<Link> Probe(const std::string& host, uint16_t port) { return Connect(host, port); }
+  // Takes in what has arrived for the links, and what has become of them.
   virtual void Poll() {}
+  // Lets what the links were sent leave. A transport whose owner never flushes lets it leave at each poll.
+  virtual void Flush() {}
 
   // Seconds of silence after which a peer counts as gone; 0 for never.
   double silenceLimit = 0;

@@ -408,7 +408,7 @@ TEST_P(BadInput, ClosesOnlyItsOwnConnectionWithOneLine) {
   Until([&] { return Own(ann).hp == 1; });
   EXPECT_THROW(FromBytes<std::vector<int>>(ToBytes(INT32_MAX)), WireError);
 }
-INSTANTIATE_TEST_SUITE_P(Over, BadInput, testing::Values(Medium::Memory, Medium::Tcp));
+INSTANTIATE_TEST_SUITE_P(Over, BadInput, testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls));
 
 // Over a real socket most of what a deaf peer is sent waits in the system, and the rest is written in parts.
 class Deaf : public Network, public testing::WithParamInterface<Medium> {};
@@ -435,7 +435,7 @@ TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
   EXPECT_TRUE(ann.Client().IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Over, Deaf, testing::Values(Medium::Memory, Medium::Tcp));
+INSTANTIATE_TEST_SUITE_P(Over, Deaf, testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls));
 
 // A socket of an attacker's machine, which the server sees at an address of its own.
 class RawSocket {
