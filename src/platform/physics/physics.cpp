@@ -140,7 +140,7 @@ void Physics::Remove(Collider& collider) {
 bool Physics::IsLineClear(Vec2 from, Vec2 to) const {
   bool clear = IsSane(from) && IsSane(to);
   const auto test = [&](const auto& obstacle) { return clear = clear && !Figure(obstacle).MeetSegment(from, to); };
-  if (_trees->wallCells.MayTouch(from, to)) _trees->walls->OnSegment(from, to, test);
+  if (_trees->wallCells.MayCross(from, to)) _trees->walls->OnSegment(from, to, test);
   if (clear) _trees->Of(Layer::MoveBlock).OnSegment(from, to, test);
   return clear;
 }
@@ -217,11 +217,16 @@ bool Physics::Resolve(Vec2& next, float radius) const {
   _trees->ForEachObstacle(next, radius + kWallGap, [&](const Rect& box) { near.push_back(box); });
   // The nearest first: the corner of a flush neighbour must not deflect a body that slides along a wall.
   std::ranges::sort(near, {}, [&](const Rect& box) { return SquaredLength(next - NearestPoint(box, next)); });
+  bool pushed = false;
   for (const Rect& box : near) {
     const Vec2 touch = NearestPoint(box, next);
-    if (Distance(next, touch) < radius) next = touch + Normalized(next - touch) * (radius + kWallGap);
+    if (Distance(next, touch) < radius) {
+      next = touch + Normalized(next - touch) * (radius + kWallGap);
+      pushed = true;
+    }
   }
-  return near.empty() || !IsBlocked(next, radius);
+  // Left where it was, it is clear of everything near, and everything else is farther than its radius.
+  return !pushed || !IsBlocked(next, radius);
 }
 
 std::optional<Vec2> Physics::RoundCorner(Vec2 position, Vec2 stride, float radius) const {
