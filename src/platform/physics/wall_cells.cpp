@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/core/tile_map.h"
 
@@ -52,6 +53,26 @@ bool WallCells::MayTouch(Vec2 corner, Vec2 opposite) const {
   const auto [bottom, top] = CellsBetween(corner.y - _origin.y, opposite.y - _origin.y, _height);
   for (int y = bottom; y <= top; ++y) {
     for (int x = left; x <= right; ++x) {
+      if (_words[y * _wordsPerRow + x / kWordBits] >> x % kWordBits & 1) return true;
+    }
+  }
+  return false;
+}
+
+bool WallCells::MayCross(Vec2 from, Vec2 to) const {
+  if (!IsFinite(from) || !IsFinite(to)) return true;
+  const Vec2 start = from - _origin, end = to - _origin;
+  const float leftmost = std::min(start.x, end.x), rightmost = std::max(start.x, end.x);
+  const auto heightAt = [&](float x) {
+    return start.x == end.x ? start.y : std::lerp(start.y, end.y, (x - start.x) / (end.x - start.x));
+  };
+  const auto [left, right] = CellsBetween(start.x, end.x, _width);
+  for (int x = left; x <= right; ++x) {
+    // The part of the segment over this column, with the margin on either side.
+    const float low = heightAt(std::max(leftmost, static_cast<float>(x) - kMargin));
+    const float high = start.x == end.x ? end.y : heightAt(std::min(rightmost, static_cast<float>(x + 1) + kMargin));
+    const auto [bottom, top] = CellsBetween(low, high, _height);
+    for (int y = bottom; y <= top; ++y) {
       if (_words[y * _wordsPerRow + x / kWordBits] >> x % kWordBits & 1) return true;
     }
   }

@@ -18,6 +18,8 @@ class WallCells {
 
   // False only when no wall touches the upright box between these opposite corners.
   bool MayTouch(Vec2 corner, Vec2 opposite) const;
+  // False only when no wall touches the segment: asks the cells that it crosses, not all those of its box.
+  bool MayCross(Vec2 from, Vec2 to) const;
 
  private:
   // The lower left corner of the first cell. Rows go up, and each begins a new word.
