@@ -10,6 +10,8 @@ struct TestState {
   static Synced<std::string>& Nickname(GameEntity& entity) { return entity._nickName; }
   static Synced<int32_t>& Level(GameEntity& entity) { return entity._level; }
   static Synced<int32_t>& Hp(GameEntity& entity) { return entity._hp; }
+  static SyncedMap<BuffType, BuffModel>& Buffs(GameEntity& entity) { return entity.buffs; }
+  static double& LastTimeHitted(GameEntity& entity) { return entity._lastTimeHitted; }
 
   static Synced<int64_t>& Experience(Player& player) { return player._experience; }
   static Synced<int32_t>& Points(Player& player) { return player._points; }
@@ -27,6 +29,9 @@ struct TestState {
   static SyncedMap<uint8_t, uint8_t>& ShownSkillBar(Player& player) { return player._activeSetOfSkills; }
   static SyncedMap<uint8_t, float>& PassivesInForce(Player& player) { return player._activePassiveSkills; }
 
+  static CharacterMapRegion& MapRegion(Player& player) { return player._region; }
+  static bool& StorageRequiresSave(Player& player) { return player._storageRequiredSave; }
+  static bool& MovementSlowedDown(Player& player) { return player._isMovementSlowDown; }
   static Synced<morvane::Party>& Party(Player& player) { return player._party; }
   static Synced<GameGuild>& Guild(Player& player) { return player._guild; }
   static Synced<uint8_t>& OutlawLevel(Player& player) { return player._outlawLevel; }

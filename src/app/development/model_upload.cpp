@@ -12,13 +12,13 @@ namespace {
 struct Model_User {
   static constexpr std::string_view kCollectionName = "collectionName";
 
-  ObjectId _id;
+  ObjectId Id;
   Text name;
   int32_t ActiveConnection = 0;
   Text Username;
   Text Email;
   Text ShaPassword;
-  MORVANE_STORED_FIELDS(_id, name, ActiveConnection, Username, Email, ShaPassword)
+  MORVANE_STORED_FIELDS(Id, name, ActiveConnection, Username, Email, ShaPassword)
 };
 
 std::shared_ptr<DocumentStore> OpenDatabase(World& world) {

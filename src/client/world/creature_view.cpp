@@ -86,7 +86,7 @@ void CreatureView::DrawPlate() { NamePlate(GetDisplay(), Object().Position(), _h
 NpcUIController::NpcUIController(Monster& monster) : CreatureView(monster), _monster(monster) {}
 
 void NpcUIController::Awake() {
-  _monster._lookDirection.Changed.Connect(*this, [this] {
+  _monster.LookDirectionChanged().Connect(*this, [this] {
     // Walking nearly straight up or down must not make it flicker from side to side.
     constexpr float kLeastTurn = 0.15f;
     if (const float x = _monster.LookDirection().x; std::abs(x) > kLeastTurn) _facesLeft = x < 0;
@@ -134,7 +134,7 @@ void NpcUIController::DrawPlate() {
   plate.AddHealthBar(HealthShare(_monster), kHealthColor, boss ? 1.8f : 0.9f);
   plate.AddLevel(_monster.Level());
   plate.AddLine(_name, boss ? Color::FromBytes(255, 170, 90) : Color::FromBytes(255, 246, 224), boss ? 20 : 15);
-  plate.AddIcons("DebuffIcons/", _monster.debuffs);
+  plate.AddIcons("DebuffIcons/", _monster.Debuffs());
   plate.AddCastingBar(_monster);
 }
 

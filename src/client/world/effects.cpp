@@ -75,6 +75,12 @@ void AnimationBehaviour::LateUpdate() {
   SetPosition(target->TargetPoint() + _shift);
 }
 
+void ProjectileScript::Aim(GameEntity* target, Vec2 targetPosition, float speed) {
+  _target = target;
+  _targetPosition = targetPosition;
+  _projectileSpeed = speed;
+}
+
 Vec2 ProjectileScript::Destination() const { return _target ? _target->TargetPoint() : _targetPosition; }
 
 void ProjectileScript::Awake() {

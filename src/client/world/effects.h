@@ -74,15 +74,17 @@ class AnimationBehaviour : public Effect {
 // Flies from where it is made to an entity or, without one or once that is gone, to a point.
 class ProjectileScript : public Effect {
  public:
-  Handle<GameEntity> _target;
-  Vec2 _targetPosition{0, 0};
-  float _projectileSpeed = 0;
+  // Before it wakes. The target may be none.
+  void Aim(GameEntity* target, Vec2 targetPosition, float speed);
 
  private:
   void Awake() override;
   void Update() override;
   Vec2 Destination() const;
 
+  Handle<GameEntity> _target;
+  Vec2 _targetPosition{0, 0};
+  float _projectileSpeed = 0;
   float _rotatingSpeed = 0;
   float _rotation = 0;
 };

@@ -139,9 +139,7 @@ void EntityEffects::SpawnProjectile(const string& animationName, Vec2 start, Gam
   const auto prefab = GetAnimationPrefab(GetWorld(), animationName);
   if (!prefab) return;
   GetWorld().Instantiate<ProjectileScript>(*prefab, start, [&](ProjectileScript& projectile) {
-    projectile._target = target;
-    projectile._targetPosition = end;
-    projectile._projectileSpeed = speed != 0 ? speed : BaseConstants::ProjectileSpeed;
+    projectile.Aim(target, end, speed != 0 ? speed : BaseConstants::ProjectileSpeed);
   });
 }
 

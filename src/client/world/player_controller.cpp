@@ -120,7 +120,7 @@ void PlayerController::Draw(Canvas& canvas) {
   DrawTargetMarker(canvas, _player, kBodyWidth);
   for (const auto& [buff, path] : {std::pair{BuffType::HallowedGround, "Sprites/Effects/HallowedGroundBarrier"},
                                    std::pair{BuffType::ManaShield, "Sprites/Effects/ManaShield"}}) {
-    if (!_player.buffs.Contains(buff)) continue;
+    if (!_player.Buffs().Contains(buff)) continue;
     SpriteDraw barrier = Standing(FindSprite(path), Age(), feet);
     barrier.position.y += _player.Get<PaperDoll>().Lift();
     canvas.Draw(barrier);
@@ -140,7 +140,7 @@ void PlayerController::DrawPlate() {
     plate.AddLine(_player.Guild().name.value_or(""), Color::FromBytes(241, 232, 213), 14, FindSprite(icon.sprite),
                   icon.tint);
   }
-  plate.AddIcons("BuffIcons/", _player.buffs);
+  plate.AddIcons("BuffIcons/", _player.Buffs());
   plate.AddCastingBar(_player);
   if (std::string speech = Speech(); !speech.empty()) plate.AddBubble(std::move(speech));
 }

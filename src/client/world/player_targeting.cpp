@@ -104,7 +104,7 @@ void PlayerTargeting::TargetNearestPlayerForBuff(float range, BuffType buffType)
   _markerOn = false;
   if (!_player.InParty()) return SetTarget(_player);
   std::vector<Player*> members = CompanionsWithin(range);
-  std::erase_if(members, [buffType](const Player* member) { return member->buffs.Contains(buffType); });
+  std::erase_if(members, [buffType](const Player* member) { return member->Buffs().Contains(buffType); });
   if (Player* nearest = Least(members, DistanceFrom(_player))) SetTarget(*nearest);
 }
 

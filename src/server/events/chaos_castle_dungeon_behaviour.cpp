@@ -260,7 +260,7 @@ void ChaosCastleDungeonBehaviour::Close() {
 void ChaosCastleDungeonBehaviour::UnwarpPlayers() {
   _init = false;
   for (Player* player : Players()) {
-    if (player->_region == CharacterMapRegion::ChaosCastle) player->Get<PlayerTravel>().WarpHome();
+    if (player->MapRegion() == CharacterMapRegion::ChaosCastle) player->Get<PlayerTravel>().WarpHome();
   }
   _participants.clear();
 }

@@ -77,7 +77,7 @@ void PlayerEvents::CmdPickUpChaosDungeonRewardItem(uint8_t slot, uint8_t dungeon
 
 // Anywhere else it would be a town portal that costs nothing.
 void PlayerEvents::CmdWarpFromChaosCastle() {
-  if (_player._region != CharacterMapRegion::ChaosCastle) return;
+  if (_player.MapRegion() != CharacterMapRegion::ChaosCastle) return;
   _player.Get<PlayerTravel>().WarpHome();
 }
 

@@ -68,7 +68,7 @@ void PlayerAttack::ServerNormalAttackEntity() {
   if (!isOpen || !isInReach) return;
 
   _player.SetLookDirection(*target);
-  if (_player.nextAttack > _player.NetworkTime()) return;
+  if (_player.NextAttack() > _player.NetworkTime()) return;
   ServerDamageEntity(_player, target, HitKind::Blow);
   ServerAttackAllAction(_player);
   _player.SetNextAttack();

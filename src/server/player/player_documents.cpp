@@ -76,12 +76,12 @@ void LoadFriendList(SyncedMap<std::string, GameFriend>& friends, const PlayerReg
 }
 
 // Whoever was saved inside an event wakes up in town: that event is long over.
-void LoadPlace(Player& player, const Character& character) {
+// Places the player and says in which region it woke.
+CharacterMapRegion LoadPlace(Player& player, const Character& character) {
   const CharacterMapRegion region = character.Region.value_or(CharacterMapRegion::ValleyOfZaver);
   const bool inEvent = region.IsEvent();
   player.SetPosition(inEvent ? Vec2(character.SpawnX, character.SpawnY) : Vec2(character.X, character.Y));
-  player._region = inEvent ? CharacterMapRegion::ValleyOfZaver : region;
-  player._map = character.Map;
+  return inEvent ? CharacterMapRegion::ValleyOfZaver : region;
 }
 
 CharacterMainQuest StoredMainQuest(const Player& player) {
@@ -112,7 +112,8 @@ CharacterEquipedSkills StoredSkillSet(const std::pair<uint8_t, EquipedSkills>& e
 }  // namespace
 
 void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage) {
-  LoadPlace(player, character);
+  player._region = LoadPlace(player, character);
+  player._map = character.Map;
   player._nickName = character.Name;
   player._hp = character.Hp;
   player._mana = character.Mana;
@@ -152,7 +153,7 @@ Character PrepareCharacterToSave(const Player& player, Character character) {
   character.X = player.Position().x;
   character.Y = player.Position().y;
   character.Map = player.Map();
-  character.Region = player._region;
+  character.Region = player.MapRegion();
   character.Level = player.Level();
   character.Experience = player.Experience();
   character.Hp = player.Hp();

@@ -99,10 +99,11 @@ void PlayerMovement::ServerHandleMovement() {
 }
 
 float PlayerMovement::Speed() const {
-  const bool isSlowedByHit = _player.NetworkTime() < _player._lastTimeHitted + kSecondsSlowedByHit;
+  const bool isSlowedByHit = _player.NetworkTime() < _player.LastTimeHitted() + kSecondsSlowedByHit;
   const float speed = isSlowedByHit ? BaseConstants::PlayerMoveSpeed : _speedOfItems;
-  if (!_player._isMovementSlowDown) return speed;
-  return speed / (_player._movementSlowDownValue > 0 ? _player._movementSlowDownValue : kUsualSlowDown);
+  if (!_player.IsMovementSlowedDown()) return speed;
+  const float divisor = _player.MovementSlowDownValue();
+  return speed / (divisor > 0 ? divisor : kUsualSlowDown);
 }
 
 float PlayerMovement::SpeedOfItems() const {

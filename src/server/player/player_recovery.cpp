@@ -50,7 +50,7 @@ void PlayerRecovery::ServerRegenTick() {
     _player.ServerRestoreMana(mana);
   }
 
-  if (_player.NetworkTime() <= _player._lastTimeHitted + kQuietSecondsBeforeHealing) return;
+  if (_player.NetworkTime() <= _player.LastTimeHitted() + kQuietSecondsBeforeHealing) return;
   const int32_t maxHp = _player.MaxHp();
   const float hpGain = formula.HpRegen() + options.hpRegen * maxHp;
   if (const int32_t hp = Regeneration(_player.Hp(), maxHp, hpGain, _reserveHpPool); hp > 0) _player.ServerRestoreHp(hp);

@@ -106,7 +106,7 @@ void PlayerSession::ServerSaveWithoutDelay() {
     Character character = PrepareCharacterToSave(_player, _dbCharacter);
     AccountStorage storage = PrepareStorageToSave(_player, _dbStorage);
     WriteBatch documents;
-    if (_player._storageRequiredSave) documents.Update(storage);
+    if (_player.StorageRequiresSave()) documents.Update(storage);
     writes = documents.Update(character);
   });
   // Last, so that nobody can enter again before everything else is stored.

@@ -57,7 +57,7 @@ NormalDamage CalculateNormalDamage(const GameEntity& attacker, GameEntity& targe
   Random& random = attacker.GetRandom();
   float damage = random.Range(attacker.NormalDamageMinimum(), attacker.NormalDamageMaximum());
   if (damageModifier > 0) damage *= damageModifier;
-  const BuffModel* criticalStrike = attacker.buffs.Find(BuffType::CriticalStrike);
+  const BuffModel* criticalStrike = attacker.Buffs().Find(BuffType::CriticalStrike);
   if (criticalStrike && random.Chance(criticalStrike->value)) damage *= 2;
 
   damage -= GetTargetDefense(target);
@@ -94,7 +94,7 @@ void PostDamage(GameEntity& attacker, GameEntity& target, NormalDamage hit, HitK
   if (RollDoubleDamage(*player)) {
     target.DealDamage(RoundFloorToInt(hit.damage), hit.type, player, 0, delay + kPassiveHitDelay, HitKind::Passive);
   }
-  if (player->buffs.Contains(BuffType::Bloodseeker)) player->ServerHeal(hit.damage * kBloodseekerHealShare, delay);
+  if (player->Buffs().Contains(BuffType::Bloodseeker)) player->ServerHeal(hit.damage * kBloodseekerHealShare, delay);
   WearOutFightingPet(*player);
 }
 

@@ -51,20 +51,36 @@ class GameEntity : public NetworkObject {
   Synced<int32_t> _level{*this};
   Synced<int32_t> _hp{*this};  // An overkill leaves it below 0.
 
- public:
+ private:
+  // The entity's own: SetLookDirection's and ServerSetCasting's.
   SyncedFacing _lookDirection{*this, Vec2{0, -1}};
   Synced<std::string> _castingSkillName{*this};
   Synced<double> _castinSkillStart{*this};
   Synced<double> _castinSkillEnd{*this};
+
+ protected:
+  // AddDebuff's, ended by the ticks and the death; a player's cure takes one off too (Player::ServerRemoveDebuff).
   SyncedMap<DebuffType, DebuffModel> debuffs{*this};
+
+ private:
+  // AddBuff's, ended by the ticks and the death.
   SyncedMap<BuffType, BuffModel> buffs{*this};
 
-  // What only the server knows; the times are network times.
+ protected:
+  // What only the server knows; the times are network times. Each kind of entity chooses its target and times its
+  // attacks: a monster by its threat and states, a player by PlayerAttack and PlayerSkills. A death drops the target.
   Handle<GameEntity> _serverTarget;
   double nextAttack = 0;
+
+ private:
+  // Each hit's.
   double _lastTimeHitted = kNever;
+
+ protected:
+  // A monster's, as it spawns.
   double _respawnedTime = kNever;
 
+ public:
   // Effects for every observer. They never do damage; a projectile speed of 0 means the usual one.
   MORVANE_RPC(RpcShowPopupMessage, std::string /*message*/, FloatingValueType);
   MORVANE_RPC(RpcShowInstaPopupMessage, std::string /*message*/, FloatingValueType);
@@ -115,11 +131,21 @@ class GameEntity : public NetworkObject {
   const std::string& Nickname() const { return _nickName; }
   int32_t Level() const { return _level; }
   Vec2 LookDirection() const { return _lookDirection; }
+  auto& LookDirectionChanged() { return _lookDirection.Changed; }
   const std::string& CastingSkillName() const { return _castingSkillName; }
   double CastingSkillStart() const { return _castinSkillStart; }
   double CastingSkillEnd() const { return _castinSkillEnd; }
   bool Casting() const { return NetworkTime() < _castinSkillEnd; }
   bool IsStunned() const { return debuffs.Contains(DebuffType::Stun); }
+  const auto& Debuffs() const { return debuffs; }
+  const auto& Buffs() const { return buffs; }
+  // For a view to follow the buffs, which it may not change.
+  auto& BuffsChanged() { return buffs.Callback; }
+  // What the entity attacks, or none. The server's alone.
+  GameEntity* ServerTarget() const { return _serverTarget.Get(); }
+  // When it may attack again, and when it was last hit, as network times.
+  double NextAttack() const { return nextAttack; }
+  double LastTimeHitted() const { return _lastTimeHitted; }
   bool IsFullyRespawned() const;
   bool IsForceMoving() const { return _isForceMoving; }
   uint8_t Region() const { return ServerGetRegion().value_or(0); }

@@ -7,10 +7,15 @@ namespace morvane {
 
 // Can be attacked when its turn has come, and never fights back. With a "blockSize" it also bars the way.
 class EventObjectEntity : public GameEntity {
- public:
+ private:
+  // The test that pins the wire gives every member a value of its own.
+  friend struct ObjectWireRows;
+
+  // SetMaxHp's and SetAttackable's; the object's death closes it.
   Synced<int32_t> _maxHp{*this};
   Synced<bool> _canBeAttacked{*this};
 
+ public:
   EntityKind Kind() const override { return EntityKind::EventObject; }
   int32_t MaxHp() const { return _maxHp; }
   int32_t MaxHealthPoints() const override { return _maxHp; }
@@ -49,10 +54,15 @@ class EntranceBlock : public NetworkObject {
 class ChaosCastleEndArchangelController : public NetworkObject {};
 
 class ChaosCastleRewardChest : public NetworkObject {
- public:
+ private:
+  // The test that pins the wire gives every member a value of its own.
+  friend struct ObjectWireRows;
+
+  // Setup's and SetOpenable's.
   Synced<bool> _openable{*this};
   Synced<uint8_t> _dungeonNumber{*this};
 
+ public:
   bool Openable() const { return _openable; }
   uint8_t DungeonNumber() const { return _dungeonNumber; }
 

@@ -32,7 +32,14 @@ class Monster : public GameEntity {
   Monster();
   ~Monster() override;
 
+ private:
+  // The test that pins the wire gives every member a value of its own.
+  friend struct ObjectWireRows;
+
+  // The monster's own: its spawn, its states and its death.
   Synced<morvane::State> _state{*this};
+
+ public:
   Synced<int32_t> maxHp{*this};
 
   // The client drops the floating texts that are still waiting.

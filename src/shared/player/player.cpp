@@ -26,7 +26,7 @@ Player* Player::LocalPlayer(World& world) {
 void Player::OnAwake() {
   Attach<Collider>(*this, Layer::Player, Shape::Circle(BodyRadius()));
   _equipment.Callback.Connect(*this, &Player::SetItemModifiers);
-  buffs.Callback.Connect(*this, [this] { ++_statisticsVersion; });
+  BuffsChanged().Connect(*this, [this] { ++_statisticsVersion; });
   _activePassiveSkills.Callback.Connect(*this, [this] { ++_statisticsVersion; });
   if (IsClient()) RelayChanges();
 }

@@ -38,12 +38,13 @@ class Player final : public PlayerProtocol {
   static Player* LocalPlayer(World& world);
 
   // What only the server knows.
-  std::string _map;
-  CharacterMapRegion _region;
-  bool _storageRequiredSave = false;
-  bool _isMovementSlowDown = false;
-  float _movementSlowDownValue = 0;  // divides the speed
   const std::string& Map() const { return _map; }
+  const CharacterMapRegion& MapRegion() const { return _region; }
+  // Whether the storage has changed since it was last stored.
+  bool StorageRequiresSave() const { return _storageRequiredSave; }
+  bool IsMovementSlowedDown() const { return _isMovementSlowDown; }
+  // Divides the speed while the movement is slowed down; 0 for the usual division.
+  float MovementSlowDownValue() const { return _movementSlowDownValue; }
   // The skill that a chase for a skill will use on arrival.
   uint8_t ChaseCharacterSkillType() const { return _chaseCharacterSkillType; }
 
@@ -182,6 +183,8 @@ class Player final : public PlayerProtocol {
   GameItem ServerTakeOff(uint8_t slot);
 
   // What skills do to a player.
+  // Slows the movement down for the duration, dividing the speed.
+  void ServerSlowMovement(float divisor, float duration);
   // A normal attack waits its cooldown; a skill adds its casting time.
   void SetNextAttack(double additionalTime = 0);
   void SetSkillAnimationWaitingTo(double length);
@@ -229,6 +232,24 @@ class Player final : public PlayerProtocol {
   uint32_t _statisticsVersion = 1;
   PoolLimits _poolLimits;
   int32_t _outlawPoints = 0;
+
+  // A stored character is copied in as it was saved, past the rules by which it got there; the tests' fixture puts
+  // the state where a case begins.
+  friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
+  friend struct TestState;
+  // The loader's.
+  std::string _map;
+  // PlayerTravel's as it warps, PlayerSession's as a fallen player wakes in town, and the loader's.
+  friend class PlayerTravel;
+  friend class PlayerSession;
+  CharacterMapRegion _region;
+  // PlayerStorage marks it, SaveBatch clears it once the storage is stored.
+  friend class PlayerStorage;
+  friend class SaveBatch;
+  bool _storageRequiredSave = false;
+  // ServerSlowMovement's.
+  bool _isMovementSlowDown = false;
+  float _movementSlowDownValue = 0;
 
   friend class PlayerSkills;
   // PlayerSkills'.

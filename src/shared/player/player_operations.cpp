@@ -159,6 +159,13 @@ void Player::SetSkillAnimationWaitingTo(double length) {
   if (ServerOnly()) _skillAnimationWaitingTo = NetworkTime() + length;
 }
 
+void Player::ServerSlowMovement(float divisor, float duration) {
+  if (!ServerOnly()) return;
+  _isMovementSlowDown = true;
+  _movementSlowDownValue = divisor;
+  ActionWithDelay([this] { _isMovementSlowDown = false; }, duration);
+}
+
 void Player::ServerBlink(Vec2 location) {
   if (ServerOnly()) Teleport(GetWorld().GetPhysics().PushOut(location, BodyRadius()));
 }
@@ -213,7 +220,7 @@ void Player::ServerClearCooldowns() {
 }
 
 int32_t Player::AbsorbDamage(int32_t damage) {
-  if (buffs.Contains(BuffType::HallowedGround)) return 0;
+  if (Buffs().Contains(BuffType::HallowedGround)) return 0;
   const int64_t hundredths = int64_t{BuffValue(BuffType::ManaShield)} * damage;
   const int32_t absorbed = RoundFloorToInt(static_cast<float>(hundredths) / 100);
   if (absorbed < 1) return damage;

@@ -52,7 +52,7 @@ std::optional<float> Player::TryGetPassiveSkill(CharacterSkillType skill) const 
 }
 
 int32_t Player::MaxHp() const {
-  const float base = PlayerFormula().MaxBaseHp() * (buffs.Contains(BuffType::Berserker) ? 1 - kBerserkerLoss : 1);
+  const float base = PlayerFormula().MaxBaseHp() * (Buffs().Contains(BuffType::Berserker) ? 1 - kBerserkerLoss : 1);
   float factor = 1 + _modifiers.procHp + Percent(BuffValue(BuffType::RiseMorale));
   if (Pet().IsSafeguardPet()) factor += kSafeguardHpBonus;
   return RoundFloorToInt(base * factor + PassiveValue(Passive::MaximumLifeIncrease));
@@ -77,7 +77,7 @@ float Player::GetPhysicalDamage(bool isMinDamage) const {
   flat += PassiveValue(Passive::IncreaseAttackPower);
 
   float factor = 1 + _modifiers.procDamage;
-  if (const BuffModel* berserker = buffs.Find(BuffType::Berserker)) factor += Percent(berserker->subvalue);
+  if (const BuffModel* berserker = Buffs().Find(BuffType::Berserker)) factor += Percent(berserker->subvalue);
   if (Pet().IsStrengtheningPet()) factor += kPetBonus;
   factor += WingsDamageBonus(*this);
   return flat + (base + weapons) * factor;
@@ -130,7 +130,7 @@ float Player::Defense() const {
   }
 
   float factor = WearsFullSet(*this, ArmorSubType::Heavy) ? 1 + kFullSetBonus : 1;
-  if (buffs.Contains(BuffType::Berserker)) factor -= kBerserkerLoss;
+  if (Buffs().Contains(BuffType::Berserker)) factor -= kBerserkerLoss;
 
   // Wide, since a client adds up whatever values its server sends.
   int64_t flat = int64_t{_modifiers.defense} + BuffValue(BuffType::Protect) + BuffValue(BuffType::GuardianProtect) +

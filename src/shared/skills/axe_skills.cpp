@@ -184,11 +184,9 @@ class Whirlwind final : public DamageSkillModel {
 
   void ServerWhirlwind(const Cast& cast, float duration) const {
     Player& caster = cast.caster;
-    caster._isMovementSlowDown = true;
-    caster._movementSlowDownValue = kSlowDown;
+    caster.ServerSlowMovement(kSlowDown, duration);
     caster.RepetableAction([this, cast] { HitAll(cast, EnemiesInRange(cast), kDelay); }, duration,
                            caster.CountAttackCooldown());
-    caster.ActionWithDelay([&caster] { caster._isMovementSlowDown = false; }, duration);
   }
 };
 

@@ -208,7 +208,7 @@ class Cure final : public PlayerTargetSkillModel {
     cast.Play("ReviveAnimation", cast.target->Position());
     Player* patient = AsPlayer(cast.target.Get());
     if (!patient) return;
-    for (const DebuffType debuff : patient->debuffs.Keys()) {
+    for (const DebuffType debuff : patient->Debuffs().Keys()) {
       if (cast.Roll(100) < CalculateChange(cast.level, cast.caster.Wisdom())) patient->ServerRemoveDebuff(debuff);
     }
   }

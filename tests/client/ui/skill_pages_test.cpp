@@ -39,12 +39,12 @@ TEST(SkillPages, ASkillIsLearnedPutOnTheBarCastAndTakenOff) {
   EXPECT_FALSE(game.screen.IsShown("skillInfo"));
   game.Press('3');
   game.server.Run(1);
-  EXPECT_FALSE(game.OnServer().buffs.Contains(BuffType::Taunt)) << "the menu holds the lock";
+  EXPECT_FALSE(game.OnServer().Buffs().Contains(BuffType::Taunt)) << "the menu holds the lock";
   game.Click("menu/close");
 
   game.Press('3');
   game.server.Run(1);
-  EXPECT_TRUE(game.OnServer().buffs.Contains(BuffType::Taunt));
+  EXPECT_TRUE(game.OnServer().Buffs().Contains(BuffType::Taunt));
   EXPECT_NE(game.screen.Text("actionBar/skill2/cooldown"), "");
 
   game.Press('K');

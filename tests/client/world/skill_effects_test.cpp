@@ -124,7 +124,7 @@ class Stage {
       }
       if (frame == kFrameOfPicture) _game.screen.Screenshot("skill_" + std::string(skill.Name));
     }
-    _caster.buffs.Clear();
+    TestState::Buffs(_caster).Clear();
     _game.server.Skip(4);
   }
 

@@ -17,7 +17,7 @@ class ChaosCastle : public EventsTest {
     goer.player.Teleport(server.PositionOf(NpcType::ChaosCastleGuardian));
     goer.Local().CmdEnterChaosCastle(kCastle);
     server.Settle();
-    ASSERT_EQ(goer.player._region, CharacterMapRegion::ChaosCastle);
+    ASSERT_EQ(goer.player.MapRegion(), CharacterMapRegion::ChaosCastle);
   }
 
   void Play(std::initializer_list<Goer*> goers) {

@@ -15,7 +15,7 @@ class DevilArena : public EventsTest {
   bool Enter(Goer& goer, int number = 1) {
     goer.Local().CmdEnterArena(number);
     server.Settle();
-    return goer.player._region == CharacterMapRegion::DevilArena;
+    return goer.player.MapRegion() == CharacterMapRegion::DevilArena;
   }
 
   // Monsters that nobody sees sleep, which makes a long wait quick.

@@ -19,7 +19,7 @@ class EventsTest : public testing::Test {
 
     Player& Local() { return client.Local(); }
     bool IsHome() const {
-      return player._region == CharacterMapRegion::ValleyOfZaver && player.Position() == player.SpawnPosition();
+      return player.MapRegion() == CharacterMapRegion::ValleyOfZaver && player.Position() == player.SpawnPosition();
     }
   };
 

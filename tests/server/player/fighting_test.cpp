@@ -107,14 +107,14 @@ TEST_F(Fighting, APlayerMayBeAttackedOnlyWithCauseAndOutsideEveryShelter) {
       [&] {
         player.SetPosition({103.9f, -51.1f});
       },
-      [&] { player._region = CharacterMapRegion::DevilArena; },
-      [&] { player._region = CharacterMapRegion::ChaosCastle; },
+      [&] { TestState::MapRegion(player) = CharacterMapRegion::DevilArena; },
+      [&] { TestState::MapRegion(player) = CharacterMapRegion::ChaosCastle; },
       [&] { TestState::Party(player) = Party(1, "Ann", "Bob"); },
       [&] { TestState::Guild(player) = GameGuild("", "Oak", "", "Bob", 1); },
   };
   for (const auto& shelter : shelters) {
     for (Player* each : {&player, &bob}) each->SetPosition({104, -60});
-    player._region = CharacterMapRegion::Jungle;
+    TestState::MapRegion(player) = CharacterMapRegion::Jungle;
     TestState::Party(player) = Party::Empty;
     EXPECT_TRUE(player.CanAttackTarget(&bob));
     shelter();
@@ -193,10 +193,10 @@ TEST_F(Fighting, DeathCostsAShareButNeverALevelAndOnlyTheDeadRespawn) {
   EXPECT_EQ(std::tuple(Local().Status(), Local().Experience(), Local().Coins()),
             std::tuple(Status::DEAD, 14'679, 95'000u));
   EXPECT_EQ(Local().Skills().At(Skills::Slash).nextUse, 0);
-  player._region = CharacterMapRegion::CaveOne;
+  TestState::MapRegion(player) = CharacterMapRegion::CaveOne;
   Send(&Player::CmdRespawn);
   EXPECT_EQ(std::pair(Local().Position(), Taken(Local())), std::pair(player.SpawnPosition(), 0));
-  EXPECT_EQ(player._region, CharacterMapRegion::ValleyOfZaver);
+  EXPECT_EQ(player.MapRegion(), CharacterMapRegion::ValleyOfZaver);
   Kill(player);
   EXPECT_EQ(player.Experience(), 14'580);
 }

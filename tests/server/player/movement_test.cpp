@@ -27,7 +27,7 @@ TEST_F(Movement, SpeedFollowsBootsWingsHitsAndSlowDownButNotTheLengthOfTheInput)
   EXPECT_NEAR(MeasureSpeed(player), 4.9, 0.01);
   player.DealDamage(0, DamageType::Miss, nullptr, 0, 0, HitKind::Blow);
   EXPECT_NEAR(MeasureSpeed(player), 3.9, 0.01);
-  player._isMovementSlowDown = true;
+  TestState::MovementSlowedDown(player) = true;
   EXPECT_NEAR(MeasureSpeed(player), 1.3, 0.01);
 
   Send(&Player::CmdHandleInput, {0, 0});
@@ -134,7 +134,7 @@ TEST_F(Movement, AWarpEndsForcedMovesAndLeavesAnEventForTheValley) {
   EXPECT_TRUE(player.CanInteract());
 
   player.Get<PlayerTravel>().ServerWarp({0, 0}, CharacterMapRegion::Jungle);
-  EXPECT_EQ(player._region, CharacterMapRegion::ValleyOfZaver);
+  EXPECT_EQ(player.MapRegion(), CharacterMapRegion::ValleyOfZaver);
   EXPECT_EQ(left, std::vector{CharacterMapRegion::ChaosCastle});
 }
 
@@ -158,7 +158,7 @@ TEST_F(Movement, NeitherAForcedMoveNorABlinkLeavesThePlayerInAWall) {
 TEST_F(Movement, APortalAsksForItsLevel) {
   Player& player = Join({.level = 9, .position = {286.5f, 57}});
   Send(&Player::CmdChangeLocation);
-  EXPECT_EQ(player._region, CharacterMapRegion::ValleyOfZaver);
+  EXPECT_EQ(player.MapRegion(), CharacterMapRegion::ValleyOfZaver);
 
   std::optional<std::pair<Vec2, uint8_t>> arrival;
   std::string mapName;
@@ -187,7 +187,7 @@ TEST_F(Movement, WaystonesTakeCoinsAndScrollsTakeAScrollOnlyWhenTheyWork) {
   Send(&Player::CmdWaystoneWarp, WarpPoint::Jungle2);
   Send(&Player::CmdWaystoneWarp, WarpPoint::Jungle3);
   EXPECT_EQ(player.Position(), ZoneProvider::GetWarpPosition(WarpPoint::Jungle2)->Position + Vec2(0, -2.5f));
-  EXPECT_EQ(std::pair(player._region, player.Coins()), std::pair(CharacterMapRegion::Jungle, uint64_t{4500}));
+  EXPECT_EQ(std::pair(player.MapRegion(), player.Coins()), std::pair(CharacterMapRegion::Jungle, uint64_t{4500}));
 
   Send(&Player::CmdTownPortal);
   EXPECT_EQ(player.Position(), player.SpawnPosition());

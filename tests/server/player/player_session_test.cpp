@@ -23,7 +23,7 @@ void MarkPlayed(Character& character, int hp) {
 void PutFirstItemInStorage(Player& player) {
   TestState::Storage(player).Add(player.Inventory()[0]);
   player.ServerTakeEntry(0);
-  player._storageRequiredSave = true;
+  TestState::StorageRequiresSave(player) = true;
 }
 
 class Session : public testing::Test {
@@ -103,7 +103,7 @@ TEST_F(Session, TheFallenAndThoseSavedInAnEventWakeInTown) {
     };
     const Player& player = _server.Join({.name = c.name, .position = kAway, .edit = edit}).OnServer();
     EXPECT_EQ(player.Position(), c.position);
-    EXPECT_EQ(player._region, c.region);
+    EXPECT_EQ(player.MapRegion(), c.region);
     EXPECT_EQ(player.Hp() == player.MaxHp(), c.hp != 5);
   }
 }

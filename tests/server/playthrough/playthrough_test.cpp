@@ -74,7 +74,7 @@ class Playthrough : public testing::TestWithParam<Build> {
   void TakeBlessing() {
     bot.Visit("PhantomGuardian1");
     player.CmdReceivePhantomGuardianBuff();
-    bot.Await("the blessing", [&] { return player.buffs.Contains(BuffType::GuardianProtect); });
+    bot.Await("the blessing", [&] { return player.Buffs().Contains(BuffType::GuardianProtect); });
   }
 
   void HuntForTheGovernor(uint8_t step, std::string_view monster, Vec2 ground) {

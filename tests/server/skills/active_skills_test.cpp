@@ -27,7 +27,7 @@ Check Strikes(std::string posts, int damage, int percent, float bonus) {
     const auto& skill = *SkillsData::Instance().Find<DamageSkillModel>(caster.Skills().begin()->first);
     outcome.arena.RunPastCast(4);
     EXPECT_EQ(outcome.arena.Struck(), posts);
-    EXPECT_LE(outcome.ally._lastTimeHitted, caster.CastingSkillStart());
+    EXPECT_LE(outcome.ally.LastTimeHitted(), caster.CastingSkillStart());
     EXPECT_EQ(skill.Damage(kLevel), damage);
     EXPECT_EQ(skill.DamageProc(kLevel), percent);
     EXPECT_NEAR(skill.GetBonusDamage(caster), bonus, 0.01);
@@ -39,7 +39,7 @@ enum Holders { kCaster = 1, kAlly = 2, kBoth = 3 };
 Check Buffs(Holders holders, BuffType type, int value, double seconds, int subvalue = 0) {
   return [=](Outcome outcome) {
     for (const auto& [bit, player] : {std::pair{kCaster, &outcome.arena.caster}, {kAlly, &outcome.ally}}) {
-      const BuffModel* buff = player->buffs.Find(type);
+      const BuffModel* buff = player->Buffs().Find(type);
       ASSERT_EQ(buff != nullptr, (holders & bit) != 0) << player->Nickname();
       if (!buff) continue;
       EXPECT_EQ(std::tuple(buff->value, buff->duration, buff->subvalue), std::tuple(value, seconds, subvalue));
@@ -64,7 +64,7 @@ void Devoted(Outcome outcome) {
   EXPECT_NEAR(outcome.ally.Mana(), hp * 0.35, 0.5);
 }
 
-void Cured(Outcome outcome) { EXPECT_TRUE(outcome.ally.debuffs.empty()); }
+void Cured(Outcome outcome) { EXPECT_TRUE(outcome.ally.Debuffs().empty()); }
 void Blinked(Outcome outcome) { EXPECT_EQ(outcome.arena.caster.Position(), Vec2(6, 0)); }
 
 struct Case {
@@ -162,7 +162,7 @@ TEST_P(ActiveSkill, DoesItsWorkForItsManaAndCooldown) {
   caster.ServerRegenTicked.DisconnectAll();
   TestState::Hp(ally) = on == On::DeadFriend ? 0 : 1;
   TestState::Mana(ally) = 0;
-  ally._lastTimeHitted = ally.NetworkTime();
+  TestState::LastTimeHitted(ally) = ally.NetworkTime();
   ally.AddDebuff({.debuffType = DebuffType::Poison, .duration = 100, .delay = 100}, 0);
   const GameEntity* targets[] = {nullptr, &arena.Post('A'), &caster, &ally, &ally};
   const int32_t manaBefore = caster.Mana();

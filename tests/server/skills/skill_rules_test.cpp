@@ -95,7 +95,7 @@ TEST(SkillRules, DebuffsFollowTheirOwnChanceTests) {
   for (const auto& [skill, draws, debuff, duration, value] : cases) {
     SCOPED_TRACE(testing::Message() << skill.Name << " after " << draws.size() << " draws");
     SkillArena arena(ModelOf(skill).WeaponType());
-    const auto& debuffs = arena.Post('A').debuffs;
+    const auto& debuffs = arena.Post('A').Debuffs();
     for (const double draw : draws) arena.Chance().Script({draw});
     ASSERT_TRUE(arena.Use(skill, 10, &arena.Post('A'), 0.3));
 
@@ -161,10 +161,10 @@ TEST(SkillRules, ChargeDragsAndVortexGathers) {
 TEST(SkillRules, WhirlwindSlowsItsCasterWhileItLasts) {
   SkillArena arena(WeaponType::Axe);
   ASSERT_TRUE(arena.Use(Skill::Whirlwind, 0, nullptr, 1.4));
-  EXPECT_TRUE(arena.caster._isMovementSlowDown);
-  EXPECT_EQ(arena.caster._movementSlowDownValue, 3);
+  EXPECT_TRUE(arena.caster.IsMovementSlowedDown());
+  EXPECT_EQ(arena.caster.MovementSlowDownValue(), 3);
   arena.RunPastCast(1.6);
-  EXPECT_FALSE(arena.caster._isMovementSlowDown);
+  EXPECT_FALSE(arena.caster.IsMovementSlowedDown());
 }
 
 TEST(SkillRules, ThreatIsTheSkillsOwnOrTheDamageOrNone) {
@@ -234,7 +234,7 @@ TEST(SkillRules, PartySkillsReachOnlyMembersWhoAreNear) {
 
   arena.caster.ServerWear(CharacterEquipmentType::Ids::Weapon, TestItem("Spear"));
   ASSERT_TRUE(arena.Use(Skill::Wrath, 1, nullptr));
-  EXPECT_EQ(each([](const Player& member) { return member.buffs.Contains(BuffType::Wrath); }), "-xxx");
+  EXPECT_EQ(each([](const Player& member) { return member.Buffs().Contains(BuffType::Wrath); }), "-xxx");
 }
 
 TEST(SkillRules, AidsRefuseTargetsTheyCannotHelp) {
@@ -259,7 +259,7 @@ TEST(SkillRules, CureDrawsForEachDebuff) {
   }
   arena.Chance().Script({60, 59});
   ASSERT_TRUE(arena.Use(Skill::Cure, 10, &arena.caster));
-  EXPECT_EQ(arena.caster.debuffs.Keys(), std::vector{DebuffType::IceArrow});
+  EXPECT_EQ(arena.caster.Debuffs().Keys(), std::vector{DebuffType::IceArrow});
 }
 
 TEST(SkillRules, DevotionOfAFallenCasterTakesNoManaAway) {

@@ -91,7 +91,7 @@ TEST(SkillUse, ManaIsTakenWhenTheCastEndsAndNeverBelowZero) {
 
   ASSERT_TRUE(arena.Begin(Skill::Inferno, nullptr));
   EXPECT_EQ(arena.caster.Mana(), arena.caster.MaxMana());
-  EXPECT_NEAR(arena.caster.nextAttack - arena.caster.CastingSkillEnd(), arena.caster.CountAttackCooldown(), 1e-3);
+  EXPECT_NEAR(arena.caster.NextAttack() - arena.caster.CastingSkillEnd(), arena.caster.CountAttackCooldown(), 1e-3);
   TestState::Mana(arena.caster) = 5;
   arena.RunPastCast(1);
 
@@ -152,7 +152,7 @@ TEST(SkillUse, AChaseEndsInTheSkillAtItsRange) {
   arena.caster.ServerSetStatus(Status::IDLE);
   arena.client.Local().CmdChaseTargetWithSkill(ally.GetNetId(), Skill::Ids::Protect);
   arena.server.Run(2);
-  EXPECT_TRUE(ally.buffs.Contains(BuffType::Protect));
+  EXPECT_TRUE(ally.Buffs().Contains(BuffType::Protect));
   EXPECT_NEAR(Distance(arena.caster.Position(), ally.Position()), 6, 0.1);
 
   arena.client.Local().CmdChaseTargetWithSkill(arena.Post('E').GetNetId(), Skill::Ids::Smite);
@@ -219,7 +219,7 @@ TEST(Projectiles, WhatTheyHitOnTheirWay) {
 
       std::string hurt;
       for (const char post : std::string("ABCDEF")) {
-        if (arena.Post(post)._lastTimeHitted > 0) hurt += post;
+        if (arena.Post(post).LastTimeHitted() > 0) hurt += post;
       }
       EXPECT_EQ(hurt, expected) << name << (isNetworked ? ", networked" : ", pooled");
     }

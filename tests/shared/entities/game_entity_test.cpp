@@ -69,10 +69,10 @@ TEST_F(Entities, PoisonWaitsForItsDelayHurtsEachSecondAndExpires) {
   ann.AddBuff({.buffType = BuffType::Protect, .start = world.NetworkTime(), .duration = 3});
   Run(1.5);
   EXPECT_EQ(DamageTaken(ann), 0);
-  EXPECT_EQ(ann.buffs.size(), 1u);
+  EXPECT_EQ(ann.Buffs().size(), 1u);
   Run(6);
   EXPECT_EQ(DamageTaken(ann), 40);
-  EXPECT_TRUE(ann.debuffs.empty() && ann.buffs.empty());
+  EXPECT_TRUE(ann.Debuffs().empty() && ann.Buffs().empty());
 }
 
 TEST_F(Entities, OnlyAGuardedBuffResistsAWeakerOne) {
@@ -85,7 +85,7 @@ TEST_F(Entities, OnlyAGuardedBuffResistsAWeakerOne) {
 
   Monster& boss = AddMonster({5, 0}, R"("isBoss": true)");
   boss.AddDebuff(Debuff(DebuffType::Stun, 10), 0);
-  EXPECT_EQ(boss.debuffs.At(DebuffType::Stun).duration, 5);
+  EXPECT_EQ(boss.Debuffs().At(DebuffType::Stun).duration, 5);
 }
 
 TEST_F(Entities, NothingStillOnItsWayReachesTheDead) {
@@ -97,7 +97,7 @@ TEST_F(Entities, NothingStillOnItsWayReachesTheDead) {
   ann.ServerHeal(1e6f, 2);
   Run(3);
   EXPECT_EQ(ann.Hp(), kPlayerHp - 120'000);
-  EXPECT_TRUE(ann.debuffs.empty());
+  EXPECT_TRUE(ann.Debuffs().empty());
   EXPECT_EQ(ann.Position(), Vec2(0, 0));
 }
 

@@ -145,7 +145,7 @@ TEST_F(BossTest, PhoenixHealsWhenHurtAndItsInfernoFillsTheRing) {
 TEST_F(BossTest, ACastPutsOffTheNextAttackAndDiesWithItsCaster) {
   Stage("Ifrit", {{3, 0}});
   Attack({1});
-  EXPECT_EQ(std::tuple(boss->CastingSkillName(), boss->nextAttack), std::tuple("Hellfire", 2.5));
+  EXPECT_EQ(std::tuple(boss->CastingSkillName(), boss->NextAttack()), std::tuple("Hellfire", 2.5));
   Hit(*boss, *players[0], 1000);
   Run(4);
   EXPECT_EQ(Damages(), std::vector{0});
@@ -154,7 +154,7 @@ TEST_F(BossTest, ACastPutsOffTheNextAttackAndDiesWithItsCaster) {
 TEST_F(BossTest, ACastComesToNothingWhenItsTargetHasGone) {
   Stage("Ifrit", {{3, 0}, {3, 1}});
   Attack({2, 1});
-  players[0]->_region = CharacterMapRegion::Jungle;
+  TestState::MapRegion(*players[0]) = CharacterMapRegion::Jungle;
   random.Script({2, 2, 1});
   behaviour->UseCustomAttackTarget(*players[1]);
   players[1]->Destroy();

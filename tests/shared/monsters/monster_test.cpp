@@ -180,7 +180,7 @@ TEST_F(MonsterTest, IsPutBackHomeWhenThereIsNoWayOrItIsStuck) {
   EXPECT_FALSE(Becomes(monster, State::IDLE, 4.9));
   ASSERT_TRUE(Becomes(monster, State::IDLE, 0.3));
   EXPECT_EQ(monster.Position(), Vec2(0, 0));
-  EXPECT_TRUE(monster.debuffs.empty());
+  EXPECT_TRUE(monster.Debuffs().empty());
 
   player.SetPosition({4, 0});
   LureAway(monster, player);
@@ -195,7 +195,7 @@ TEST_F(MonsterTest, GivesUpATargetThatChangesRegion) {
   auto& player = AddPlayer({7, 0});
   Hit(monster, player, 10);
   Run(0.5);
-  player._region = CharacterMapRegion::Jungle;
+  TestState::MapRegion(player) = CharacterMapRegion::Jungle;
   EXPECT_TRUE(Becomes(monster, State::IDLE, 0.1));
 }
 
@@ -218,9 +218,9 @@ TEST_F(MonsterTest, TurnsOnTheMostThreatInRangeAndTheEarlierOfEquals) {
   EXPECT_EQ(monster.State(), State::IDLE);
   Hit(monster, first, 50);
   Hit(monster, second, 50);
-  EXPECT_EQ(monster._serverTarget, &first);
+  EXPECT_EQ(monster.ServerTarget(), &first);
   Hit(monster, second, 1);
-  EXPECT_EQ(monster._serverTarget, &second);
+  EXPECT_EQ(monster.ServerTarget(), &second);
 }
 
 TEST_F(MonsterTest, ATauntOutbidsEveryRivalAndNeverOverflows) {
@@ -238,7 +238,7 @@ TEST_F(MonsterTest, ATauntOutbidsEveryRivalAndNeverOverflows) {
   monster.Taunt(tank.GetNetId());
   Run(0.6);
   EXPECT_EQ(monster.Threats.Of(tank.GetNetId()), 900);
-  EXPECT_EQ(monster._serverTarget, &tank);
+  EXPECT_EQ(monster.ServerTarget(), &tank);
 
   for (int taunt = 0; taunt < 40; ++taunt) monster.Taunt(players[taunt % 2]->GetNetId());
   Run(0.6);

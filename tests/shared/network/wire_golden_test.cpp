@@ -340,6 +340,21 @@ struct PlayerWireRows {
   }
 };
 
+struct ObjectWireRows {
+  static Setters<Monster> MonsterRows() {
+    return {{"_state", [](Monster& m) { m._state = static_cast<morvane::State>(1); }},
+            {"maxHp", [](Monster& m) { m.maxHp = 2; }}};
+  }
+  static Setters<EventObjectEntity> EventObjectRows() {
+    return {{"_maxHp", [](EventObjectEntity& e) { e._maxHp = 1; }},
+            {"_canBeAttacked", [](EventObjectEntity& e) { e._canBeAttacked = true; }}};
+  }
+  static Setters<ChaosCastleRewardChest> ChestRows() {
+    return {{"_openable", [](ChaosCastleRewardChest& c) { c._openable = true; }},
+            {"_dungeonNumber", [](ChaosCastleRewardChest& c) { c._dungeonNumber = 2; }}};
+  }
+};
+
 namespace {
 
 TEST_F(WireState, EveryMemberOfAPlayerHasItsNumberAudienceAndForm) {
@@ -409,24 +424,19 @@ TEST_F(WireState, EveryMemberOfAPlayerHasItsNumberAudienceAndForm) {
 
 TEST_F(WireState, TheOtherObjectsMembersHaveTheirNumbersAudiencesAndForms) {
   auto& monster = world.Instantiate<Monster>("Crab");
-  ExpectPinned(StateOf<Monster>(monster, {{"_state", [](Monster& m) { m._state = static_cast<morvane::State>(1); }},
-                                          {"maxHp", [](Monster& m) { m.maxHp = 2; }}}),
+  ExpectPinned(StateOf<Monster>(monster, ObjectWireRows::MonsterRows()),
                {
                    {"_state", 9, Audience::Everyone, "01"},
                    {"maxHp", 10, Audience::Everyone, "02 00 00 00"},
                });
   auto& block = world.Create<EventObjectEntity>();
-  ExpectPinned(
-      StateOf<EventObjectEntity>(block, {{"_maxHp", [](EventObjectEntity& e) { e._maxHp = 1; }},
-                                         {"_canBeAttacked", [](EventObjectEntity& e) { e._canBeAttacked = true; }}}),
-      {
-          {"_maxHp", 9, Audience::Everyone, "01 00 00 00"},
-          {"_canBeAttacked", 10, Audience::Everyone, "01"},
-      });
+  ExpectPinned(StateOf<EventObjectEntity>(block, ObjectWireRows::EventObjectRows()),
+               {
+                   {"_maxHp", 9, Audience::Everyone, "01 00 00 00"},
+                   {"_canBeAttacked", 10, Audience::Everyone, "01"},
+               });
   auto& chest = world.Create<ChaosCastleRewardChest>();
-  ExpectPinned(StateOf<ChaosCastleRewardChest>(
-                   chest, {{"_openable", [](ChaosCastleRewardChest& c) { c._openable = true; }},
-                           {"_dungeonNumber", [](ChaosCastleRewardChest& c) { c._dungeonNumber = 2; }}}),
+  ExpectPinned(StateOf<ChaosCastleRewardChest>(chest, ObjectWireRows::ChestRows()),
                {
                    {"_openable", 0, Audience::Everyone, "01"},
                    {"_dungeonNumber", 1, Audience::Everyone, "02"},

@@ -36,8 +36,8 @@ class BuffUIIcon : public Window {
 }  // namespace
 
 void BuffsUIPanel::SetupPlayer(Player& player) {
-  for (const auto& [type, buff] : player.buffs) AddIcon(type, buff);
-  player.buffs.Callback.Connect(
+  for (const auto& [type, buff] : player.Buffs()) AddIcon(type, buff);
+  player.BuffsChanged().Connect(
       *this, [this](SyncOperation operation, BuffType type, const BuffModel&, const BuffModel& buff) {
         if (operation == SyncOperation::Clear) return _icons.Clear();
         _activeBuffs[type].Destroy();

@@ -44,9 +44,9 @@ void PartyHUDMemberSlotController::UpdateBars(const Player& member) const {
 }
 
 void PartyHUDMemberSlotController::UpdateBuffs(const Player& member) const {
-  _buffs.SetActive(!member.buffs.empty());
+  _buffs.SetActive(!member.Buffs().empty());
   for (size_t index = 0; index < _buffIcons.size(); ++index)
-    _buffIcons[index].SetActive(member.buffs.Contains(kShownBuffs[index]));
+    _buffIcons[index].SetActive(member.Buffs().Contains(kShownBuffs[index]));
 }
 
 void PartyHUDMemberSlotController::Select() const { _background.SetOpacity(kSelectedAlpha); }

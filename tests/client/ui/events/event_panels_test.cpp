@@ -70,7 +70,7 @@ TEST_P(EventPanels, TheArenaIsEnteredWhileItsWindowSaysSoAndEndsWithItsPanel) {
   game.Click("arenaEntrance/grounds/0");
   EXPECT_EQ(game.Own().Interactions().BlockSource, BlockSource::DevilArena);
   game.Click("arenaEntrance/grounds/1");
-  ASSERT_EQ(game.OnServer()._region, CharacterMapRegion::DevilArena);
+  ASSERT_EQ(game.OnServer().MapRegion(), CharacterMapRegion::DevilArena);
 
   game.server.Skip(60);
   game.server.Run(3);
@@ -132,7 +132,7 @@ TEST_P(EventPanels, TheCastleLeadsFromItsGateToTheChestAndTheArchangel) {
   Click(archangel);
   Look("archangel");
   game.Click("archangel/leave");
-  EXPECT_EQ(game.OnServer()._region, CharacterMapRegion::ValleyOfZaver);
+  EXPECT_EQ(game.OnServer().MapRegion(), CharacterMapRegion::ValleyOfZaver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPanels, testing::Bool(),

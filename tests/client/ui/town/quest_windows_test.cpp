@@ -157,7 +157,7 @@ TEST(PhantomGuardianTest, BlessesUpToLevelFortyAndServesTheQuestBeyond) {
   EXPECT_TRUE(game.screen.Shows("Fayette"));
   game.Look("town_guardian");
   game.Click("buff");
-  EXPECT_EQ(game.Local().buffs.Count(), 2);
+  EXPECT_EQ(game.Local().Buffs().Count(), 2);
 
   TestState::Level(game.OnServer()) = 41;
   game.TalkTo("PhantomGuardian1");

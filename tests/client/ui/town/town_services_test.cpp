@@ -92,7 +92,7 @@ TEST(WaystoneTest, SaysWhyNotForThreeSecondsAndOtherwiseWarps) {
   game.Click("CaveOne");
   game.server.Run(1);
   EXPECT_EQ(game.Local().Coins(), 200);
-  EXPECT_EQ(game.OnServer()._region, CharacterMapRegion::CaveOne);
+  EXPECT_EQ(game.OnServer().MapRegion(), CharacterMapRegion::CaveOne);
   EXPECT_FALSE(game.screen.IsShown("waypoint") || game.Own().IsBlocked());
 }
 
