@@ -96,7 +96,8 @@ class Closer {
 
 // A thread that reads, writes and encrypts the sockets of its streams, so that the game's step spends nothing on
 // them. Once a step the game hands it what its links were sent and takes what has arrived for them, each under one
-// lock, and wakes it once: it then writes what it was handed and reads what the system says has come.
+// lock, and wakes it once: it then writes what it was handed and reads what the system says has come. Running free,
+// it also reads what comes as it comes, so that the game's next poll takes it, as when the game read the sockets.
 class Worker {
  public:
   Worker(Closer& closer, bool inStep);
@@ -121,9 +122,14 @@ class Worker {
 
  private:
   void Round();
+  void ReadPlain();
   void PublishAll();
+  void WatchArrivals();
 
   const bool _inStep;
+  // Running free: ready when a plain socket has something to read, and whether the news is yet to be published.
+  std::optional<asio::posix::stream_descriptor> _arrivals;
+  bool _publishDue = false;
   asio::executor_work_guard<asio::io_context::executor_type> _work = asio::make_work_guard(io);
   std::atomic<bool> _roundDue = false;
   // The game's.
@@ -471,6 +477,10 @@ class Stream : public std::enable_shared_from_this<Stream> {
 };
 
 Worker::Worker(Closer& closer, bool inStep) : closer(closer), ready(epoll_create1(EPOLL_CLOEXEC)), _inStep(inStep) {
+  if (!inStep) {
+    _arrivals.emplace(io, ::dup(ready));
+    asio::post(io, [this] { WatchArrivals(); });
+  }
   _thread = std::thread([this] { io.run(); });
 }
 
@@ -481,6 +491,7 @@ Worker::~Worker() {
     io.stop();
   });
   _thread.join();
+  _arrivals.reset();
   _plain.clear();
   _unpublished.clear();
   ::close(ready);
@@ -511,6 +522,28 @@ void Worker::Exchange(bool wake) {
 
 void Worker::Publish(const std::shared_ptr<Stream>& stream) {
   if (!std::exchange(stream->_awaitsPublishing, true)) _unpublished.push_back(stream);
+  // In step, the game takes the news after the round that it asked for.
+  if (_inStep || std::exchange(_publishDue, true)) return;
+  asio::post(io, [this] {
+    _publishDue = false;
+    PublishAll();
+  });
+}
+
+// Asked again before reading, so that nothing that comes meanwhile goes unseen.
+void Worker::WatchArrivals() {
+  _arrivals->async_wait(asio::posix::descriptor_base::wait_read, [this](Error error) {
+    if (error) return;
+    WatchArrivals();
+    ReadPlain();
+  });
+}
+
+void Worker::ReadPlain() {
+  if (_plain.empty()) return;
+  _events.resize(_plain.size());
+  const int count = epoll_wait(ready, _events.data(), static_cast<int>(_events.size()), 0);
+  for (int i = 0; i < count; ++i) static_cast<Stream*>(_events[i].data.ptr)->ReadWaiting();
 }
 
 void Worker::Round() {
@@ -523,11 +556,7 @@ void Worker::Round() {
   }
   for (const auto& stream : _going) stream->Go();
   _going.clear();
-  if (!_plain.empty()) {
-    _events.resize(_plain.size());
-    const int count = epoll_wait(ready, _events.data(), static_cast<int>(_events.size()), 0);
-    for (int i = 0; i < count; ++i) static_cast<Stream*>(_events[i].data.ptr)->ReadWaiting();
-  }
+  ReadPlain();
   std::erase_if(_plain, [](const std::shared_ptr<Stream>& stream) {
     stream->Write();
     return stream->state == LinkState::Closed;

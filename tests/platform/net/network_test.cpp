@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -298,6 +300,42 @@ TEST_F(Network, WhatIsSentJustBeforeTheProgramEndsStillArrives) {
   Until([&] { return !ended.empty(); });
   EXPECT_TRUE(server.Find<Pawn>());
 }
+
+// A live server or client flushes at each step, which wakes its sockets only when it sent something. What comes in
+// meanwhile is still read as it comes, and taken at the next poll, so that no answer waits for a step of its own.
+class RunningFree : public Network, public testing::WithParamInterface<Medium> {};
+
+TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
+  if (GetParam() == Medium::Tls) MakeCertificate();
+  const auto side = MakeTcpTransport(tls, IoPace::Free), other = MakeTcpTransport(tls, IoPace::Free);
+  const auto listener = side->Listen("127.0.0.1", 0);
+  const auto dialled = other->Connect("127.0.0.1", listener->Port());
+  std::unique_ptr<Link> link;
+  // Real seconds, since the two threads take their own time.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = [&](const std::function<bool()>& done) {
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      side->Poll();
+      other->Poll();
+      if (!link) link = listener->Accept();
+    }
+    return done();
+  };
+  ASSERT_TRUE(until([&] { return link && link->State() == LinkState::Open && dialled->State() == LinkState::Open; }));
+  const auto exchange = [&](Transport& from, Link& out, Link& in) {
+    const Bytes sent = Frame::Of(FrameKind::Ping, 1.5).Data();
+    out.Send(sent);
+    from.Flush();
+    Bytes arrived;
+    EXPECT_TRUE(until([&] { return in.Receive(arrived), arrived.size() >= sent.size(); }));
+    EXPECT_EQ(arrived, sent);
+  };
+  // Once the first side has flushed, and its sockets have done all it asked of them, the second answers.
+  exchange(*side, *link, *dialled);
+  exchange(*other, *dialled, *link);
+}
+
+INSTANTIATE_TEST_SUITE_P(Over, RunningFree, testing::Values(Medium::Tcp, Medium::Tls));
 
 TEST_F(Network, ClientsEndUpRightWhateverHappensAlsoInsideTheLayersOwnHooks) {
   Listen();
