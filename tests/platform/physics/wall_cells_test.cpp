@@ -1,6 +1,7 @@
 // The quick test for walls nearby, held against the maps themselves.
 #include "platform/physics/wall_cells.h"
 
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>
