@@ -42,6 +42,8 @@ class Pawn : public Base {
   Synced<int> purse{*this, Audience::Owner};
   SyncedList<int> bag{*this};
   SyncedMap<uint8_t, std::string> notes{*this};
+  // It faces +x, and only Motion and Rest frames turn it.
+  SyncedFacing facing{*this, {1, 0}};
   MORVANE_COMMAND(CmdHeal, int);
   MORVANE_RPC(RpcShout, std::string);
   MORVANE_TARGET_RPC(TargetRpcWhisper, std::string);
@@ -215,6 +217,60 @@ TEST_F(Network, SteadyWalkingCostsAlmostNothingAndIsShownSmoothly) {
     EXPECT_LE(Own(ann).Position().x, pawn.Position().x + 0.01f) << "it must not overshoot its stop";
   }
   EXPECT_EQ(Own(ann).Position(), pawn.Position());
+}
+
+// The frames in what a link received, each as its bytes in hex, its length first.
+std::vector<std::string> FramesIn(const Bytes& stream) {
+  std::vector<std::string> frames;
+  for (size_t at = 0; at < stream.size();) {
+    const size_t start = at;
+    size_t length = 0;
+    for (int shift = 0; at < stream.size(); shift += 7) {
+      length |= size_t{stream[at] & 0x7Fu} << shift;
+      if ((stream[at++] & 0x80) == 0) break;
+    }
+    at = std::min(at + length, stream.size());
+    frames.push_back(fmt::format("{:02x}", fmt::join(stream.begin() + start, stream.begin() + at, " ")));
+  }
+  return frames;
+}
+
+// The bytes that docs/protocol.md gives: a walker that turns is sent a Motion frame, behind a Clock frame of the 40 ms
+// since the last, with its facing only where its velocity does not say it; where it stops, a Rest frame.
+TEST_F(Network, AWalkerThatTurnsAndStopsIsSentTheFramesThatTheProtocolShows) {
+  Listen();
+  const auto link = transport->Connect("127.0.0.1", net.Port());
+  link->Send(Frame(FrameKind::Message, EncodeMessage(Hello{"Ann"})).Data());
+  Bytes received;
+  // A step as long as a send, so that each step sends to everyone.
+  const auto step = [&] {
+    server.Step(kSendInterval);
+    link->Receive(received);
+  };
+  for (int steps = 0; steps < 10 && !server.Find<Pawn>(); ++steps) step();
+  ASSERT_TRUE(server.Find<Pawn>());
+  Pawn& pawn = *server.Find<Pawn>();
+  ASSERT_LT(pawn.GetNetId(), 128u);
+  std::deque<Vec2> path{{81.84f, -65.66f}};
+  RoutineHandle walk = server.Create<SceneObject>().Repeat(0, 0, [&] {
+    if (!path.empty()) pawn.SetPosition(path.front());
+    if (!path.empty()) path.pop_front();
+  });
+  for (int steps = 0; steps < 5; ++steps) step();
+  received.clear();
+
+  // 4 units a second up, then as fast to the right to (82, -65.5), then still.
+  path = {{81.84f, -65.5f}, {82, -65.5f}};
+  for (int steps = 0; steps < 3; ++steps) step();
+  const std::string id = fmt::format("{:02x}", pawn.GetNetId());
+  const std::vector<std::string> frames = FramesIn(received);
+  ASSERT_EQ(frames.size(), 6u) << fmt::format("{}", fmt::join(frames, ", "));
+  EXPECT_EQ(frames[0].substr(3, 2), "09");
+  EXPECT_EQ(frames[1], "0d 0a " + id + " ae c7 02 ff 85 02 00 00 00 08 00");
+  EXPECT_EQ(frames[2], "02 09 28");
+  EXPECT_EQ(frames[3], "0c 0a " + id + " 80 c8 02 ff 85 02 00 08 00 00");
+  EXPECT_EQ(frames[4], "02 09 28");
+  EXPECT_EQ(frames[5], "0b 0c " + id + " 00 00 a4 42 00 00 83 c2 00");
 }
 
 TEST_F(Network, AnUnspawnedObjectIsEmptiedAndCanComeBackInTheSameFrame) {
