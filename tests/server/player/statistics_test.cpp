@@ -94,6 +94,39 @@ TEST_F(Statistics, OptionsCountOnceForEachUsableItemOnBothSides) {
   EXPECT_EQ(shownToWindows, 2 * (4 + 2) + 2) << "the armour counts by the time the change is announced";
 }
 
+// The maxima are kept between their changes, so each thing that lowers one must bring the full pool down with it.
+TEST_F(Statistics, FullPoolsShrinkWithTheirMaximaWhateverLowersThem) {
+  using Option = EquipmentOptionType;
+  Player& player = Join({.level = 30,
+                         .equipment = {{Slots::LeftRing, RingWith({Option::IncreaseMaxHpOption})},
+                                       {Slots::RightRing, RingWith({Option::IncreaseMaxManaOption})}}});
+  TestState::PassivesInForce(player).Set(Skills::MaximumLifeIncrease, 30);
+  TestState::PassivesInForce(player).Set(Skills::MaximumManaIncrease, 20);
+  const double now = server.GetWorld().NetworkTime();
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"the level", [&] { TestState::Level(player) = 20; }},
+      {"the vitality", [&] { TestState::Attribute(player, Stat::Vitality) -= 5; }},
+      {"the intelligence", [&] { TestState::Attribute(player, Stat::Intelligence) -= 5; }},
+      {"a rage",
+       [&] {
+         TestState::Buffs(player).Set(BuffType::Berserker, {BuffType::Berserker, now, 600, 10, 10});
+       }},
+      {"a passive skill", [&] { TestState::PassivesInForce(player).Remove(Skills::MaximumLifeIncrease); }},
+      {"another", [&] { TestState::PassivesInForce(player).Remove(Skills::MaximumManaIncrease); }},
+      {"a ring", [&] { player.ServerTakeOff(Slots::Ids::LeftRing); }},
+      {"another ring", [&] { player.ServerTakeOff(Slots::Ids::RightRing); }},
+  };
+  for (const auto& [lowered, change] : changes) {
+    player.ServerRefillPools();
+    server.Settle();
+    const std::pair before(player.MaxHp(), player.MaxMana());
+    change();
+    server.Settle();
+    EXPECT_LT(player.MaxHp() + player.MaxMana(), before.first + before.second) << lowered;
+    EXPECT_EQ(std::pair(player.Hp(), player.Mana()), std::pair(player.MaxHp(), player.MaxMana())) << lowered;
+  }
+}
+
 TEST_F(Statistics, AnAbsurdLevelFromAServerDoesNotOverflowTheExperienceCurve) {
   Join();
   for (const int32_t level : {INT32_MIN, 1'000'000, INT32_MAX}) {
