@@ -11,7 +11,7 @@ enum class ProgramRole { Server, AdminPanel, Player };
 struct StartupFlags {
   ProgramRole ChooseRole() const;
 
-  bool batchMode = false, _serverBuild = false, _adminiPanelBuild = false, touch = false;
+  bool batchMode = false, serverBuild = false, adminiPanelBuild = false, touch = false;
 };
 
 class StartupManager : public SceneObject {

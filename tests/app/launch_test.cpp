@@ -91,9 +91,9 @@ TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {
 
 TEST(StartUp, TheServerWinsOverThePanelAndEachRoleGetsItsScene) {
   const std::tuple<StartupFlags, const char*, const char*, int> cases[] = {
-      {{.batchMode = true, ._adminiPanelBuild = true}, "ServerScene", "Start Server", 0},
-      {{._serverBuild = true, ._adminiPanelBuild = true}, "ServerScene", "Start Server", 0},
-      {{._adminiPanelBuild = true}, "ManagementScene", "Start Admin Panel", 0},
+      {{.batchMode = true, .adminiPanelBuild = true}, "ServerScene", "Start Server", 0},
+      {{.serverBuild = true, .adminiPanelBuild = true}, "ServerScene", "Start Server", 0},
+      {{.adminiPanelBuild = true}, "ManagementScene", "Start Admin Panel", 0},
       {{}, "LobbyScene", "Client loaded", 60},
       {{.touch = true}, "LobbyScene", "Client loaded", 30},
   };
