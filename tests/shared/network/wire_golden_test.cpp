@@ -2,6 +2,7 @@
 // says the same. Each table lists what it pins in wire order; the values are made up so that no two members agree.
 #include <gmock/gmock.h>
 
+#include "platform/net/channel.h"
 #include "platform/net/message_handlers.h"
 #include "shared/entities/loot.h"
 #include "shared/items/game_item_mapper.h"
@@ -204,6 +205,13 @@ TEST(Wire, EveryMessageAndRecordHasItsFieldsInThisOrderAndForm) {
           {"OnlinePlayersResponsePlayer", "nickName, level, mape, x, y",
            "03 00 74 31 02 00 00 00 03 00 74 33 00 00 80 40 00 00 a0 40"},
       });
+}
+
+// The examples that docs/protocol.md spells out byte by byte, as whole frames.
+TEST(Wire, TheFramesThatTheProtocolPageShowsAreTheseBytes) {
+  EXPECT_EQ(Hex(Frame(FrameKind::Message, EncodeMessage(LoginMessage{"ann", "secret", "1.0.0"})).Data()),
+            "17 01 90 a2 04 00 61 6e 6e 07 00 73 65 63 72 65 74 06 00 31 2e 30 2e 30");
+  EXPECT_EQ(Hex(Frame::Of(FrameKind::Clock, Varint{40}).Data()), "02 09 28");
 }
 
 // One member of an object's state: its number, who is sent it, and its whole form once its setter has given it a value.
