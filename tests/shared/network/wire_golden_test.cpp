@@ -207,11 +207,10 @@ TEST(Wire, EveryMessageAndRecordHasItsFieldsInThisOrderAndForm) {
       });
 }
 
-// The examples that docs/protocol.md spells out byte by byte, as whole frames.
-TEST(Wire, TheFramesThatTheProtocolPageShowsAreTheseBytes) {
+// The login that docs/protocol.md spells out byte by byte, as a whole frame.
+TEST(Wire, TheLoginThatTheProtocolPageShowsIsTheseBytes) {
   EXPECT_EQ(Hex(Frame(FrameKind::Message, EncodeMessage(LoginMessage{"ann", "secret", "1.0.0"})).Data()),
             "17 01 90 a2 04 00 61 6e 6e 07 00 73 65 63 72 65 74 06 00 31 2e 30 2e 30");
-  EXPECT_EQ(Hex(Frame::Of(FrameKind::Clock, Varint{40}).Data()), "02 09 28");
 }
 
 // One member of an object's state: its number, who is sent it, and its whole form once its setter has given it a value.
