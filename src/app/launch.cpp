@@ -30,7 +30,7 @@ void ReadSecrets(const Environment& environment, ServerSettings& server) {
 
 Launch ReadLaunch(const std::vector<std::string>& arguments, const Environment& environment, bool serverBuild) {
   Launch launch;
-  launch.flags.serverBuild = serverBuild;
+  launch.flags._serverBuild = serverBuild;
   std::optional<std::string> settingsFile, dataFolder;
   std::optional<int> port;
 
@@ -44,7 +44,7 @@ Launch ReadLaunch(const std::vector<std::string>& arguments, const Environment& 
       ->type_name("N");
   parser.add_flag("--server", launch.flags.batchMode, "Run the dedicated server, without a window");
   if (!serverBuild) {
-    parser.add_flag("--admin", launch.flags.adminiPanelBuild, "Open the administrator's panel");
+    parser.add_flag("--admin", launch.flags._adminiPanelBuild, "Open the administrator's panel");
     parser.add_flag("--touch", launch.flags.touch, "Use the phone's controls");
   }
   try {

@@ -21,8 +21,6 @@ struct Launch {
   std::optional<std::string> answer;
 };
 
-using Environment = std::function<const char*(const char* name)>;
-
 // A flag wins over the environment, and that over the file. Anything wrong is an exception with one clear line.
 Launch ReadLaunch(const std::vector<std::string>& arguments, const Environment& environment, bool serverBuild);
 

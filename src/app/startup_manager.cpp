@@ -11,8 +11,8 @@ constexpr int kPhoneFrameRate = 30, kDesktopFrameRate = 60;
 }  // namespace
 
 ProgramRole StartupFlags::ChooseRole() const {
-  if (batchMode || serverBuild) return ProgramRole::Server;
-  return adminiPanelBuild ? ProgramRole::AdminPanel : ProgramRole::Player;
+  if (batchMode || _serverBuild) return ProgramRole::Server;
+  return _adminiPanelBuild ? ProgramRole::AdminPanel : ProgramRole::Player;
 }
 
 void StartupManager::Awake() {

@@ -90,12 +90,17 @@ TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {
 }
 
 TEST(StartUp, TheServerWinsOverThePanelAndEachRoleGetsItsScene) {
+  const auto flagged = [](StartupFlags flags, bool batchMode, bool touch) {
+    flags.batchMode = batchMode;
+    flags.touch = touch;
+    return flags;
+  };
   const std::tuple<StartupFlags, const char*, const char*, int> cases[] = {
-      {{.batchMode = true, .adminiPanelBuild = true}, "ServerScene", "Start Server", 0},
-      {{.serverBuild = true, .adminiPanelBuild = true}, "ServerScene", "Start Server", 0},
-      {{.adminiPanelBuild = true}, "ManagementScene", "Start Admin Panel", 0},
+      {flagged({false, true}, true, false), "ServerScene", "Start Server", 0},
+      {flagged({true, true}, false, false), "ServerScene", "Start Server", 0},
+      {flagged({false, true}, false, false), "ManagementScene", "Start Admin Panel", 0},
       {{}, "LobbyScene", "Client loaded", 60},
-      {{.touch = true}, "LobbyScene", "Client loaded", 30},
+      {flagged({}, false, true), "LobbyScene", "Client loaded", 30},
   };
   for (const auto& [flags, scene, line, frameRate] : cases) {
     const LogCapture log;
