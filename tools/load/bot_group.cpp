@@ -47,7 +47,7 @@ int KillCounter::Count() const {
 BotGroup::BotGroup(uint16_t port, uint64_t seed, std::shared_ptr<KillCounter> kills)
     : _port(port),
       _kills(std::move(kills)),
-      _transport(MakeTcpTransport({}, IoPace::Free)),
+      _transport(MakeTcpTransport({}, IoPace::EachFlush)),
       _world(Role::Client, std::make_shared<const Content>(FindContentFolder()), seed),
       _lootReader(MakeLootReader(_world)),
       _start(steady_clock::now()),

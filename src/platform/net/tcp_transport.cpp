@@ -97,10 +97,11 @@ class Closer {
 // A thread that reads, writes and encrypts the sockets of its streams, so that the game's step spends nothing on
 // them. Once a step the game hands it what its links were sent and takes what has arrived for them, each under one
 // lock, and wakes it once: it then writes what it was handed and reads what the system says has come. Running free,
-// it also reads what comes as it comes, so that the game's next poll takes it, as when the game read the sockets.
+// it also reads what comes as it comes, so that the game's next poll takes it, as when the game read the sockets;
+// for an owner that flushes every frame anyway, the rounds alone read them.
 class Worker {
  public:
-  Worker(Closer& closer, bool inStep);
+  Worker(Closer& closer, IoPace pace);
   // Writes what it was last handed, and stops.
   ~Worker();
 
@@ -148,12 +149,12 @@ class Worker {
 
 // Outlives every socket, listener and link made from it.
 struct Engine {
-  explicit Engine(bool inStep) : inStep(inStep) {}
+  explicit Engine(IoPace pace) : pace(pace) {}
   // What was sent just before the end still leaves, as far as a write without waiting takes it.
   ~Engine() { workers.clear(); }
 
   Worker& Assign() {
-    if (workers.size() < kWorkers) return *workers.emplace_back(std::make_unique<Worker>(closer, inStep));
+    if (workers.size() < kWorkers) return *workers.emplace_back(std::make_unique<Worker>(closer, pace));
     return *workers[nextWorker++ % workers.size()];
   }
   void Exchange(bool wake) {
@@ -166,7 +167,7 @@ struct Engine {
   Closer closer;
   std::vector<std::unique_ptr<Worker>> workers;
   size_t nextWorker = 0;
-  const bool inStep;
+  const IoPace pace;
   // Once the owner flushes, a poll only takes what has arrived.
   bool flushes = false;
 };
@@ -476,8 +477,9 @@ class Stream : public std::enable_shared_from_this<Stream> {
   friend class Worker;
 };
 
-Worker::Worker(Closer& closer, bool inStep) : closer(closer), ready(epoll_create1(EPOLL_CLOEXEC)), _inStep(inStep) {
-  if (!inStep) {
+Worker::Worker(Closer& closer, IoPace pace)
+    : closer(closer), ready(epoll_create1(EPOLL_CLOEXEC)), _inStep(pace == IoPace::InStep) {
+  if (pace == IoPace::Free) {
     _arrivals.emplace(io, ::dup(ready));
     asio::post(io, [this] { WatchArrivals(); });
   }
@@ -752,7 +754,7 @@ asio::ssl::context& MakeContext(std::optional<asio::ssl::context>& context, asio
 }  // namespace
 
 std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls, IoPace pace) {
-  const auto engine = std::make_shared<Engine>(pace == IoPace::InStep);
+  const auto engine = std::make_shared<Engine>(pace);
   const auto check = [](const Error& error, const std::string& file) {
     if (error) throw std::runtime_error(fmt::format("Cannot use \"{}\" for TLS: {}", file, error.message()));
   };

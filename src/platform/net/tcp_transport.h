@@ -19,8 +19,10 @@ struct TlsSettings {
 
 // The sockets are read, written and encrypted on threads of the transport's own. A world that steps in real time lets
 // them run free; one that steps faster, as in a test, waits at each poll and flush for the work that its last one
-// asked for, so that the sockets keep up with its steps.
-enum class IoPace { Free, InStep };
+// asked for, so that the sockets keep up with its steps. An owner of many links that flushes every frame, and so asks
+// for a round every frame, may have its plain sockets read in those rounds alone, which spares a wake-up for each
+// arrival; what comes after a round then waits for the next.
+enum class IoPace { Free, EachFlush, InStep };
 
 // Throws when a file of the settings cannot be used.
 std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls = {}, IoPace pace = IoPace::InStep);

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <tuple>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -358,12 +359,14 @@ TEST_F(Network, WhatIsSentJustBeforeTheProgramEndsStillArrives) {
 }
 
 // A live server or client flushes at each step, which wakes its sockets only when it sent something. What comes in
-// meanwhile is still read as it comes, and taken at the next poll, so that no answer waits for a step of its own.
-class RunningFree : public Network, public testing::WithParamInterface<Medium> {};
+// meanwhile is still read as it comes, and taken at the next poll, so that no answer waits for a step of its own. An
+// owner that flushes every frame has it read in the rounds that it asks for.
+class RunningFree : public Network, public testing::WithParamInterface<std::tuple<Medium, IoPace>> {};
 
 TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
-  if (GetParam() == Medium::Tls) MakeCertificate();
-  const auto side = MakeTcpTransport(tls, IoPace::Free), other = MakeTcpTransport(tls, IoPace::Free);
+  const auto [medium, pace] = GetParam();
+  if (medium == Medium::Tls) MakeCertificate();
+  const auto side = MakeTcpTransport(tls, IoPace::Free), other = MakeTcpTransport(tls, pace);
   const auto listener = side->Listen("127.0.0.1", 0);
   const auto dialled = other->Connect("127.0.0.1", listener->Port());
   std::unique_ptr<Link> link;
@@ -373,6 +376,7 @@ TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
     while (!done() && std::chrono::steady_clock::now() < end) {
       side->Poll();
       other->Poll();
+      if (pace == IoPace::EachFlush) other->Flush();
       if (!link) link = listener->Accept();
     }
     return done();
@@ -391,7 +395,9 @@ TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
   exchange(*other, *dialled, *link);
 }
 
-INSTANTIATE_TEST_SUITE_P(Over, RunningFree, testing::Values(Medium::Tcp, Medium::Tls));
+INSTANTIATE_TEST_SUITE_P(Over, RunningFree,
+                         testing::Combine(testing::Values(Medium::Tcp, Medium::Tls),
+                                          testing::Values(IoPace::Free, IoPace::EachFlush)));
 
 TEST_F(Network, ClientsEndUpRightWhateverHappensAlsoInsideTheLayersOwnHooks) {
   Listen();
