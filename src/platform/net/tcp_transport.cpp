@@ -310,7 +310,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
   // an open link costs one system call a round.
   void ReadWaiting() {
     auto& buffer = _worker.buffer;
-    while (state == LinkState::Open && _inbound.size() < kMostWaitingBytes) {
+    while (state == LinkState::Open) {
+      if (_inbound.size() >= kMostWaitingBytes) return Pause();
       const ssize_t size = ::recv(_plain, buffer.data(), buffer.size(), 0);
       if (size == 0) return Close(asio::error::eof);
       if (size < 0 && errno == EINTR) continue;
@@ -335,9 +336,9 @@ class Stream : public std::enable_shared_from_this<Stream> {
     asio::async_write(*_tls, asio::buffer(_writing), done);
   }
 
-  // Without TLS the worker reads at each round.
+  // Without TLS the worker reads at each round, once the socket is watched again.
   void Read() {
-    if (!_tls) return;
+    if (!_tls) return Resume();
     if (_reading || state != LinkState::Open || _inbound.size() >= kMostWaitingBytes) return;
     _reading = true;
     auto done = [self = shared_from_this()](Error error, size_t size) {
@@ -387,6 +388,19 @@ class Stream : public std::enable_shared_from_this<Stream> {
     }
     Read();
     Write();
+  }
+
+  // A full link stops watching its socket, whose bytes would otherwise wake the worker again and again until the
+  // game takes what came before.
+  void Pause() {
+    if (!std::exchange(_paused, true)) epoll_ctl(_worker.ready, EPOLL_CTL_DEL, _plain, nullptr);
+  }
+  // Once there is room again; the system then says whatever waits.
+  void Resume() {
+    if (!_paused || _plain < 0 || _inbound.size() >= kMostWaitingBytes) return;
+    _paused = false;
+    epoll_event interest{.events = EPOLLIN | EPOLLRDHUP, .data = {.ptr = this}};
+    if (epoll_ctl(_worker.ready, EPOLL_CTL_ADD, _plain, &interest) != 0) Close(SystemError());
   }
 
   void Linger() {
@@ -472,7 +486,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
   // Where an encrypted read lands, which the operation owns until it ends.
   std::unique_ptr<std::array<uint8_t, kReadSize>> _tlsBuffer;
   Bytes _inbound, _queued, _writing;
-  bool _reading = false, _released = false, _releaseSeen = false, _awaitsPublishing = false;
+  bool _reading = false, _released = false, _releaseSeen = false, _awaitsPublishing = false, _paused = false;
 
   friend class Worker;
 };
@@ -574,12 +588,12 @@ void Worker::PublishAll() {
       bool listed = false;
       const bool done = stream->GiveNews(listed);
       if (listed) _news.push_back(stream);
-      if (stream->_tls) reading.push_back(stream);
+      reading.push_back(stream);
       if (done) stream->_awaitsPublishing = false;
       return done;
     });
   }
-  // An encrypted read that paused for the game may go on now.
+  // A read that paused for the game may go on now.
   for (const auto& stream : reading) stream->Read();
   reading.clear();
   if (!_inStep) return;

@@ -1,9 +1,11 @@
 #include <chrono>
+#include <thread>
 #include <tuple>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -398,6 +400,45 @@ TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
 INSTANTIATE_TEST_SUITE_P(Over, RunningFree,
                          testing::Combine(testing::Values(Medium::Tcp, Medium::Tls),
                                           testing::Values(IoPace::Free, IoPace::EachFlush)));
+
+// A link holds 16 KiB for a game that has not read it. What waits in its socket meanwhile must not keep the sockets'
+// thread busy, and must all arrive once the game reads again.
+TEST_F(Network, ASocketThatTheGameDoesNotReadCostsNothingAndThenDeliversAll) {
+  const auto side = MakeTcpTransport({}, IoPace::Free), other = MakeTcpTransport({}, IoPace::Free);
+  const auto listener = side->Listen("127.0.0.1", 0);
+  const auto dialled = other->Connect("127.0.0.1", listener->Port());
+  std::unique_ptr<Link> link;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(link && link->State() == LinkState::Open) && std::chrono::steady_clock::now() < end) {
+    side->Poll();
+    other->Poll();
+    if (!link) link = listener->Accept();
+  }
+  ASSERT_TRUE(link && link->State() == LinkState::Open);
+
+  Bytes sent(256 * 1024);
+  for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<uint8_t>(i * 7 + i / 251);
+  dialled->Send(sent);
+  other->Flush();
+  side->Poll();
+  const auto cpuSeconds = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  };
+  // Real time, in which the sockets' threads fill the link and then have nothing to do.
+  const double before = cpuSeconds();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_LT(cpuSeconds() - before, 0.15);
+
+  Bytes arrived;
+  while (arrived.size() < sent.size() && std::chrono::steady_clock::now() < end) {
+    side->Poll();
+    link->Receive(arrived);
+  }
+  EXPECT_EQ(arrived, sent);
+}
 
 TEST_F(Network, ClientsEndUpRightWhateverHappensAlsoInsideTheLayersOwnHooks) {
   Listen();
