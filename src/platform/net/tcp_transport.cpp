@@ -225,6 +225,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
   // Under the worker's lock, on the game's thread: the news for the game, and what the game hands over. The news
   // waits while the game has not read what came before, and so does the socket.
   bool TakeNews() {
+    // What came for a link the game has let go of is read by nobody.
+    if (_game.released) _game.received.clear();
     if (_game.received.size() >= kMostWaitingBytes) return false;
     _shared.hasNews = false;
     MoveTo(_game.received, _shared.arrived);
