@@ -75,6 +75,33 @@ TEST(LootWindow, SumsCoinsCountsDownForStrangersAndClosesWhenLeft) {
   EXPECT_FALSE(game.screen.IsShown("lootWindow"));
 }
 
+// Each take rebuilds the rows, and the rebuilt ones take their own entries. A chest lasts a minute, whatever it still
+// holds, and its window goes with it: a click where a button was then walks the hero, as any click on the ground does.
+TEST(LootWindow, RebuiltRowsTakeTheirOwnEntriesUntilTheChestVanishes) {
+  TestGame game;
+  LayChest(game, {TestItem("Ether"), TestItem("Potion"), TestItem("Feather"), TestItem("Ring")}, {1, 0});
+  game.Press('G');
+  game.Click("entries/0/take");
+  game.Click("entries/1/take");
+  EXPECT_THAT(Names(game, "entries"), ElementsAre("Potion", "Ring"));
+  game.Click("pickAll");
+  EXPECT_FALSE(game.screen.IsShown("lootWindow"));
+  EXPECT_EQ(game.OnServer().Inventory().Items().size(), 4u);
+
+  LayChest(game, {TestItem("Round Shield"), TestItem("Angel Wings")}, {0, 1});
+  game.Press('G');
+  game.Click("entries/0/take");
+  const Vec2 take = game.screen.GetRobot().Reach(game.screen.Find("entries/0/take"));
+  const Vec2 standing = game.OnServer().Position();
+  game.server.Skip(60);
+  EXPECT_FALSE(game.screen.IsShown("lootWindow"));
+  game.screen.GetRobot().PressPointer(take);
+  game.screen.GetRobot().ReleasePointer(take);
+  game.server.Run(1);
+  EXPECT_NE(game.OnServer().Position(), standing);
+  EXPECT_EQ(game.OnServer().Inventory().Items().size(), 5u);
+}
+
 TEST(InventoryPage, TabsFilterTheBagWhichFollowsEveryChange) {
   TestGame game({.inventory = {TestItem("Potion", 5), TestItem("Angel Wings"), TestItem("Town Portal Scroll"),
                                TestItem("Ring"), TestItem("Round Shield")}});
