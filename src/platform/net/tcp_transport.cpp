@@ -94,20 +94,23 @@ class Closer {
   std::thread _thread;
 };
 
-// A thread that reads, writes and encrypts the sockets of its streams, so that the game's step spends nothing on
-// them. Once a step the game hands it what its links were sent and takes what has arrived for them, each under one
-// lock, and wakes it once: it then writes what it was handed and reads what the system says has come. Running free,
-// it also reads what comes as it comes, so that the game's next poll takes it, as when the game read the sockets;
-// for an owner that flushes every frame anyway, the rounds alone read them.
+// Reads, writes and encrypts the sockets of its streams. While they are few it does so on the game's thread, at each
+// poll and flush, since a thread's wake-ups would cost more than the work they took off the step. From then on it has
+// a thread of its own, so that the game's step spends nothing on them: once a step the game hands it what its links
+// were sent and takes what has arrived for them, each under one lock, and wakes it once; it then writes what it was
+// handed and reads what the system says has come. Running free, the thread also reads what comes as it comes, so that
+// the game's next poll takes it; for an owner that flushes every frame anyway, the rounds alone read them.
 class Worker {
  public:
-  Worker(Closer& closer, IoPace pace);
+  Worker(Closer& closer, IoPace pace, size_t linksForAThread);
   // Writes what it was last handed, and stops.
   ~Worker();
 
   // On the game's thread: what was sent goes to the worker, and what arrived to the links. The worker then wakes
   // when it was handed something, or when asked to.
   void Exchange(bool wake);
+  // On the game's thread, before an exchange: the thread starts once the worker has enough streams to be worth it.
+  void ChooseThread();
   // On the game's thread: the stream has something for the worker.
   void Hand(const std::shared_ptr<Stream>& stream) { _dirty.push_back(stream); }
 
@@ -120,14 +123,20 @@ class Worker {
   // The plain sockets, which are read one after the other.
   int ready;
   std::array<uint8_t, kReadSize> buffer{};
+  // Counted by the streams themselves, on either thread.
+  std::atomic<size_t> streams = 0;
 
  private:
+  // Until the thread starts, the game's thread does its work at each exchange.
+  void ExchangeHere(bool wake);
+  void TakeNews();
   void Round();
   void ReadPlain();
   void PublishAll();
   void WatchArrivals();
 
   const bool _inStep;
+  const size_t _linksForAThread;
   // Running free: ready when a plain socket has something to read, and whether the news is yet to be published.
   std::optional<asio::posix::stream_descriptor> _arrivals;
   bool _publishDue = false;
@@ -149,16 +158,20 @@ class Worker {
 
 // Outlives every socket, listener and link made from it.
 struct Engine {
-  explicit Engine(IoPace pace) : pace(pace) {}
+  Engine(IoPace pace, size_t linksForAThread) : pace(pace), linksForAThread(linksForAThread) {}
   // What was sent just before the end still leaves, as far as a write without waiting takes it.
   ~Engine() { workers.clear(); }
 
   Worker& Assign() {
-    if (workers.size() < kWorkers) return *workers.emplace_back(std::make_unique<Worker>(closer, pace));
+    if (workers.size() < kWorkers)
+      return *workers.emplace_back(std::make_unique<Worker>(closer, pace, linksForAThread));
     return *workers[nextWorker++ % workers.size()];
   }
   void Exchange(bool wake) {
-    for (const auto& worker : workers) worker->Exchange(wake);
+    for (const auto& worker : workers) {
+      worker->ChooseThread();
+      worker->Exchange(wake);
+    }
   }
 
   // For the listeners' sockets, which are never waited on through it.
@@ -168,6 +181,7 @@ struct Engine {
   std::vector<std::unique_ptr<Worker>> workers;
   size_t nextWorker = 0;
   const IoPace pace;
+  const size_t linksForAThread;
   // Once the owner flushes, a poll only takes what has arrived.
   bool flushes = false;
 };
@@ -178,6 +192,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
  public:
   Stream(Worker& worker, asio::ssl::context* tls)
       : _worker(worker), _socket(worker.io), _resolver(worker.io), _linger(worker.io) {
+    ++_worker.streams;
     if (tls) {
       _tls.emplace(_socket, *tls);
       _tlsBuffer = std::make_unique<std::array<uint8_t, kReadSize>>();
@@ -186,6 +201,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
   ~Stream() {
     if (_plain >= 0) ::close(_plain);
     if (_held >= 0) ::close(_held);
+    --_worker.streams;
   }
 
   // On the game's thread, once, before anything else: what the worker begins with.
@@ -493,13 +509,16 @@ class Stream : public std::enable_shared_from_this<Stream> {
   friend class Worker;
 };
 
-Worker::Worker(Closer& closer, IoPace pace)
-    : closer(closer), ready(epoll_create1(EPOLL_CLOEXEC)), _inStep(pace == IoPace::InStep) {
+Worker::Worker(Closer& closer, IoPace pace, size_t linksForAThread)
+    : closer(closer),
+      ready(epoll_create1(EPOLL_CLOEXEC)),
+      _inStep(pace == IoPace::InStep),
+      _linksForAThread(linksForAThread) {
   if (pace == IoPace::Free) {
     _arrivals.emplace(io, ::dup(ready));
     asio::post(io, [this] { WatchArrivals(); });
   }
-  _thread = std::thread([this] { io.run(); });
+  ChooseThread();
 }
 
 Worker::~Worker() {
@@ -508,21 +527,24 @@ Worker::~Worker() {
     Round();
     io.stop();
   });
-  _thread.join();
+  // Without a thread, what is left runs here.
+  _thread.joinable() ? _thread.join() : static_cast<void>(io.run());
   _arrivals.reset();
   _plain.clear();
   _unpublished.clear();
   ::close(ready);
 }
 
+void Worker::ChooseThread() {
+  if (!_thread.joinable() && streams >= _linksForAThread) _thread = std::thread([this] { io.run(); });
+}
+
 void Worker::Exchange(bool wake) {
+  if (!_thread.joinable()) return ExchangeHere(wake);
   {
     std::unique_lock lock(_mutex);
     if (_inStep) _roundDone.wait(lock, [this] { return _roundsDone == _roundsAsked; });
-    _taken.swap(_news);
-    for (const auto& stream : _taken) {
-      if (!stream->TakeNews()) _news.push_back(stream);
-    }
+    TakeNews();
     for (const auto& stream : _dirty) {
       if (stream->GiveHanded()) _handed.push_back(stream);
     }
@@ -536,6 +558,34 @@ void Worker::Exchange(bool wake) {
     ++_roundsAsked;
   }
   asio::post(io, [this] { Round(); });
+}
+
+// The round, and whatever else is ready, run at once on the game's thread, which then takes what they read.
+void Worker::ExchangeHere(bool wake) {
+  {
+    const std::scoped_lock lock(_mutex);
+    for (const auto& stream : _dirty) {
+      if (stream->GiveHanded()) _handed.push_back(stream);
+    }
+    wake = wake || !_dirty.empty();
+    if (wake && _inStep) ++_roundsAsked;
+  }
+  _dirty.clear();
+  if (wake) Round();
+  io.poll();
+  {
+    const std::scoped_lock lock(_mutex);
+    TakeNews();
+  }
+  _taken.clear();
+}
+
+// Under the lock.
+void Worker::TakeNews() {
+  _taken.swap(_news);
+  for (const auto& stream : _taken) {
+    if (!stream->TakeNews()) _news.push_back(stream);
+  }
 }
 
 void Worker::Publish(const std::shared_ptr<Stream>& stream) {
@@ -769,8 +819,8 @@ asio::ssl::context& MakeContext(std::optional<asio::ssl::context>& context, asio
 
 }  // namespace
 
-std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls, IoPace pace) {
-  const auto engine = std::make_shared<Engine>(pace);
+std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls, IoPace pace, size_t linksForAThread) {
+  const auto engine = std::make_shared<Engine>(pace, linksForAThread);
   const auto check = [](const Error& error, const std::string& file) {
     if (error) throw std::runtime_error(fmt::format("Cannot use \"{}\" for TLS: {}", file, error.message()));
   };

@@ -64,15 +64,21 @@ class Pawn : public Base {
   }
 };
 
-enum class Medium { Memory, Tcp, Tls };
+// A transport of few links serves its sockets on the game's thread; the threaded kinds have a thread from the first.
+enum class Medium { Memory, Tcp, Tls, TcpOnAThread, TlsOnAThread };
+
+bool IsSecure(Medium medium) { return medium == Medium::Tls || medium == Medium::TlsOnAThread; }
+bool IsThreaded(Medium medium) { return medium == Medium::TcpOnAThread || medium == Medium::TlsOnAThread; }
 
 // A server that gives a pawn to whoever says hello.
 class Network : public testing::Test {
  protected:
   void Listen(Medium medium = Medium::Memory) {
     content->Overlay("templates/pawn.json", R"({"Pawn": {"type": "Pawn"}})");
-    if (medium == Medium::Tls) MakeCertificate();
-    transport = medium == Medium::Memory ? std::make_shared<MemoryTransport>() : MakeTcpTransport(tls);
+    if (IsSecure(medium)) MakeCertificate();
+    transport = medium == Medium::Memory
+                    ? std::make_shared<MemoryTransport>()
+                    : MakeTcpTransport(tls, IoPace::InStep, IsThreaded(medium) ? 0 : kLinksForAThread);
     // These worlds step far faster than real sockets need to answer.
     transport->silenceLimit = 0;
     net.limits.loginSeconds = net.limits.frameSeconds = 0;
@@ -179,7 +185,9 @@ TEST_P(Exchange, AnObjectSpawnsChangesObeysItsOwnerLeavesAndComesBack) {
   EXPECT_TRUE(pawn.IsSpawned());
 }
 
-INSTANTIATE_TEST_SUITE_P(Over, Exchange, testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls));
+INSTANTIATE_TEST_SUITE_P(Over, Exchange,
+                         testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
+                                         Medium::TlsOnAThread));
 
 TEST_F(Network, ATlsClientRefusesAStrangerAndABareProbeLeavesNoLogLine) {
   Listen(Medium::Tls);
@@ -360,15 +368,17 @@ TEST_F(Network, WhatIsSentJustBeforeTheProgramEndsStillArrives) {
   EXPECT_TRUE(server.Find<Pawn>());
 }
 
-// A live server or client flushes at each step, which wakes its sockets only when it sent something. What comes in
-// meanwhile is still read as it comes, and taken at the next poll, so that no answer waits for a step of its own. An
-// owner that flushes every frame has it read in the rounds that it asks for.
+// A live server or client flushes at each step, which wakes its sockets' thread only when it sent something. What
+// comes in meanwhile is still read as it comes, and taken at the next poll, so that no answer waits for a step of its
+// own. An owner that flushes every frame has it read in the rounds that it asks for. Without a thread, the polls read.
 class RunningFree : public Network, public testing::WithParamInterface<std::tuple<Medium, IoPace>> {};
 
 TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
   const auto [medium, pace] = GetParam();
-  if (medium == Medium::Tls) MakeCertificate();
-  const auto side = MakeTcpTransport(tls, IoPace::Free), other = MakeTcpTransport(tls, pace);
+  if (IsSecure(medium)) MakeCertificate();
+  const size_t linksForAThread = IsThreaded(medium) ? 0 : kLinksForAThread;
+  const auto side = MakeTcpTransport(tls, IoPace::Free, linksForAThread),
+             other = MakeTcpTransport(tls, pace, linksForAThread);
   const auto listener = side->Listen("127.0.0.1", 0);
   const auto dialled = other->Connect("127.0.0.1", listener->Port());
   std::unique_ptr<Link> link;
@@ -398,13 +408,71 @@ TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Over, RunningFree,
-                         testing::Combine(testing::Values(Medium::Tcp, Medium::Tls),
+                         testing::Combine(testing::Values(Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
+                                                          Medium::TlsOnAThread),
                                           testing::Values(IoPace::Free, IoPace::EachFlush)));
+
+// The game's thread serves the sockets until there are enough of them for a thread of their own. The links open
+// before then go on across the move, with what they were sent still on its way.
+TEST_F(Network, LinksGoOnWhenTheirSocketsMoveToAThread) {
+  constexpr size_t kLinks = 4;
+  const auto side = MakeTcpTransport({}, IoPace::InStep, kLinks), other = MakeTcpTransport({}, IoPace::InStep, kLinks);
+  const auto listener = side->Listen("127.0.0.1", 0);
+  std::vector<std::unique_ptr<Link>> dialled, accepted;
+  std::vector<Bytes> arrived(kLinks), answered(kLinks);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = [&](const std::function<bool()>& done) {
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      side->Poll();
+      other->Poll();
+      while (auto link = listener->Accept()) accepted.push_back(std::move(link));
+      for (size_t i = 0; i < accepted.size(); ++i) accepted[i]->Receive(arrived[i]);
+      for (size_t i = 0; i < dialled.size(); ++i) dialled[i]->Receive(answered[i]);
+      side->Flush();
+      other->Flush();
+    }
+    return done();
+  };
+  const auto open = [&](size_t count) {
+    return until([&] {
+      return accepted.size() == count &&
+             std::ranges::all_of(accepted, [](const auto& link) { return link->State() == LinkState::Open; }) &&
+             std::ranges::all_of(dialled, [](const auto& link) { return link->State() == LinkState::Open; });
+    });
+  };
+  const Bytes first = Frame::Of(FrameKind::Ping, 1.5).Data(), second = Frame::Of(FrameKind::Ping, 2.5).Data();
+
+  for (size_t i = 0; i < kLinks / 2; ++i) dialled.push_back(other->Connect("127.0.0.1", listener->Port()));
+  ASSERT_TRUE(open(kLinks / 2));
+  for (const auto& link : dialled) link->Send(first);
+  other->Flush();
+  // Both sides reach enough links for a thread while the first bytes are on their way.
+  for (size_t i = kLinks / 2; i < kLinks; ++i) dialled.push_back(other->Connect("127.0.0.1", listener->Port()));
+  ASSERT_TRUE(open(kLinks));
+  for (size_t i = 0; i < kLinks; ++i) {
+    if (i >= kLinks / 2) dialled[i]->Send(first);
+    dialled[i]->Send(second);
+    accepted[i]->Send(second);
+  }
+  const Bytes both = [&] {
+    Bytes bytes = first;
+    bytes.insert(bytes.end(), second.begin(), second.end());
+    return bytes;
+  }();
+  EXPECT_TRUE(until([&] {
+    return std::ranges::all_of(arrived, [&](const Bytes& bytes) { return bytes.size() >= both.size(); }) &&
+           std::ranges::all_of(answered, [&](const Bytes& bytes) { return bytes.size() >= second.size(); });
+  }));
+  for (size_t i = 0; i < kLinks; ++i) {
+    EXPECT_EQ(arrived[i], both) << i;
+    EXPECT_EQ(answered[i], second) << i;
+  }
+}
 
 // A link holds 16 KiB for a game that has not read it. What waits in its socket meanwhile must not keep the sockets'
 // thread busy, and must all arrive once the game reads again.
 TEST_F(Network, ASocketThatTheGameDoesNotReadCostsNothingAndThenDeliversAll) {
-  const auto side = MakeTcpTransport({}, IoPace::Free), other = MakeTcpTransport({}, IoPace::Free);
+  const auto side = MakeTcpTransport({}, IoPace::Free, 0), other = MakeTcpTransport({}, IoPace::Free, 0);
   const auto listener = side->Listen("127.0.0.1", 0);
   const auto dialled = other->Connect("127.0.0.1", listener->Port());
   std::unique_ptr<Link> link;
@@ -549,7 +617,9 @@ TEST_P(BadInput, ClosesOnlyItsOwnConnectionWithOneLine) {
   Until([&] { return Own(ann).hp == 1; });
   EXPECT_THROW(FromBytes<std::vector<int>>(ToBytes(INT32_MAX)), WireError);
 }
-INSTANTIATE_TEST_SUITE_P(Over, BadInput, testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls));
+INSTANTIATE_TEST_SUITE_P(Over, BadInput,
+                         testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
+                                         Medium::TlsOnAThread));
 
 // Over a real socket most of what a deaf peer is sent waits in the system, and the rest is written in parts.
 class Deaf : public Network, public testing::WithParamInterface<Medium> {};
@@ -576,7 +646,9 @@ TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
   EXPECT_TRUE(ann.Client().IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Over, Deaf, testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls));
+INSTANTIATE_TEST_SUITE_P(Over, Deaf,
+                         testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
+                                         Medium::TlsOnAThread));
 
 // A socket of an attacker's machine, which the server sees at an address of its own.
 class RawSocket {
@@ -683,7 +755,8 @@ TEST_P(Limits, ALoggedInPeerWhoseFrameDoesNotEndIsDropped) {
   EXPECT_TRUE(ann.Client().IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Over, Limits, testing::Values(Medium::Tcp, Medium::Tls));
+INSTANTIATE_TEST_SUITE_P(Over, Limits,
+                         testing::Values(Medium::Tcp, Medium::Tls, Medium::TcpOnAThread, Medium::TlsOnAThread));
 
 }  // namespace
 }  // namespace morvane
