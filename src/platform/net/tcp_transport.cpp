@@ -710,8 +710,9 @@ class TcpListener : public Listener {
         _arrivals.pop_front();
       }
     }
-    // The thread may not have woken yet, and a game that steps faster than real time must not wait for it.
-    if (!arrival) arrival = TakeOne();
+    // The thread may not have woken yet, and a game that steps faster than real time must not wait for it. One that
+    // steps in real time finds the arrival at its next step, and spares a system call in each.
+    if (!arrival && _engine->pace == IoPace::InStep) arrival = TakeOne();
     if (!arrival) return nullptr;
     const auto stream =
         std::make_shared<Stream>(_engine->Assign(), _engine->serverTls ? &*_engine->serverTls : nullptr);
