@@ -1,5 +1,7 @@
 #include "client/lobby/lobby_manager.h"
 
+#include <array>
+
 #include "client/lobby/account_panels.h"
 #include "client/lobby/character_panel_manager.h"
 #include "client/lobby/client_manager.h"
@@ -46,6 +48,11 @@ void LobbyManager::Update() {
   // The server closes a connection that has not logged in within seconds. The login and registration panels stay
   // while it does, and their next request connects again; only when that fails does the server list come back.
   const bool atAccountPanel = _login->IsShown() || _register->IsShown();
+  // A request that left as the server closed the connection, for lateness say, is lost with it and never answered.
+  if (atAccountPanel && !client.IsActive() && _unanswered && !std::exchange(_resent, true)) {
+    ReconnectIfClosed();
+    return _unanswered();
+  }
   if (atAccountPanel && (!_reconnecting || client.IsActive())) return;
   _reconnecting = false;
   OpenServerPickPanel();
@@ -59,6 +66,7 @@ void LobbyManager::OpenServerPickPanel() {
   _login->UnActive();
   _serverPick->Active();
   SetLoading(false);
+  _unanswered = nullptr;
   GetWorld().Client().Disconnect();
   RegisterHandlers();
 }
@@ -88,14 +96,24 @@ void LobbyManager::ShowResponseMessage(std::string_view text) {
 }
 
 void LobbyManager::Login(std::string_view login, std::string_view password) {
-  ReconnectIfClosed();
-  _authenticator.Login(Trim(login), Trim(password));
+  Request([this, login = std::string(Trim(login)), password = std::string(Trim(password))] {
+    _authenticator.Login(login, password);
+  });
 }
 
 void LobbyManager::RegisterNewAccount(std::string_view login, std::string_view password, std::string_view rePassword,
                                       std::string_view email) {
+  Request([this, fields = std::array{std::string(Trim(login)), std::string(Trim(password)),
+                                     std::string(Trim(rePassword)), std::string(Trim(email))}] {
+    _authenticator.RegisterAccount(fields[0], fields[1], fields[2], fields[3]);
+  });
+}
+
+void LobbyManager::Request(std::function<void()> send) {
+  _unanswered = std::move(send);
+  _resent = false;
   ReconnectIfClosed();
-  _authenticator.RegisterAccount(Trim(login), Trim(password), Trim(rePassword), Trim(email));
+  _unanswered();
 }
 
 // What is sent meanwhile leaves once the connection stands.
@@ -120,12 +138,14 @@ void LobbyManager::RegisterHandlers() {
 }
 
 void LobbyManager::LoginResponse(const LoginResponseMessage& response) {
+  _unanswered = nullptr;
   if (!response.isSuccess) return ShowResponseMessage(response.message.value_or(""));
   _authenticator.OnClientLoginResponse();
   OpenCharacterPanel();
 }
 
 void LobbyManager::AccountCreateResponse(const AccountCreateResponseMessage& response) {
+  _unanswered = nullptr;
   if (!response.isSuccess) return ShowResponseMessage(response.message.value_or(""));
   OpenLoginPanel();
   _registeredNotice.SetActive(true);

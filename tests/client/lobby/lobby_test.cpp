@@ -216,6 +216,37 @@ TEST_F(Lobby, TheAccountPanelsOutlastTheServersWaitForALogin) {
   EXPECT_TRUE(screen.IsShown("registered"));
 }
 
+// The click comes in the last step before the server's deadline, so that the request leaves only after the server has
+// closed the connection for lateness.
+TEST_F(Lobby, ARequestThatLeavesAsTheServerClosesForLatenessGoesAgainOnANewConnection) {
+  World& world = server.GetWorld();
+  const auto arrival = std::make_shared<double>();
+  world.Server().Connected.Connect([&world, arrival](ConnectionId) { *arrival = world.Time(); });
+  const auto clickAtTheDeadline = [&](const std::string& panel) {
+    const double deadline = *arrival + world.Server().limits.loginSeconds;
+    ASSERT_TRUE(server.RunUntil([&] { return world.Time() + World::kFixedStep > deadline; }));
+    ASSERT_TRUE(client.Client().IsConnected());
+    screen.Click(panel + "/submit");
+    server.Settle();
+  };
+
+  Connect();
+  screen.Click("register");
+  for (const auto& [field, text] :
+       {std::pair("login", "ann"), {"password", "sesame"}, {"rePassword", "sesame"}, {"email", "ann@example.org"}}) {
+    screen.Fill(std::string("registerPanel/") + field, text);
+  }
+  clickAtTheDeadline("registerPanel");
+  ASSERT_TRUE(screen.IsShown("registered"));
+  EXPECT_EQ(screen.Text("response"), "");
+
+  screen.Fill("loginPanel/login", "ann");
+  screen.Fill("loginPanel/password", "sesame");
+  clickAtTheDeadline("loginPanel");
+  EXPECT_TRUE(screen.IsShown("characterPanel"));
+  EXPECT_EQ(screen.Text("response"), "");
+}
+
 TEST_F(Lobby, CharactersAreCreatedListedAndDeleted) {
   RegisterAndLogIn();
   screen.Click("createNew");
