@@ -230,6 +230,31 @@ TEST_F(Network, SteadyWalkingCostsAlmostNothingAndIsShownSmoothly) {
   EXPECT_EQ(Own(ann).Position(), pawn.Position());
 }
 
+// Each peer is sent to once a send interval, and the steps of an interval take turns: each sends to its own half of the
+// peers, so that no step carries all the sends.
+TEST_F(Network, EachStepSendsToItsOwnHalfOfThePeersAndEachPeerEveryOtherStep) {
+  Listen();
+  std::vector<World*> peers;
+  for (const char* name : {"Ann", "Ben", "Cai", "Dee"}) peers.push_back(&Join(name));
+  Pawn& pawn = OnServer(*peers[0]);
+  auto& ticker = server.Create<SceneObject>();
+  RoutineHandle tick = ticker.Repeat(0, 0, [&] { pawn.hp += 1; });
+  for (int step = 0; step < 10; ++step) Step();
+
+  std::vector<std::string> reached;
+  for (int step = 0; step < 6; ++step) {
+    std::vector<uint64_t> before;
+    for (World* peer : peers) before.push_back(peer->Client().BytesReceived());
+    Step();
+    std::string sent;
+    for (size_t i = 0; i < peers.size(); ++i) sent += peers[i]->Client().BytesReceived() > before[i] ? 'x' : '.';
+    reached.push_back(sent);
+  }
+  const std::string first = reached[0] == "x.x." ? "x.x." : ".x.x", second = first == "x.x." ? ".x.x" : "x.x.";
+  EXPECT_THAT(reached, ElementsAre(first, second, first, second, first, second));
+  tick.Stop();
+}
+
 // The frames in what a link received, each as its bytes in hex, its length first.
 std::vector<std::string> FramesIn(const Bytes& stream) {
   std::vector<std::string> frames;
