@@ -720,16 +720,23 @@ TEST_P(Limits, IdleAndTricklingSocketsFromOneAddressLeaveAPlayersLoginAnsweredAt
   const LogCapture log;
   std::vector<std::unique_ptr<RawSocket>> attackers;
   for (int i = 0; i < 2'000; ++i) attackers.push_back(std::make_unique<RawSocket>(net.Port()));
-  // A frame that would take hours to arrive: every other socket sends a byte of it every ten seconds.
+  Until([&] { return net.Connections().size() == 16; });
+  // The listener is still refusing the rest. Which sockets it let in depends on the order in which their connections
+  // completed, not on the order in which they began.
+  Until([&] { return std::ranges::count_if(attackers, &RawSocket::IsClosed) == 2'000 - 16; });
+  std::vector<const RawSocket*> admitted;
+  for (const auto& attacker : attackers) {
+    if (!attacker->IsClosed()) admitted.push_back(attacker.get());
+  }
+  // A frame that would take hours to arrive: every other socket let in sends a byte of it every ten seconds.
   const Bytes frame = Frame(FrameKind::Message, EncodeMessage(Hello{std::string(500, 'E')})).Data();
   size_t trickled = 0;
   const auto trickle = [&](double seconds) {
     for (int second = 0; second < seconds; second += 10, ++trickled) {
-      for (size_t i = 1; i < attackers.size(); i += 2) attackers[i]->Send(frame.at(trickled));
+      for (size_t i = 1; i < admitted.size(); i += 2) admitted[i]->Send(frame.at(trickled));
       Run(10);
     }
   };
-  Until([&] { return net.Connections().size() == 16; });
   trickle(10);
   EXPECT_EQ(net.Connections().size(), 16u);
 
