@@ -67,7 +67,8 @@ class SceneObject : public Behaviour {
   // The first component that is a T, or none.
   template <class T>
   T* Find() const {
-    if (Component* exact = FindExactly(&kTypeKey<T>)) return dynamic_cast<T*>(exact);
+    // Attach files each component under its own class, so one found there is a T exactly.
+    if (Component* exact = FindExactly(&kTypeKey<T>)) return static_cast<T*>(exact);
     for (const Attached& attached : _components) {
       if (T* component = dynamic_cast<T*>(attached.component.get())) return component;
     }
