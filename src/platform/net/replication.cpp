@@ -196,9 +196,11 @@ void Replication::PostChanges(uint64_t turn, uint64_t turns) {
     if (NetworkObject* object = Find(id)) PostState(*object->_replica);
     return true;
   });
+  // One whose object is gone waits for its turn to be dropped.
   std::erase_if(_moving, [&](NetId id) {
+    if (!isDue(id)) return false;
     NetworkObject* object = Find(id);
-    if (!object || !isDue(id)) return !object;
+    if (!object) return true;
     if (object->_replica->moving) PostMotion(*object->_replica);
     return !object->_replica->moving;
   });
