@@ -8,19 +8,30 @@ namespace {
 using Waiting = std::deque<std::unique_ptr<Link>>;
 
 struct Pipe {
+  void Tell(int end) const {
+    if (news[end]) *news[end] = true;
+  }
+
   Bytes towards[2];
+  bool* news[2] = {};
   bool closed = false;
 };
 
 class MemoryLink : public Link {
  public:
   MemoryLink(std::shared_ptr<Pipe> pipe, int end) : _pipe(std::move(pipe)), _end(end) {}
-  ~MemoryLink() override { _pipe->closed = true; }
+  ~MemoryLink() override {
+    _pipe->closed = true;
+    _pipe->news[_end] = nullptr;
+    _pipe->Tell(1 - _end);
+  }
 
   LinkState State() const override { return _pipe->closed ? LinkState::Closed : LinkState::Open; }
   void Send(std::span<const uint8_t> bytes) override {
     Bytes& outgoing = _pipe->towards[1 - _end];
-    if (!_pipe->closed) outgoing.insert(outgoing.end(), bytes.begin(), bytes.end());
+    if (_pipe->closed || bytes.empty()) return;
+    outgoing.insert(outgoing.end(), bytes.begin(), bytes.end());
+    _pipe->Tell(1 - _end);
   }
   void Receive(Bytes& into) override {
     Bytes& incoming = _pipe->towards[_end];
@@ -29,6 +40,10 @@ class MemoryLink : public Link {
   }
   size_t Backlog() const override { return _pipe->towards[1 - _end].size(); }
   std::string PeerAddress() const override { return "memory"; }
+  bool RaiseOnNews(bool& flag) override {
+    _pipe->news[_end] = &flag;
+    return flag = true;
+  }
 
  private:
   std::shared_ptr<Pipe> _pipe;

@@ -176,7 +176,10 @@ void NetworkServer::BeginFrame() {
   _lateThisStep = 0;
   for (const auto& peer : _peers) {
     try {
-      if (!peer->closing) ReadFrom(*peer);
+      if (peer->closing) continue;
+      // A link that has nothing new, and has handed over nothing that waits, leaves only its deadlines to look at.
+      const bool heard = std::exchange(peer->news, false) || !peer->quietUnlessTold;
+      heard || peer->channel.UnreadBytes() > 0 ? ReadFrom(*peer) : CheckDeadlines(*peer);
     } catch (const std::exception& failure) {
       Drop(*peer, failure.what());
     }

@@ -148,6 +148,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
   }
 
   void Receive(Bytes& into) { MoveTo(into, _game.received); }
+  void RaiseOnNews(bool& flag) { *(_game.news = &flag) = true; }
 
   size_t Backlog() const { return _game.outgoing.size() + _unsent.load(std::memory_order_relaxed); }
 
@@ -160,6 +161,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   void Release() {
     _game.released = true;
+    _game.news = nullptr;
     HandOver();
   }
 
@@ -174,6 +176,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     _game.state = _shared.state;
     if (_game.address.empty()) _game.address = _shared.address;
     _game.failure = _shared.failure;
+    if (_game.news) *_game.news = true;
     return true;
   }
   // True the first time since the worker took the last.
@@ -404,6 +407,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     std::string address, failure;
     Bytes received, outgoing;
     bool handed = false, released = false;
+    bool* news = nullptr;
   } _game;
 
   struct {
@@ -594,6 +598,7 @@ class TcpLink : public Link {
   std::string PeerAddress() const override { return _stream->Address(); }
   double RoundTripSeconds() const override { return _stream->RoundTripSeconds(); }
   std::string Failure() const override { return _stream->Failure(); }
+  bool RaiseOnNews(bool& flag) override { return _stream->RaiseOnNews(flag), true; }
 
  private:
   std::shared_ptr<Engine> _engine;

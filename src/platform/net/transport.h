@@ -29,6 +29,10 @@ class Link {
   virtual double RoundTripSeconds() const { return 0; }
   // Why it closed, when that was an error.
   virtual std::string Failure() const { return {}; }
+  // Has the transport set `flag`, on the owner's thread, whenever something arrives for the link or its state
+  // changes, so that the owner need not look at a quiet link; the flag must outlive the link. False where the
+  // transport cannot, and the owner then has to look at every poll.
+  virtual bool RaiseOnNews(bool& /*flag*/) { return false; }
 };
 
 class Listener {

@@ -185,6 +185,20 @@ TEST_P(Exchange, AnObjectSpawnsChangesObeysItsOwnerLeavesAndComesBack) {
   EXPECT_TRUE(pawn.IsSpawned());
 }
 
+TEST_P(Exchange, FramesLeftForTheNextStepAreReadThenThoughNothingMoreArrives) {
+  Listen(GetParam());
+  World& ann = Join("Ann");
+  Pawn& pawn = OnServer(ann);
+  constexpr int kHeals = 300;
+  for (int heal = 0; heal < kHeals; ++heal) Own(ann).CmdHeal(1);
+  ann.Step(World::kFixedStep);
+  // Only the server steps from here on, so the client sends nothing more.
+  int steps = 0;
+  for (; steps < 100'000 && pawn.hp < kHeals; ++steps) server.Step(World::kFixedStep);
+  EXPECT_EQ(pawn.hp, kHeals);
+  EXPECT_GE(steps, 3) << "a step handles no more than 128 frames of a peer";
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, Exchange,
                          testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
                                          Medium::TlsOnAThread));
