@@ -11,6 +11,10 @@
 namespace morvane {
 namespace {
 
+bool IsChasing(Status status) {
+  return status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget;
+}
+
 // None for a skill that the player has not learned.
 std::optional<float> ChaseSkillRange(const Player& player) {
   const GameSkill* skill = player.Skills().Find(player.ChaseCharacterSkillType());
@@ -26,7 +30,8 @@ PlayerAttack::PlayerAttack(Player& player) : PlayerComponent(player) {
   player.CmdAutoAttack.Serve(*this, &PlayerAttack::CmdAutoAttack);
   player.CmdSetPvp.Serve(*this, [&player] { player._pvpOn = !player.IsPvpOn(); });
   Require<PlayerSession>(player).Disconnecting.Connect(*this, [this] { _player._isAutoAttackOn = false; });
-  player.JoinServerUpdate(*this);
+  player.JoinServerUpdate(*this,
+                          [](const Player& player) { return player.IsAutoAttack() || IsChasing(player.Status()); });
   player.BlowLanded.Connect(*this, &PlayerAttack::RollOnHitPassives);
 }
 
@@ -53,10 +58,10 @@ void PlayerAttack::CmdAutoAttack() {
   if (!_player.IsAutoAttack()) _player._serverTarget = nullptr;
 }
 
-void PlayerAttack::ServerUpdate() {
+double PlayerAttack::ServerUpdate() {
   if (_player.IsAutoAttack()) ServerNormalAttackEntity();
-  const Status status = _player.Status();
-  if (status == Status::NormalAttackChaseTarget || status == Status::SkillChaseTarget) ServerAttackOrSkillChaseTarget();
+  if (IsChasing(_player.Status())) ServerAttackOrSkillChaseTarget();
+  return 0;
 }
 
 void PlayerAttack::ServerNormalAttackEntity() {

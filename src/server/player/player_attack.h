@@ -18,7 +18,7 @@ class PlayerAttack : public PlayerComponent, private PlayerStep {
   void CmdChaseTarget(NetId netId);
   void CmdAutoAttack();
 
-  void ServerUpdate() override;
+  double ServerUpdate() override;
   void ServerNormalAttackEntity();
   void ServerAttackOrSkillChaseTarget();
   void StopChase();

@@ -56,12 +56,13 @@ void PlayerSession::Enter(ConnectionId connection) {
   Entered.Emit();
 }
 
-void PlayerSession::SaveWhenDue() {
-  if (_player.NetworkTime() <= _lastSave + kSecondsBetweenSaves) return;
+double PlayerSession::SaveWhenDue() {
+  if (const double due = _lastSave + kSecondsBetweenSaves; _player.NetworkTime() <= due) return due;
   const uint64_t frame = GetWorld().FrameCount();
-  if (std::exchange(GetWorld().Shared<PeriodicSaveTurn>().takenInFrame, frame) == frame) return;
+  if (std::exchange(GetWorld().Shared<PeriodicSaveTurn>().takenInFrame, frame) == frame) return 0;
   _lastSave = _player.NetworkTime();
   ServerSave();
+  return _lastSave + kSecondsBetweenSaves;
 }
 
 void PlayerSession::ServerSave() {

@@ -50,8 +50,9 @@ class PlayerSession : public Component, private PlayerStep {
 
   void OnDestroy() override;
   void RestoreIfFallen();
-  void ServerUpdate() override { SaveWhenDue(); }
-  void SaveWhenDue();
+  double ServerUpdate() override { return SaveWhenDue(); }
+  // Returns when it is next due.
+  double SaveWhenDue();
   void SaveOnServerDestroy();
   void ServerOnDestroy();
   void ServerSaveWithoutDelay();

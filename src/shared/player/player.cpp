@@ -100,7 +100,11 @@ Vec2 Player::SpawnPosition() const {
 
 void Player::ServerUpdate() {
   if (Status() == Status::ForceMove && !IsForceMoving()) _status = Status::IDLE;
-  for (PlayerStep* step : _serverSteps) Guard([step] { step->ServerUpdate(); });
+  const double now = NetworkTime();
+  for (ServerStep& joined : _serverSteps) {
+    if (now <= joined.idleUntil || (joined.wanted && !joined.wanted(*this))) continue;
+    Guard([&joined] { joined.idleUntil = joined.step->ServerUpdate(); });
+  }
   ServerUpdateHpAndManPool();
 }
 

@@ -50,8 +50,12 @@ class Player final : public PlayerProtocol {
 
   // Raised on the server: the entity's two ticks and its death.
   Signal<> ServerTicked, ServerRegenTicked, Died;
-  // The entity's frame on the server runs these, in the order they joined, before the pools are clamped.
-  void JoinServerUpdate(PlayerStep& step) { _serverSteps.push_back(&step); }
+  // The entity's frame on the server runs these, in the order they joined, before the pools are clamped. `wanted`,
+  // where given, says from the player's own members alone whether the step has something to do in this frame, so
+  // that a step with nothing to do costs no visit to its component.
+  void JoinServerUpdate(PlayerStep& step, bool (*wanted)(const Player&) = nullptr) {
+    _serverSteps.push_back({&step, wanted});
+  }
   // Raised on the server by the operations further down, for the components that carry them out.
   Signal<int64_t> ExperienceAwarded;
   Signal<GameEntity&> MonsterDefeated;
@@ -226,7 +230,13 @@ class Player final : public PlayerProtocol {
     int32_t maxHp = 0, maxMana = 0;
   };
 
-  std::vector<PlayerStep*> _serverSteps;
+  struct ServerStep {
+    PlayerStep* step;
+    bool (*wanted)(const Player&);
+    double idleUntil = 0;
+  };
+
+  std::vector<ServerStep> _serverSteps;
   ItemModifiers _modifiers;
   // Counts the changes of the items' modifiers, the buffs and the passive skills.
   uint32_t _statisticsVersion = 1;

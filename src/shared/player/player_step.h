@@ -6,7 +6,8 @@ namespace morvane {
 
 class PlayerStep {
  public:
-  virtual void ServerUpdate() = 0;
+  // Returns the network time up to which it has nothing to do, which the player then spares it; 0 for none.
+  virtual double ServerUpdate() = 0;
 
  protected:
   ~PlayerStep() = default;
