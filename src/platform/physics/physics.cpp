@@ -1,7 +1,6 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
-#include <deque>
 
 #include <box2d/b2_dynamic_tree.h>
 
@@ -28,7 +27,7 @@ Vec2 NearestPoint(const Rect& box, Vec2 point) {
 }
 
 // Covers a map's wall cells with few rectangles: each takes a run of a row and every equal run below it.
-void MergeWalls(const TileMap& map, std::deque<Rect>& walls) {
+void MergeWalls(const TileMap& map, std::vector<Rect>& walls) {
   std::vector<bool> left = map.walls;
   const auto cell = [&](int column, int row) { return left.begin() + row * map.width + column; };
   for (int row = 0; row < map.height; ++row) {
@@ -83,17 +82,21 @@ class Tree : public b2DynamicTree {
 struct Physics::Trees {
   Tree<Collider>& Of(Layer layer) { return colliders[static_cast<size_t>(layer)]; }
 
-  // Visits the bounds of everything on MoveBlock near the body.
+  // Visits the bounds of everything on MoveBlock near the body: the walls in their order, then the colliders.
   template <class Visit>
   void ForEachObstacle(Vec2 position, float radius, Visit visit) {
+    if (!IsSane(position - radius) || !IsSane(position + radius)) return;
+    wallCells.FindWalls(position - radius, position + radius, nearWalls);
+    for (const uint32_t wall : nearWalls) visit(wallBoxes[wall]);
     const b2AABB area = ToBox(Rect::Around(position, {2 * radius, 2 * radius}));
-    if (wallCells.MayTouch(position - radius, position + radius))
-      walls->InBox(area, [&](const Rect& wall) { return visit(wall), true; });
     Of(Layer::MoveBlock).InBox(area, [&](const Collider& collider) { return visit(collider.Bounds()), true; });
   }
 
   WallCells wallCells;
-  std::deque<Rect> wallBoxes;
+  // Fixed once built: the tree holds their addresses.
+  std::vector<Rect> wallBoxes;
+  // Where ForEachObstacle lists the walls it found, kept to spare the allocations; its visits ask nothing of physics.
+  std::vector<uint32_t> nearWalls;
   std::optional<Tree<Rect>> walls;
   Tree<Collider> colliders[kLayerCount];
   Subscription mapsChanged;
@@ -111,8 +114,8 @@ Physics::~Physics() { _trees->mapsChanged.Disconnect(); }
 void Physics::RebuildWalls() {
   _trees->walls.emplace();
   _trees->wallBoxes.clear();
-  _trees->wallCells = WallCells(_world.Maps());
   for (const auto& map : _world.Maps()) MergeWalls(*map, _trees->wallBoxes);
+  _trees->wallCells = WallCells(_world.Maps(), _trees->wallBoxes);
   for (Rect& wall : _trees->wallBoxes) _trees->walls->CreateProxy(ToBox(wall), &wall);
 }
 
@@ -213,12 +216,16 @@ bool Physics::IsBlocked(Vec2 position, float radius) const {
 }
 
 bool Physics::Resolve(Vec2& next, float radius) const {
-  std::vector<Rect> near;
-  _trees->ForEachObstacle(next, radius + kWallGap, [&](const Rect& box) { near.push_back(box); });
-  // The nearest first: the corner of a flush neighbour must not deflect a body that slides along a wall.
-  std::ranges::sort(near, {}, [&](const Rect& box) { return SquaredLength(next - NearestPoint(box, next)); });
+  // Each with the order of its visit.
+  std::vector<std::pair<Rect, size_t>> near;
+  _trees->ForEachObstacle(next, radius + kWallGap, [&](const Rect& box) { near.emplace_back(box, near.size()); });
+  // The nearest first, and of those as near the first visited: the corner of a flush neighbour must not deflect a body
+  // that slides along a wall.
+  std::ranges::sort(near, {}, [&](const auto& box) {
+    return std::pair(SquaredLength(next - NearestPoint(box.first, next)), box.second);
+  });
   bool pushed = false;
-  for (const Rect& box : near) {
+  for (const auto& [box, order] : near) {
     const Vec2 touch = NearestPoint(box, next);
     if (Distance(next, touch) < radius) {
       next = touch + Normalized(next - touch) * (radius + kWallGap);
