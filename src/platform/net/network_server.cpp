@@ -198,6 +198,7 @@ void NetworkServer::Accept() {
     auto& peer = _peers.emplace_back(
         new Peer{id, Channel(std::move(link), limits.longestLobbyFrame), _world.Time(), _world.Time()});
     peer->address = peer->channel.GetLink().PeerAddress();
+    peer->quietUnlessTold = peer->channel.GetLink().RaiseOnNews(peer->news);
     Connected.Emit(id);
   }
   ReportRefusals();
