@@ -13,7 +13,8 @@ Item {
     Shield { id: shield }
     Plate {
         anchors.fill: parent
-        color: badge.text ? "#283f7a2f" : "#900d0a12"
+        // A badge over what can still be read and touched only tints it; over what it locks, it dims it too.
+        color: badge.text ? (shield.visible ? "#783f7a2f" : "#283f7a2f") : "#900d0a12"
         trim: badge.text ? Theme.good : "transparent"
         trimWidth: 2
     }
