@@ -239,7 +239,12 @@ void NetworkServer::ReadFrom(Peer& peer) {
   if (peer.channel.UnreadBytes() > mostUnread) return Drop(peer, "it sends too much");
 
   for (int handled = 0; !peer.closing; ++handled) {
-    if (handled == kMostFramesPerStep) return;
+    // The rest, and the end of a link that closed, wait for the next step, which reads the peer again even when
+    // nothing is left unread and nothing new arrives.
+    if (handled == kMostFramesPerStep) {
+      peer.news = true;
+      return;
+    }
     auto frame = peer.channel.NextFrame();
     if (!frame) break;
     HandleFrame(peer, *frame);

@@ -36,7 +36,8 @@ struct Peer {
   std::string address;
   // Admitted is logged in, or let in by another proof, and so free of the limits of the lobby.
   bool authenticated = false, admitted = false, closing = false;
-  // Raised by the link when it has something new, where it can be; only then is it read.
+  // Raised by the link when it has something new, where it can be, and by the server when it left frames for the next
+  // step; only then is it read.
   bool news = true, quietUnlessTold = false;
   std::optional<Ping> unansweredPing;
 

@@ -199,6 +199,20 @@ TEST_P(Exchange, FramesLeftForTheNextStepAreReadThenThoughNothingMoreArrives) {
   EXPECT_GE(steps, 3) << "a step handles no more than 128 frames of a peer";
 }
 
+// A peer that sends just as many frames as a step handles, and closes, leaves nothing unread for the next step to see.
+TEST_P(Exchange, AnEndBehindAFullStepOfFramesIsStillNoticed) {
+  Listen(GetParam());
+  auto link = transport->Connect("127.0.0.1", net.Port());
+  Until([&] { return link->State() == LinkState::Open && net.Connections().size() == 1; });
+  const Bytes ping = Frame::Of(FrameKind::Ping, 0.0).Data();
+  Bytes pings;
+  for (int count = 0; count < 128; ++count) pings.insert(pings.end(), ping.begin(), ping.end());
+  link->Send(pings);
+  link = nullptr;
+  for (int step = 0; step < 1'000 && ended.empty(); ++step) Step();
+  EXPECT_EQ(ended.size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, Exchange,
                          testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
                                          Medium::TlsOnAThread));
