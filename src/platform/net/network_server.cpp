@@ -29,9 +29,9 @@ constexpr int kMostLateClosuresPerStep = 64;
 // Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
 constexpr double kTrimInterval = 10;
 
-// Reading its socket is much of what a walking player costs, so it is done once a send interval: in the step at which
-// the interval begins, or with many connections in the step after. Either way half of the peers are sent to in the step
-// that read them, and the other half a step later.
+// The flush that ends each step takes in what has arrived by then, which the next step reads. What arrives while the
+// server waits for its next step is taken in at that step's start only once a send interval: in the step at which the
+// interval begins, or with many connections in the step after, which evens the steps out.
 bool IsPollDue(bool sendsNow, size_t connections, float frameLength) {
   const bool hasStepsBetweenSends = frameLength < kSendInterval - World::kFixedStep / 2;
   return connections >= kManyConnections && hasStepsBetweenSends ? !sendsNow : sendsNow;
