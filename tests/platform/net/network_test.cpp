@@ -209,7 +209,8 @@ TEST_P(Exchange, AnEndBehindAFullStepOfFramesIsStillNoticed) {
   for (int count = 0; count < 128; ++count) pings.insert(pings.end(), ping.begin(), ping.end());
   link->Send(pings);
   link = nullptr;
-  for (int step = 0; step < 1'000 && ended.empty(); ++step) Step();
+  // There is no silence limit here: unless the end itself is seen, the peer stays for good.
+  Until([&] { return !ended.empty(); });
   EXPECT_EQ(ended.size(), 1u);
 }
 
