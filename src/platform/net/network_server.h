@@ -118,6 +118,9 @@ class NetworkServer : public WorldSystem {
   struct Admission {
     std::mutex mutex;
     size_t most = 0, perAddress = 0, connections = 0;
+    // Of the connections, those that have not logged in and are not closing; and how many of them the game is to
+    // close, the stalest first, for those let in when the server was nearly full.
+    size_t strangers = 0, roomToMake = 0;
     std::unordered_map<std::string, size_t> byAddress;
     // Since the last report of them.
     size_t refusedAsFull = 0, refusedForAddress = 0;

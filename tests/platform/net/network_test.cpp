@@ -798,6 +798,25 @@ TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
   EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("Refused 1 new connections with 2 open")));
 }
 
+TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
+  Listen(GetParam());
+  // A quarter of it is kept for those let in before the stalest are closed.
+  net.limits.mostConnections = 8;
+  World& ann = Join("Ann");
+  std::vector<std::unique_ptr<RawSocket>> strangers;
+  for (int i = 0; i < 12; ++i) strangers.push_back(std::make_unique<RawSocket>(net.Port()));
+  const auto closed = [&] { return std::ranges::count_if(strangers, &RawSocket::IsClosed); };
+  Until([&] { return closed() == 7 && net.Connections().size() == 6; });
+
+  const LogCapture log;
+  World& bob = Join("Bob");
+  Until([&] { return closed() == 8 && net.Connections().size() == 6; });
+  EXPECT_TRUE(ann.Client().IsConnected());
+  EXPECT_TRUE(bob.Client().IsConnected());
+  server.Step(60);
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("or to make room")));
+}
+
 TEST_P(Limits, ALoggedInPeerWhoseFrameDoesNotEndIsDropped) {
   Listen(GetParam());
   net.limits.frameSeconds = 5;
