@@ -788,7 +788,7 @@ TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
   Listen(GetParam());
   net.limits.mostConnections = 2;
   World& ann = Join("Ann");
-  Join("Bob");
+  World& bob = Join("Bob");
   const LogCapture log;
   const auto refused = transport->Connect("127.0.0.1", net.Port());
   Until([&] { return refused->State() == LinkState::Closed; });
@@ -796,6 +796,15 @@ TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
   Own(ann).CmdHeal(1);
   Until([&] { return OnServer(ann).hp == 1; });
   EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("Refused 1 new connections with 2 open")));
+
+  // The place of one who leaves, and his address's share, are free for the next.
+  net.limits.mostPerAddress = 2;
+  bob.Client().Disconnect();
+  Until([&] { return net.Connections().size() == 1; });
+  World& cid = Dial(transport);
+  cid.Client().Send(Hello{"Cid"});
+  Until([&] { return cid.Client().LocalPlayer() || !cid.Client().IsActive(); });
+  EXPECT_TRUE(cid.Client().LocalPlayer());
 }
 
 TEST_P(Limits, ALoggedInPeerWhoseFrameDoesNotEndIsDropped) {
