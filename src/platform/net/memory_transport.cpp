@@ -7,6 +7,9 @@ namespace {
 
 using Waiting = std::deque<std::unique_ptr<Link>>;
 
+// What a link comes from unless the transport's local address says otherwise.
+constexpr char kAnyAddress[] = "memory";
+
 struct Pipe {
   void Tell(int end) const {
     if (news[end]) *news[end] = true;
@@ -19,7 +22,8 @@ struct Pipe {
 
 class MemoryLink : public Link {
  public:
-  MemoryLink(std::shared_ptr<Pipe> pipe, int end) : _pipe(std::move(pipe)), _end(end) {}
+  MemoryLink(std::shared_ptr<Pipe> pipe, int end, std::string peerAddress)
+      : _pipe(std::move(pipe)), _end(end), _peerAddress(std::move(peerAddress)) {}
   ~MemoryLink() override {
     _pipe->closed = true;
     _pipe->news[_end] = nullptr;
@@ -39,7 +43,7 @@ class MemoryLink : public Link {
     incoming.clear();
   }
   size_t Backlog() const override { return _pipe->towards[1 - _end].size(); }
-  std::string PeerAddress() const override { return "memory"; }
+  std::string PeerAddress() const override { return _peerAddress; }
   bool RaiseOnNews(bool& flag) override {
     _pipe->news[_end] = &flag;
     return flag = true;
@@ -48,6 +52,7 @@ class MemoryLink : public Link {
  private:
   std::shared_ptr<Pipe> _pipe;
   int _end;
+  std::string _peerAddress;
 };
 
 class MemoryListener : public Listener {
@@ -80,9 +85,9 @@ std::unique_ptr<Listener> MemoryTransport::Listen(const std::string&, uint16_t p
 
 std::unique_ptr<Link> MemoryTransport::Connect(const std::string&, uint16_t port) {
   const auto pipe = std::make_shared<Pipe>();
-  auto serverEnd = std::make_unique<MemoryLink>(pipe, 1);
+  auto serverEnd = std::make_unique<MemoryLink>(pipe, 1, localAddress.empty() ? kAnyAddress : localAddress);
   if (const auto waiting = _waitingByPort[port].lock()) waiting->push_back(std::move(serverEnd));
-  return std::make_unique<MemoryLink>(pipe, 0);
+  return std::make_unique<MemoryLink>(pipe, 0, kAnyAddress);
 }
 
 }  // namespace morvane

@@ -54,26 +54,25 @@ void AdminHandlers::RegisterHandlers() {
                   GetWorld().Shared<RefusalLog>());
   server.Disconnected.Connect(*this, [this](ConnectionId connection) {
     _admins.erase(connection);
-    _logins->Forget(connection);
+    _logins->Forget(GetWorld().Time(), connection);
   });
   constexpr double kPumpPeriod = 0.1;
   Repeat(kPumpPeriod, kPumpPeriod, [this] { _logins->Pump(GetWorld().Time()); });
 }
 
 void AdminHandlers::LoginAdminRequestMessageHandler(ConnectionId connection, const LoginAdminRequestMessage& message) {
-  const std::string address = GetWorld().Server().PeerAddress(connection);
-  _logins->Admit(GetWorld().Time(), connection, address, kAdministrator,
-                 [this, connection, message, address] { CheckAdminLogin(connection, message, address); });
+  _logins->Admit(GetWorld().Time(), connection, GetWorld().Server().PeerAddress(connection), kAdministrator,
+                 [this, connection, message] { CheckAdminLogin(connection, message); });
 }
 
-void AdminHandlers::CheckAdminLogin(ConnectionId connection, const LoginAdminRequestMessage& message,
-                                    const std::string& address) {
+void AdminHandlers::CheckAdminLogin(ConnectionId connection, const LoginAdminRequestMessage& message) {
   const ServerSettings& settings = GetWorld().Shared<ServerSettings>();
   // Both are always tested, so that a right login name does not show in the time taken.
   const bool rightLogin = Matches(message.login, settings.adminLogin);
   const bool rightPassword = Matches(message.password, settings.adminPassword);
-  if (!rightLogin || !rightPassword) return _logins->Count(GetWorld().Time(), address, kAdministrator);
-  _logins->Forgive(kAdministrator);
+  using enum AttemptGate::Outcome;
+  _logins->Settle(GetWorld().Time(), connection, rightLogin && rightPassword ? Proved : Failed);
+  if (!rightLogin || !rightPassword) return;
 
   const std::string key = CryptographyService::NewGuid();
   _admins[connection] = key;

@@ -23,7 +23,7 @@ class AdminHandlers : public Component {
   void RegisterHandlers();
 
   void LoginAdminRequestMessageHandler(ConnectionId connection, const LoginAdminRequestMessage& message);
-  void CheckAdminLogin(ConnectionId connection, const LoginAdminRequestMessage& message, const std::string& address);
+  void CheckAdminLogin(ConnectionId connection, const LoginAdminRequestMessage& message);
   void OnlinePlayersRequestMessageHandler(ConnectionId connection, const OnlinePlayersRequestMessage& message);
   void TurnOffServerMessageHandler(ConnectionId connection, const TurnOffServerRequestMessage& message);
   void KickRequestMessageHandler(ConnectionId connection, const KickRequestMessage& message);

@@ -1,8 +1,8 @@
 #include "server/lobby/attempt_gate.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -13,6 +13,11 @@ namespace morvane {
 namespace {
 
 constexpr double kMinute = 60;
+// Enough for a player's home, work and telephone.
+constexpr size_t kMostOwnAddresses = 4;
+
+std::string AtAddress(const std::string& address) { return "a:" + address; }
+std::string AtAccount(const std::string& account) { return "u:" + account; }
 
 }  // namespace
 
@@ -38,53 +43,82 @@ AttemptGate::AttemptGate(std::string kind, AttemptLimit perAddress, AttemptLimit
 
 void AttemptGate::Admit(double now, ConnectionId connection, const std::string& address, const std::string& account,
                         std::function<void()> attempt) {
-  if (_arrivals.contains(connection)) return _log.Note(now, address, _kind + " dropped");
-  const bool othersWait = _waitingAt.contains("a:" + address) || _waitingAt.contains("u:" + account);
-  if (!othersWait && FreeAt(now, address, account) <= now) return attempt();
-  _log.Note(now, address, _kind + " held back");
-  _arrivals.emplace(connection, now);
-  _waiting.emplace(Turn{now, connection}, Waiter{address, account, std::move(attempt)});
-  ++_waitingAt["a:" + address];
-  ++_waitingAt["u:" + account];
-}
-
-void AttemptGate::Forget(ConnectionId connection) {
-  const auto arrival = _arrivals.find(connection);
-  if (arrival == _arrivals.end()) return;
-  const auto waiter = _waiting.find(Turn{arrival->second, connection});
-  for (const std::string& key : {"a:" + waiter->second.address, "u:" + waiter->second.account}) {
-    if (--_waitingAt[key] == 0) _waitingAt.erase(key);
+  if (_waiting.contains(connection) || _underWay.contains(connection)) {
+    return _log.Note(now, address, _kind + " dropped");
   }
-  _waiting.erase(waiter);
-  _arrivals.erase(arrival);
+  Waiter waiter;
+  waiter.address = address;
+  waiter.account = account;
+  waiter.arrival = now;
+  waiter.attempt = std::move(attempt);
+  // Those that wait before it keep their turn, which Pump gives out.
+  const bool othersWait =
+      _waitingAt.contains(AtAddress(address)) || (!IsOwn(address, account) && _waitingAt.contains(AtAccount(account)));
+  if (!othersWait && FreeAt(now, waiter) <= now) return Go(now, connection, std::move(waiter));
+  _log.Note(now, address, _kind + " held back");
+  Wait(now, connection, std::move(waiter));
 }
 
-void AttemptGate::Count(double now, const std::string& address, const std::string& account, bool refused) {
-  Add(now, _addresses, address, _perAddress);
-  Add(now, _accounts, account, _perAccount);
-  if (refused) _log.Note(now, address, "refused " + _kind);
+void AttemptGate::Settle(double now, ConnectionId connection, Outcome outcome) {
+  const auto found = _underWay.find(connection);
+  if (found == _underWay.end()) return;
+  const auto [address, account] = std::move(found->second);
+  _underWay.erase(found);
+  std::vector<std::string>& own = _own[account];
+  std::erase(own, address);
+  switch (outcome) {
+    case Outcome::Failed: _log.Note(now, address, "refused " + _kind); break;
+    case Outcome::Counted: break;
+    case Outcome::Proved:
+      own.push_back(address);
+      if (own.size() > kMostOwnAddresses) own.erase(own.begin());
+      [[fallthrough]];
+    case Outcome::Uncounted:
+      TakeBack(_addresses, address);
+      TakeBack(_accounts, account);
+      break;
+  }
+  if (own.empty()) _own.erase(account);
 }
 
-void AttemptGate::Forgive(const std::string& account) { _accounts.erase(account); }
+void AttemptGate::Forget(double now, ConnectionId connection) {
+  _underWay.erase(connection);
+  const auto waiter = _waiting.find(connection);
+  if (waiter == _waiting.end()) return;
+  // Else a crowd could hold an account's turns with guesses that never count.
+  Add(now, _addresses, waiter->second.address, _perAddress);
+  Unwait(waiter);
+}
 
 void AttemptGate::Pump(double now) {
-  // Of those that may go, the one from the address that has failed least, so that a crowd of guessers at one account
-  // does not keep its owner waiting behind them; among equals the oldest.
-  for (;;) {
-    auto chosen = _waiting.end();
-    int fewest = INT_MAX;
-    for (auto waiter = _waiting.begin(); waiter != _waiting.end(); ++waiter) {
-      const auto& [address, account, attempt] = waiter->second;
-      if (FreeAt(now, address, account) > now) continue;
-      const auto tally = _addresses.find(address);
-      const int failures = tally == _addresses.end() ? 0 : tally->second.attempts;
-      if (failures < fewest) std::tie(chosen, fewest) = std::pair(waiter, failures);
+  for (bool went = true; went;) {
+    went = false;
+    std::vector<ConnectionId> ready;
+    while (!_due.empty() && _due.top().first <= now) {
+      const auto [due, connection] = _due.top();
+      _due.pop();
+      const auto waiter = _waiting.find(connection);
+      if (waiter != _waiting.end() && waiter->second.due == due) ready.push_back(connection);
     }
-    if (chosen == _waiting.end()) break;
-    const std::function<void()> attempt = std::move(chosen->second.attempt);
-    Forget(chosen->first.second);
-    // It may slow the address or the account of the others.
-    attempt();
+    std::ranges::sort(ready);
+    ready.erase(std::ranges::unique(ready).begin(), ready.end());
+    // The best first, so that it takes its account's turn; every other is asked again after it.
+    std::vector<std::tuple<std::pair<int, double>, double, ConnectionId>> order;
+    for (const ConnectionId connection : ready) {
+      const Waiter& waiter = _waiting.at(connection);
+      order.emplace_back(Rank(now, waiter), waiter.arrival, connection);
+    }
+    std::ranges::sort(order);
+    for (const auto& [rank, arrival, connection] : order) {
+      const auto waiter = _waiting.find(connection);
+      if (waiter == _waiting.end()) continue;
+      if (FreeAt(now, waiter->second) > now) {
+        Schedule(now, connection, waiter->second);
+        continue;
+      }
+      Go(now, connection, Unwait(waiter));
+      went = true;
+    }
   }
   if (now >= _nextCleaning) {
     _nextCleaning = now + kMinute;
@@ -97,11 +131,19 @@ void AttemptGate::Pump(double now) {
   _log.Flush(now);
 }
 
-double AttemptGate::FreeAt(double now, const std::string& address, const std::string& account) {
-  return std::max(FreeAt(now, _addresses, address, _perAddress), FreeAt(now, _accounts, account, _perAccount));
+bool AttemptGate::IsOwn(const std::string& address, const std::string& account) const {
+  const auto own = _own.find(account);
+  return own != _own.end() && std::ranges::find(own->second, address) != own->second.end();
 }
 
-double AttemptGate::FreeAt(double now, std::map<std::string, Tally>& tallies, const std::string& key,
+double AttemptGate::FreeAt(double now, const Attempt& attempt) const {
+  const double address = FreeAt(now, _addresses, attempt.address, _perAddress);
+  return IsOwn(attempt.address, attempt.account)
+             ? address
+             : std::max(address, FreeAt(now, _accounts, attempt.account, _perAccount));
+}
+
+double AttemptGate::FreeAt(double now, const std::map<std::string, Tally>& tallies, const std::string& key,
                            const AttemptLimit& limit) {
   const auto found = tallies.find(key);
   if (found == tallies.end()) return 0;
@@ -117,6 +159,52 @@ void AttemptGate::Add(double now, std::map<std::string, Tally>& tallies, const s
   if (now - tally.last > limit.forgetAfter) tally.attempts = 0;
   ++tally.attempts;
   tally.last = now;
+}
+
+void AttemptGate::TakeBack(std::map<std::string, Tally>& tallies, const std::string& key) {
+  const auto found = tallies.find(key);
+  if (found != tallies.end() && --found->second.attempts <= 0) tallies.erase(found);
+}
+
+void AttemptGate::Wait(double now, ConnectionId connection, Waiter waiter) {
+  ++_waitingAt[AtAddress(waiter.address)];
+  ++_waitingAt[AtAccount(waiter.account)];
+  Schedule(now, connection, _waiting.emplace(connection, std::move(waiter)).first->second);
+}
+
+void AttemptGate::Schedule(double now, ConnectionId connection, Waiter& waiter) {
+  waiter.due = std::max(now, FreeAt(now, waiter));
+  _due.emplace(waiter.due, connection);
+}
+
+void AttemptGate::Go(double now, ConnectionId connection, Waiter waiter) {
+  const std::function<void()> attempt = std::move(waiter.attempt);
+  const Attempt& underWay = _underWay[connection] = std::move(waiter);
+  Add(now, _addresses, underWay.address, _perAddress);
+  Add(now, _accounts, underWay.account, _perAccount);
+  // It may settle at once, or slow the address or the account of the others.
+  attempt();
+}
+
+AttemptGate::Waiter AttemptGate::Unwait(std::map<ConnectionId, Waiter>::iterator waiter) {
+  for (const std::string& key : {AtAddress(waiter->second.address), AtAccount(waiter->second.account)}) {
+    if (--_waitingAt[key] == 0) _waitingAt.erase(key);
+  }
+  Waiter taken = std::move(waiter->second);
+  _waiting.erase(waiter);
+  return taken;
+}
+
+std::pair<int, double> AttemptGate::Rank(double now, const Waiter& waiter) const {
+  // The attempts of its address that others wait with, besides the counted ones.
+  int attempts = _waitingAt.at(AtAddress(waiter.address)) - 1;
+  double quietSince = -std::numeric_limits<double>::infinity();
+  const auto tally = _addresses.find(waiter.address);
+  if (tally != _addresses.end() && now - tally->second.last <= _perAddress.forgetAfter) {
+    attempts += tally->second.attempts;
+    quietSince = tally->second.last;
+  }
+  return {attempts, quietSince};
 }
 
 }  // namespace morvane

@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <map>
+#include <queue>
 #include <string>
+#include <vector>
 
 #include "platform/net/ids.h"
 
@@ -43,22 +45,40 @@ class RefusalLog {
   std::map<std::string, Minute> _minutes;
 };
 
-// An attempt waits while its address or its account is being slowed. A connection has at most one attempt waiting at
-// a gate; what it sends meanwhile is dropped, since an honest client waits for its answer.
+// An attempt counts against its address and its account from the moment it is let through, so that what arrives
+// together cannot pass together; how it ends may take that back. One waits while its address or its account is being
+// slowed. A connection has at most one attempt waiting or under way at a gate; what it sends meanwhile is dropped,
+// since an honest client waits for its answer.
+//
+// A crowd of addresses must not be able to keep an account's owner out. The addresses that have proved an account's
+// password are its own, and wait only for their own count, never for the account's. Of the others that wait for an
+// account, the one from the address that has the fewest attempts counted and waiting goes first, and among equals the
+// one whose address has been quiet the longest; an attempt that waits and is closed counts against its address.
 class AttemptGate {
  public:
+  // How an attempt that was let through ended.
+  enum class Outcome {
+    // A failed login, or a refused registration that reached the database: it counts, and is logged.
+    Failed,
+    // A registration that was made: it counts.
+    Counted,
+    // The right password: it counts against neither, and its address becomes one of the account's own.
+    Proved,
+    // It ended before it could guess anything, such as a registration refused before the database was asked.
+    Uncounted,
+  };
+
   AttemptGate(std::string kind, AttemptLimit perAddress, AttemptLimit perAccount, RefusalLog& log);
 
   // Runs `attempt` now, or later from Pump, once both its address and its account may try again.
   void Admit(double now, ConnectionId connection, const std::string& address, const std::string& account,
              std::function<void()> attempt);
-  // Counts an attempt that was made: a failed login, a registration that reached the database.
-  void Count(double now, const std::string& address, const std::string& account, bool refused = true);
-  // A successful login frees its account, though not its address.
-  void Forgive(const std::string& account);
+  // Says how the connection's attempt that was let through ended; it may then send another.
+  void Settle(double now, ConnectionId connection, Outcome outcome);
   // Runs the waiting attempts whose time has come, and forgets what is old.
   void Pump(double now);
-  void Forget(ConnectionId connection);
+  // An attempt of the connection that was still waiting counts against its address.
+  void Forget(double now, ConnectionId connection);
 
   size_t Waiting() const { return _waiting.size(); }
 
@@ -67,24 +87,41 @@ class AttemptGate {
     int attempts = 0;
     double last = 0;
   };
-  struct Waiter {
+  struct Attempt {
     std::string address, account;
+  };
+  struct Waiter : Attempt {
+    double arrival = 0;
+    // When it may go at the earliest, as last reckoned.
+    double due = 0;
     std::function<void()> attempt;
   };
-  using Turn = std::pair<double, ConnectionId>;
+  using Due = std::pair<double, ConnectionId>;
 
-  double FreeAt(double now, const std::string& address, const std::string& account);
-  static double FreeAt(double now, std::map<std::string, Tally>& tallies, const std::string& key,
+  bool IsOwn(const std::string& address, const std::string& account) const;
+  double FreeAt(double now, const Attempt& attempt) const;
+  static double FreeAt(double now, const std::map<std::string, Tally>& tallies, const std::string& key,
                        const AttemptLimit& limit);
   static void Add(double now, std::map<std::string, Tally>& tallies, const std::string& key, const AttemptLimit& limit);
+  static void TakeBack(std::map<std::string, Tally>& tallies, const std::string& key);
+  void Wait(double now, ConnectionId connection, Waiter waiter);
+  void Schedule(double now, ConnectionId connection, Waiter& waiter);
+  void Go(double now, ConnectionId connection, Waiter waiter);
+  Waiter Unwait(std::map<ConnectionId, Waiter>::iterator waiter);
+  // Lower is sooner.
+  std::pair<int, double> Rank(double now, const Waiter& waiter) const;
 
   std::string _kind;
   AttemptLimit _perAddress, _perAccount;
   RefusalLog& _log;
   std::map<std::string, Tally> _addresses, _accounts;
-  // In the order of arrival.
-  std::map<Turn, Waiter> _waiting;
-  std::map<ConnectionId, double> _arrivals;
+  // The addresses that last proved each account's password, the latest last.
+  std::map<std::string, std::vector<std::string>> _own;
+  std::map<ConnectionId, Waiter> _waiting;
+  std::map<ConnectionId, Attempt> _underWay;
+  // The waiters by when they may go at the earliest; an entry whose waiter has gone or been put later is skipped.
+  std::priority_queue<Due, std::vector<Due>, std::greater<>> _due;
+  // How many wait at each address ("a:") and at each account for the account's turn ("u:").
   std::map<std::string, int> _waitingAt;
   double _nextCleaning = 0;
 };

@@ -74,8 +74,8 @@ void MorvaneNetworkAuthenticator::OnStartServer() {
   server.RegisterHandler<AccountCreateMessage>(*this, &MorvaneNetworkAuthenticator::OnAccountCreateHandler,
                                                Access::Anyone);
   server.Disconnected.Connect(*this, [this](ConnectionId connection) {
-    _logins->Forget(connection);
-    _registrations->Forget(connection);
+    _logins->Forget(GetWorld().Time(), connection);
+    _registrations->Forget(GetWorld().Time(), connection);
   });
   Repeat(kPumpPeriod, kPumpPeriod, [this] {
     _logins->Pump(GetWorld().Time());
@@ -89,29 +89,32 @@ void MorvaneNetworkAuthenticator::OnServerLoginHandler(ConnectionId connection, 
   if (!message.login || !message.password) return;
   const std::string address = GetWorld().Server().PeerAddress(connection);
   _logins->Admit(GetWorld().Time(), connection, address, ToLower(*message.login),
-                 [this, connection, message, address] { CheckLogin(connection, message, address); });
+                 [this, connection, message] { CheckLogin(connection, message); });
 }
 
-void MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, const LoginMessage& message,
-                                             const std::string& address) {
+void MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, const LoginMessage& message) {
   Lobby& lobby = GetWorld().Shared<Lobby>();
-  if (lobby.AccountOf(connection)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
-  const std::string account = ToLower(*message.login);
+  const auto settle = [&](AttemptGate::Outcome outcome) { _logins->Settle(GetWorld().Time(), connection, outcome); };
+  if (lobby.AccountOf(connection)) {
+    settle(AttemptGate::Outcome::Uncounted);
+    return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+  }
   try {
     std::optional<Account> stored = AccountRepository::GetByLogin(*message.login);
     if (!stored || !CryptographyService::AreEqual(*message.password, stored->Password, stored->Salt) ||
         stored->Banned) {
-      _logins->Count(GetWorld().Time(), address, account);
+      settle(AttemptGate::Outcome::Failed);
       return SendUnsuccessLogin(connection, kInvalidAccount);
     }
+    settle(AttemptGate::Outcome::Proved);
     if (IsAccountLoggedIn(*stored)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
 
     stored->IsLogged = true;
     stored->Lastlogin = GetWorld().UtcNow();
     AccountRepository::Update(*stored);
-    _logins->Forgive(account);
     lobby.Add(connection, stored->Id);
   } catch (const std::exception& failure) {
+    settle(AttemptGate::Outcome::Uncounted);
     Log::Error("A login could not be checked: {}", failure.what());
     return SendUnsuccessLogin(connection, kBusy);
   }
@@ -134,14 +137,12 @@ void MorvaneNetworkAuthenticator::SendUnsuccessLogin(ConnectionId connection, st
 }
 
 void MorvaneNetworkAuthenticator::OnAccountCreateHandler(ConnectionId connection, const AccountCreateMessage& message) {
-  const std::string address = GetWorld().Server().PeerAddress(connection);
-  _registrations->Admit(
-      GetWorld().Time(), connection, address, ToLower(message.login.value_or("")),
-      [this, connection, message, address] { StartRoutine(OnServerAccountCreate(connection, message, address)); });
+  _registrations->Admit(GetWorld().Time(), connection, GetWorld().Server().PeerAddress(connection),
+                        ToLower(message.login.value_or("")),
+                        [this, connection, message] { StartRoutine(OnServerAccountCreate(connection, message)); });
 }
 
-Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message,
-                                                           std::string address) {
+Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message) {
   co_await NextFrame();
   bool reachedDatabase = false;
   std::optional<AccountCreateResponseMessage> reply;
@@ -159,9 +160,11 @@ Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connecti
     Log::Error("A registration could not be stored: {}", failure.what());
     reply = AccountCreateResponseMessage{false, kBusy};
   }
-  if (reachedDatabase) {
-    _registrations->Count(GetWorld().Time(), address, ToLower(*message.login), reply && !reply->isSuccess);
-  }
+  using enum AttemptGate::Outcome;
+  _registrations->Settle(GetWorld().Time(), connection,
+                         !reachedDatabase            ? Uncounted
+                         : reply && reply->isSuccess ? Counted
+                                                     : Failed);
   if (reply) GetWorld().Server().Send(connection, *reply);
 }
 

@@ -21,12 +21,12 @@ class MorvaneNetworkAuthenticator : public SceneObject {
   void OnStartServer();
 
   void OnServerLoginHandler(ConnectionId connection, const LoginMessage& message);
-  void CheckLogin(ConnectionId connection, const LoginMessage& message, const std::string& address);
+  void CheckLogin(ConnectionId connection, const LoginMessage& message);
   bool IsAccountLoggedIn(const Account& account) const;
   void SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const;
 
   void OnAccountCreateHandler(ConnectionId connection, const AccountCreateMessage& message);
-  Routine OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message, std::string address);
+  Routine OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message);
 
   std::optional<AttemptGate> _logins, _registrations;
 };

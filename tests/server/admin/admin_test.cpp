@@ -56,21 +56,20 @@ TEST_F(AdminTest, EachGuessBeyondTheFirstFewDelaysTheNextLoginLonger) {
   server.Run(0.4);
   EXPECT_THAT(keys, SizeIs(1));
 
-  // The success frees the account but not the address. Its first guess now fails at once, the second after 2 s,
-  // and the panel, which came later, after another 4.
+  // The success takes back only its own count, so the address still has three. The stranger's next guess waits a
+  // second and fails, the rest are dropped while it waits, and the panel, which came later, waits two more.
   for (int guess = 0; guess < 4; ++guess) stranger.Send(LoginAdminRequestMessage{kAdminLogin, "guess"});
   server.Settle();
   panel.Send(LoginAdminRequestMessage{kAdminLogin, kAdminPassword});
-  server.Run(2.5);
+  server.Run(2);
   EXPECT_THAT(keys, SizeIs(1));
-  EXPECT_FALSE(server.RunUntil([&] { return keys.size() == 2; }, 3));
-  EXPECT_TRUE(server.RunUntil([&] { return keys.size() == 2; }, 3));
+  EXPECT_TRUE(server.RunUntil([&] { return keys.size() == 2; }, 1.5));
 
   server.Skip(60);
   ASSERT_EQ(log.Count("From memory in the last minute:"), 1);
   EXPECT_THAT(log.lines,
-              testing::Contains(testing::HasSubstr("2 administrator logins dropped, 3 administrator logins held back, "
-                                                   "5 refused administrator logins")));
+              testing::Contains(testing::HasSubstr("3 administrator logins dropped, 3 administrator logins held back, "
+                                                   "4 refused administrator logins")));
 }
 
 TEST(AdminLoginTest, IsDisabledUnlessBothCredentialsAreSet) {

@@ -3,6 +3,7 @@
 
 #include "database/repositories.h"
 #include "platform/core/version.h"
+#include "platform/net/channel.h"
 #include "platform/net/memory_transport.h"
 #include "platform/net/network_client.h"
 #include "platform/net/network_server.h"
@@ -302,6 +303,84 @@ TEST_F(Login, RegistrationsFromOneAddressWaitLongerAndLonger) {
   EXPECT_FALSE(RunUntilAnswered(visitor, 20));
   EXPECT_FALSE(visitor.Client().IsConnected());
   EXPECT_EQ(AccountRepository::Query().Count(), 4U);
+}
+
+// What arrives in one read is counted as it is let through, not once it has been answered.
+TEST_F(Login, RegistrationsSentTogetherPassOnlyWithinTheLimit) {
+  const auto registration = [](const std::string& login) {
+    return AccountCreateMessage{login, "pass", "pass", login + "@example.org"};
+  };
+  // One connection's are dropped while its first is under way.
+  Visitor& one = Connect();
+  for (int number = 0; number < 10; ++number) one.Client().Send(registration(fmt::format("one{}", number)));
+  // Many connections of one address make no more than its three.
+  std::vector<Visitor*> many;
+  for (int connection = 0; connection < 8; ++connection) many.push_back(&Connect());
+  for (size_t connection = 0; connection < many.size(); ++connection) {
+    many[connection]->Client().Send(registration(fmt::format("many{}", connection)));
+  }
+  Run(1);
+  EXPECT_EQ(one.replies, 1);
+  EXPECT_EQ(AccountRepository::Query().Count(), 3U);
+}
+
+// A crowd that guesses at an account, one guess a connection, from more addresses than the per-address limit can
+// tell apart, as a rented network would.
+TEST_F(Login, ACrowdOfGuessersCannotKeepTheOwnerOut) {
+  StoreAccount("ann");
+  constexpr int kGuessers = 300, kAddresses = 2'000;
+  const Bytes guess =
+      Frame(FrameKind::Message, EncodeMessage(LoginMessage{"ann", "guess", std::string(ProgramVersion())})).Data();
+  int nextAddress = 0;
+  const auto guesser = [&] {
+    _transport->localAddress = fmt::format("10.7.{}.{}", nextAddress / 250, nextAddress % 250);
+    nextAddress = (nextAddress + 1) % kAddresses;
+    auto link = _transport->Connect("127.0.0.1", _port);
+    _transport->localAddress.clear();
+    link->Send(guess);
+    return link;
+  };
+  std::vector<std::unique_ptr<Link>> crowd;
+  for (int i = 0; i < kGuessers; ++i) crowd.push_back(guesser());
+  // Each goes once it is answered, or closed for not logging in, and another comes at once.
+  const auto run = [&](double seconds) {
+    for (double ran = 0; ran < seconds; ran += World::kFixedStep) {
+      Run(World::kFixedStep);
+      for (auto& link : crowd) {
+        Bytes answer;
+        link->Receive(answer);
+        if (!answer.empty() || link->State() == LinkState::Closed) link = guesser();
+      }
+    }
+  };
+  // Until every address has guessed, and the account is slowed to its longest wait.
+  run(80);
+
+  // The owner from an address that has not guessed gets the account's next turn, and then, from an address that
+  // has proved the password, goes at once.
+  const auto tryOwner = [&](const std::string& address) {
+    _transport->localAddress = address;
+    Visitor& owner = Connect();
+    _transport->localAddress.clear();
+    owner.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+    const double sent = _server->Time();
+    while (owner.replies == 0 && _server->Time() - sent < 10) run(World::kFixedStep);
+    const double waited = _server->Time() - sent;
+    const std::string reply = owner.reply;
+    owner.Client().Disconnect();
+    run(1);
+    return std::pair(reply, waited);
+  };
+  for (const char* address : {"10.1.0.1", "10.1.0.2", "10.1.0.3"}) {
+    const auto [reply, waited] = tryOwner(address);
+    EXPECT_EQ(reply, kAccepted) << address;
+    EXPECT_LE(waited, 8.5) << address;
+  }
+  for (int again = 0; again < 3; ++again) {
+    const auto [reply, waited] = tryOwner("10.1.0.1");
+    EXPECT_EQ(reply, kAccepted);
+    EXPECT_LE(waited, 0.5);
+  }
 }
 
 TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
