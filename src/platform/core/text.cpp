@@ -58,6 +58,14 @@ int Utf16Length(std::string_view text) {
   return units;
 }
 
+bool HasControlCharacter(std::string_view text) {
+  while (!text.empty()) {
+    const char32_t point = TakeCodePoint(text);
+    if (point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x2028 || point == 0x2029) return true;
+  }
+  return false;
+}
+
 bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
 std::string_view Trim(std::string_view text) {

@@ -21,6 +21,10 @@ int Utf16Length(std::string_view text);
 // True for a text that is empty or holds only Unicode white space.
 bool IsBlank(std::string_view text);
 
+// True for a text that holds a control character (C0, DEL, C1) or a line or paragraph separator: what would break a
+// line or command a terminal where the text is shown.
+bool HasControlCharacter(std::string_view text);
+
 // Without Unicode white space at either end.
 std::string_view Trim(std::string_view text);
 

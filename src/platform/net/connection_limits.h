@@ -15,6 +15,10 @@ struct ConnectionLimits {
   double frameSeconds = 10;
   // Before its login a peer may only send frames this long: the longest lobby message that an honest client sends.
   size_t longestLobbyFrame = 1024;
+  // What the server may hold for a connection that does not read what it is sent, and for all of them together. A
+  // connection past the first is closed, and past the second those that hold the most, until the rest fit.
+  size_t mostUnsentBytes = 1024 * 1024;
+  size_t mostUnsentInAll = 64 * 1024 * 1024;
 };
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -17,7 +18,6 @@ constexpr size_t kLongestFrame = 132 * 1024;
 // No client of ours comes near these; they bound what one peer can cost everybody else.
 constexpr int kMostFramesPerStep = 128;
 constexpr size_t kMostUnreadBytes = 2 * kLongestFrame;
-constexpr size_t kMostUnsentBytes = 4 * 1024 * 1024;
 constexpr size_t kManyConnections = 400;
 // Before its login a peer may have this many of the longest lobby frames waiting.
 constexpr size_t kUnreadLobbyFrames = 4;
@@ -364,6 +364,7 @@ void NetworkServer::SendDue() {
   for (const auto& peer : _peers) {
     if (static_cast<uint64_t>(peer->id) % turns == turn) Flush(*peer);
   }
+  BoundUnsent();
 }
 
 void NetworkServer::Flush(Peer& peer) {
@@ -372,7 +373,24 @@ void NetworkServer::Flush(Peer& peer) {
     peer.Post(Frame::Of(FrameKind::Pong, ping->clientTime + (_world.Time() - ping->arrival), _world.NetworkTime()));
   }
   peer.channel.Flush();
-  if (peer.channel.GetLink().Backlog() > kMostUnsentBytes) Drop(peer, "it does not read what it is sent");
+  if (peer.channel.GetLink().Backlog() > limits.mostUnsentBytes) Drop(peer, "it does not read what it is sent");
+}
+
+// Those that read take what they are sent as it comes, so the peers that hold the most are those that do not.
+void NetworkServer::BoundUnsent() {
+  size_t unsent = 0;
+  for (const auto& peer : _peers) unsent += peer->closing ? 0 : peer->channel.GetLink().Backlog();
+  if (unsent <= limits.mostUnsentInAll) return;
+  std::vector<std::pair<size_t, Peer*>> holding;
+  for (const auto& peer : _peers) {
+    if (!peer->closing) holding.emplace_back(peer->channel.GetLink().Backlog(), peer.get());
+  }
+  std::ranges::stable_sort(holding, std::greater{}, [](const auto& held) { return held.first; });
+  for (const auto& [backlog, peer] : holding) {
+    if (unsent <= limits.mostUnsentInAll) return;
+    unsent -= std::min(unsent, backlog);
+    Drop(*peer, "it does not read what it is sent, and all connections together hold the most that the server keeps");
+  }
 }
 
 void NetworkServer::RemoveClosedPeers() {

@@ -101,6 +101,7 @@ class NetworkServer : public WorldSystem {
   void RunCommand(Peer& peer, Reader& frame);
   void SendDue();
   void Flush(Peer& peer);
+  void BoundUnsent();
   void Drop(Peer& peer, std::string_view reason);
   void RemoveClosedPeers();
 

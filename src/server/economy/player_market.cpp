@@ -44,6 +44,7 @@ void PlayerMarket::CmdAddItemToMarket(uint8_t inventorySlot, uint64_t price, uin
 void PlayerMarket::CmdBuyMarketItem(const std::string& marketItemId) {
   const auto& refuse = _player.TargetRpcShowErrorMessage;
   GameMarketItem listing;
+  if (!IsNear(NpcType::Marketplace)) return;
   if (!Market().TryGetValue(marketItemId, listing) || listing.HoursLeftToExpire() <= 0) return refuse(kNotAvailable);
   if (!CanAddItem(_player.Inventory(), listing.GameItem())) return refuse("There is no space in inventory.");
   if (_player.Coins() < listing.price) return refuse("You don't have coins.");

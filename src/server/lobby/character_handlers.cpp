@@ -41,6 +41,13 @@ void AnswerBusy(NetworkServer& server, ConnectionId connection) {
   server.Send(connection, LoginResponseMessage{CryptographyService::NewGuid(), false, kBusy});
 }
 
+// Such a name would show as another's, or break the lines and commands of whoever prints it.
+const char* BadNameCharacters(std::string_view name) {
+  if (Trim(name).size() != name.size()) return "Character name cannot begin or end with a space!";
+  if (HasControlCharacter(name)) return "Character name cannot hold control characters!";
+  return nullptr;
+}
+
 AccountStorage StorageOf(ObjectId accountId) {
   if (auto stored = AccountStorageRepository::GetByAccountId(accountId)) return *stored;
   AccountStorage storage;
@@ -108,6 +115,7 @@ void CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection, c
   if (Utf16Length(name) > kLongestName)
     return refuse(fmt::format("Character name is too long! (max {} letters)", kLongestName));
   if (IsBlank(name)) return refuse("Character name cannot be empty!");
+  if (const char* why = BadNameCharacters(name)) return refuse(why);
   if (!IsPlayerLook(GetWorld(), sprite)) return refuse("Unknown appearance!");
   if (CharacterRepository::GetByName(name)) return refuse("Character with " + name + " name already exists!");
   if (CharacterRepository::GetByAccountId(*accountId).size() >= kMostCharactersOfAnAccount) return;

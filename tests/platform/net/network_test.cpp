@@ -704,6 +704,56 @@ INSTANTIATE_TEST_SUITE_P(Over, Deaf,
                          testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
                                          Medium::TlsOnAThread));
 
+// Players that stop reading beside a chatter hold what they are sent in the server, for each and for all of them, only
+// up to the limits, and are closed past them; the player who reads plays on.
+TEST_F(Network, LoggedInPeersThatStopReadingHoldNoMoreThanTheLimits) {
+  Listen();
+  net.limits.mostUnsentBytes = 300'000;
+  net.limits.mostUnsentInAll = 500'000;
+  // One step's chat for each, and what a login sends.
+  constexpr size_t kSlack = 64 * 1024;
+  World& ann = Join("Ann");
+  const ConnectionId annConnection = OnServer(ann).OwnerConnection();
+  std::vector<std::unique_ptr<Link>> deaf;
+  for (int player = 0; player < 3; ++player) {
+    deaf.push_back(transport->Connect("127.0.0.1", net.Port()));
+    deaf.back()->Send(Frame(FrameKind::Message, EncodeMessage(Hello{fmt::format("Deaf {}", player)})).Data());
+  }
+  Until([&] {
+    const auto connections = net.Connections();
+    return connections.size() == 4 &&
+           std::ranges::all_of(connections, [&](ConnectionId connection) { return net.IsAuthenticated(connection); });
+  });
+  const LogCapture log;
+  const auto chatUntil = [&](size_t closed) {
+    Until([&] {
+      for (const ConnectionId connection : net.Connections()) net.Send(connection, Secret{std::vector<int>(2'000)});
+      return ended.size() >= closed;
+    });
+  };
+  // What waits for each link is what the server holds for it.
+  const auto unread = [](Link& link) {
+    Bytes waiting;
+    link.Receive(waiting);
+    return waiting.size();
+  };
+
+  chatUntil(1);
+  size_t heldInAll = 0;
+  for (const auto& link : deaf) heldInAll += unread(*link);
+  EXPECT_LE(heldInAll, net.limits.mostUnsentInAll + kSlack);
+  EXPECT_GE(heldInAll, net.limits.mostUnsentInAll);
+
+  // The other two, each alone.
+  net.limits.mostUnsentInAll = SIZE_MAX;
+  chatUntil(3);
+  for (const auto& link : deaf) EXPECT_LE(unread(*link), net.limits.mostUnsentBytes + kSlack);
+  EXPECT_EQ(log.Count("does not read"), 3);
+  EXPECT_THAT(ended, testing::Not(testing::Contains(annConnection)));
+  Own(ann).CmdHeal(1);
+  Until([&] { return Own(ann).hp == 1; });
+}
+
 // A socket of an attacker's machine, which the server sees at an address of its own.
 class RawSocket {
  public:
@@ -788,7 +838,7 @@ TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
   Listen(GetParam());
   net.limits.mostConnections = 2;
   World& ann = Join("Ann");
-  Join("Bob");
+  World& bob = Join("Bob");
   const LogCapture log;
   const auto refused = transport->Connect("127.0.0.1", net.Port());
   Until([&] { return refused->State() == LinkState::Closed; });
@@ -796,6 +846,15 @@ TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
   Own(ann).CmdHeal(1);
   Until([&] { return OnServer(ann).hp == 1; });
   EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("Refused 1 new connections with 2 open")));
+
+  // The place of one who leaves, and his address's share, are free for the next.
+  net.limits.mostPerAddress = 2;
+  bob.Client().Disconnect();
+  Until([&] { return net.Connections().size() == 1; });
+  World& cid = Dial(transport);
+  cid.Client().Send(Hello{"Cid"});
+  Until([&] { return cid.Client().LocalPlayer() || !cid.Client().IsActive(); });
+  EXPECT_TRUE(cid.Client().LocalPlayer());
 }
 
 TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {

@@ -94,14 +94,21 @@ TEST(Posts, ABodyPressedAgainstSomethingSmallGoesRoundItAndAWideWallStillStopsIt
                   0, 7);
   const Physics& physics = world.GetPhysics();
   bool rounding = false;
-  // Head-on, dead centre and a little off it, and leaning a little to one side.
-  for (const auto& [from, step] :
-       {std::pair{Vec2{1, 2.5f}, Vec2{3, 0}}, std::pair{Vec2{1, 2.7f}, Vec2{3, 0}},
-        std::pair{Vec2{1, 2.3f}, Vec2{3, 0.2f}}, std::pair{Vec2{3.5f, 1.4f}, Vec2{0, 2.4f}}}) {
+  // Head-on, dead centre and a little off it, and leaning a little to either side. It goes round the way it leans,
+  // else by the nearer end; `side` is that end's sign across the post's middle, 0 where either will do.
+  struct Case {
+    Vec2 from, step;
+    float side;
+  };
+  for (const auto& [from, step, side] :
+       {Case{{1, 2.5f}, {3, 0}, 0}, Case{{1, 2.7f}, {3, 0}, 1}, Case{{1, 2.3f}, {3, 0.2f}, 1},
+        Case{{1, 2.7f}, {3, -0.2f}, -1}, Case{{3.5f, 1.4f}, {0, 2.4f}, 0}}) {
     const Vec2 to = physics.Walk(from, step, kBody, &rounding);
     EXPECT_TRUE(rounding) << from.x << ", " << from.y;
     EXPECT_GT(Dot(to - from, step), 0.6f * SquaredLength(step)) << from.x << ", " << from.y;
     EXPECT_FALSE(physics.IsBlocked(to, kBody));
+    const float across = step.x != 0 ? to.y - 2.5f : to.x - 3.5f;
+    EXPECT_TRUE(side == 0 || across * side > 0) << from.x << ", " << from.y;
   }
   // In the middle of the wide wall's face there is no corner near enough: the body stops.
   const Vec2 stopped = physics.Walk({4.5f, 2.6f}, {0, 2}, kBody, &rounding);

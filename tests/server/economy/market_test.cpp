@@ -37,7 +37,7 @@ class MarketTest : public EconomyTest {
   TestClient& _ann =
       JoinAt(NpcType::Marketplace,
              {.name = "Ann", .inventory = {_bow, TestItem("Potion", 5), TestItem("Orb of Divine (Quest item)")}});
-  TestClient& _bob = JoinAt(NpcType::Storage2, {.name = "Bob", .coins = 100});
+  TestClient& _bob = JoinAt(NpcType::Marketplace, {.name = "Bob", .coins = 100});
 };
 
 TEST_F(MarketTest, ASaleIsListedBoughtAndCollectedWithACrashAfterEachStep) {
@@ -46,7 +46,6 @@ TEST_F(MarketTest, ASaleIsListedBoughtAndCollectedWithACrashAfterEachStep) {
   _server.Crash();
 
   TestClient& bob = _server.Rejoin("Bob");
-  bob.OnServer().Teleport({0, 0});
   bob.Local().CmdBuyMarketItem(id);
   _server.Settle();
   _server.Crash();
@@ -89,7 +88,6 @@ TEST_F(MarketTest, AnExpiredListingCannotBeBoughtButCountsUntilItIsTakenBack) {
   world.SetUtcNow(world.UtcNow() + 1min);
   _bob.Local().CmdBuyMarketItem(ids[1]);
   _server.Settle();
-  _bob.OnServer().Teleport(_server.PositionOf(NpcType::Marketplace));
   _bob.Local().CmdReturnMarketItem(ids[1]);
   _server.Settle();
   _ann.Local().CmdAddItemToMarket(0, 5, 1);
@@ -114,6 +112,22 @@ TEST_F(MarketTest, APurchaseIsRefusedWithItsReason) {
               ElementsAre("Item is not available.", "You don't have coins.", "There is no space in inventory."));
   EXPECT_EQ(_bob.Local().Coins(), 100u);
   EXPECT_THAT(MarketSellCoinsRepository::GetAll(), IsEmpty());
+}
+
+TEST_F(MarketTest, APurchaseNeedsTheMarketplaceWithinReachLikeTheOtherCommands) {
+  const std::string id = StoreListing("Ann", TestItem("Mace"), 40);
+  const Vec2 market = _server.PositionOf(NpcType::Marketplace);
+  for (const Vec2& away : {Vec2{4.1f, 0}, Vec2{0, -100}}) {
+    _bob.OnServer().Teleport(market + away);
+    _bob.Local().CmdBuyMarketItem(id);
+    EXPECT_THAT(InventoryOf(_bob), IsEmpty()) << away.x << ", " << away.y;
+  }
+  EXPECT_EQ(_bob.Local().Coins(), 100u);
+  EXPECT_THAT(_refusals, IsEmpty());
+
+  _bob.OnServer().Teleport(market + Vec2{0, 3.9f});
+  _bob.Local().CmdBuyMarketItem(id);
+  EXPECT_THAT(InventoryOf(_bob), ElementsAre("Mace"));
 }
 
 TEST_F(MarketTest, AFailedWriteChangesNothing) {

@@ -111,6 +111,13 @@ TEST_F(TradeTest, ItEndsWhenCoinsOrRoomAreLacking) {
   ExpectEnded(100);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].message, "You don't have enough space in your inventory!");
+
+  // The side that lacks room may also be the last to accept, whose acceptance completes the trade.
+  ComposeOffers();
+  Accept(_ann);
+  Accept(_bob);
+  ExpectEnded(100);
+  EXPECT_EQ(told.size(), 2u);
 }
 
 TEST_F(TradeTest, InvitationsNeedAFreePlayerNearby) {

@@ -47,6 +47,13 @@ TEST_F(CharacterLobby, RefusesBadNamesAndLooksAndASixthCharacter) {
   EXPECT_EQ(Create("SixteenLettersXY"), "Character name is too long! (max 15 letters)");
   EXPECT_EQ(Create("Taken"), "Character with Taken name already exists!");
   for (const Text& blank : {Text(), Text(""), Text(" \t")}) EXPECT_EQ(Create(blank), "Character name cannot be empty!");
+  for (const char* padded : {"Taken ", " Ann", "Ann\u3000", "\tAnn"}) {
+    EXPECT_EQ(Create(padded), "Character name cannot begin or end with a space!") << padded;
+  }
+  for (const std::string& held : {std::string("A\0n", 3), std::string("A\x1b[2Jn"), std::string("A\nn"),
+                                  std::string("A\u0085n"), std::string("A\u2028n"), std::string("A\x7fn")}) {
+    EXPECT_EQ(Create(held), "Character name cannot hold control characters!") << Log::Escape(held);
+  }
   for (const Text& look : {Text(), Text("male_0"), Text("male_99"), Text("../../Images/Grave")}) {
     EXPECT_EQ(Create("Ann", WeaponType::Ids::Sword, look), "Unknown appearance!");
   }

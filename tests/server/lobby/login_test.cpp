@@ -251,6 +251,8 @@ TEST_F(Login, AFloodOfGuessesIsSlowedAndLoggedOnceAMinute) {
   const LogCapture log;
   StoreAccount("ann");
   StoreAccount("bob");
+  // Given the time of the whole flood to log in, the guessers stay long enough for the waits to reach their cap.
+  _server->Server().limits.loginSeconds = 60;
   std::vector<Visitor*> guessers;
   for (int connection = 0; connection < 4; ++connection) guessers.push_back(&Connect());
   const LoginMessage guess{"ANN", "guess", std::string(ProgramVersion())};
@@ -261,9 +263,9 @@ TEST_F(Login, AFloodOfGuessesIsSlowedAndLoggedOnceAMinute) {
   }
   int answered = 0;
   for (const Visitor* guesser : guessers) answered += guesser->replies;
-  // Five go through at once, and the waits then double from a second to eight: 1 + 2 + 4 + 8 + 8 + 8 fit in 30 s.
-  EXPECT_GE(answered, 5);
-  EXPECT_LE(answered, 12);
+  // Five go through at once, and the waits then double from a second to eight: 1 + 2 + 4 + 8 + 8 fit in 30 s, and a
+  // sixth 8 does not.
+  EXPECT_EQ(answered, 10);
   EXPECT_EQ(guessers[0]->reply, "invalid account");
 
   // Another account from the same address is answered at once, since the address has room for more failures.

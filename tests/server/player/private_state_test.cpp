@@ -97,6 +97,10 @@ TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePar
     EXPECT_TRUE(Holds(toAnn, secret)) << "the owner is sent it, so the search would find it";
     EXPECT_FALSE(Holds(toCid, secret));
   }
+  // The partner is sent what she carries, and nothing that is only hers: storage, friends, coins.
+  const Bytes& toBob = *network->received.at(1);
+  EXPECT_TRUE(Holds(toBob, ToBytes(carried)));
+  for (const Bytes& secret : std::span(secrets).subspan(2)) EXPECT_FALSE(Holds(toBob, secret));
   Player& annAtCid = annAsSeenBy(cid);
   EXPECT_TRUE(annAtCid.Inventory().empty() && annAtCid.Storage().empty() && annAtCid.FriendsList().empty());
   EXPECT_EQ(annAtCid.Nickname(), "Ann");
