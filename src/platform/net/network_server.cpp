@@ -29,6 +29,8 @@ constexpr int kMostLateClosuresPerStep = 64;
 // Near the top a newcomer takes the place of the stalest connection that has not logged in, so that sockets that never
 // do cannot keep out one that does. The room left below the top is for those let in before the others are closed.
 constexpr size_t kMostRoomForNewcomers = 1024;
+// The addresses that have logged in are remembered, the latest first, up to so many for each connection allowed.
+constexpr size_t kMostKnownAddressesPerConnection = 4;
 // Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
 constexpr double kTrimInterval = 10;
 
@@ -121,6 +123,7 @@ void NetworkServer::Admit(ConnectionId connection) {
       const std::scoped_lock lock(_admission.mutex);
       --_admission.strangers;
     }
+    if (!peer->admitted) RememberAddress(peer->address);
     peer->admitted = true;
     peer->channel.SetLongestFrame(kLongestFrame);
   }
@@ -151,6 +154,17 @@ void NetworkServer::AddPlayer(ConnectionId connection, NetworkObject& player) {
 NetworkObject* NetworkServer::PlayerOf(ConnectionId connection) const {
   const Peer* peer = FindPeer(connection);
   return peer ? peer->player.Get() : nullptr;
+}
+
+void NetworkServer::RememberAddress(const std::string& address) {
+  _knownAddresses[address] = _world.Time();
+  if (_knownAddresses.size() <= kMostKnownAddressesPerConnection * limits.mostConnections) return;
+  // The older half goes.
+  std::vector<double> times;
+  for (const auto& [known, time] : _knownAddresses) times.push_back(time);
+  const auto middle = times.begin() + static_cast<ptrdiff_t>(times.size() / 2);
+  std::ranges::nth_element(times, middle);
+  std::erase_if(_knownAddresses, [&](const auto& entry) { return entry.second < *middle; });
 }
 
 Peer* NetworkServer::FindPeer(ConnectionId connection) const {
@@ -214,12 +228,15 @@ void NetworkServer::Accept() {
     peer->quietUnlessTold = peer->channel.GetLink().RaiseOnNews(peer->news);
     Connected.Emit(id);
   }
-  // The peers are in the order of their arrival.
-  for (auto peer = _peers.begin(); roomToMake > 0 && peer != _peers.end(); ++peer) {
-    if ((*peer)->admitted || (*peer)->closing) continue;
-    Close(**peer);
-    ++_closedInLobby;
-    --roomToMake;
+  // The peers are in the order of their arrival. Those from addresses that have logged in before go last, since a
+  // crowd of sockets that come back as fast as they are closed would otherwise close a login before it is answered.
+  for (const bool spareKnown : {true, false}) {
+    for (auto peer = _peers.begin(); roomToMake > 0 && peer != _peers.end(); ++peer) {
+      if ((*peer)->admitted || (*peer)->closing || (spareKnown && _knownAddresses.contains((*peer)->address))) continue;
+      Close(**peer);
+      ++_closedInLobby;
+      --roomToMake;
+    }
   }
   ReportRefusals();
 }

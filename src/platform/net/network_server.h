@@ -87,6 +87,7 @@ class NetworkServer : public WorldSystem {
   void EndFrame() override;
 
   Peer* FindPeer(ConnectionId connection) const;
+  void RememberAddress(const std::string& address);
   // Nothing more is read from it, and it goes at the end of the frame.
   void Close(Peer& peer);
   void SendEncoded(ConnectionId connection, const Writer& body);
@@ -127,6 +128,8 @@ class NetworkServer : public WorldSystem {
     size_t refusedAsFull = 0, refusedForAddress = 0;
   } _admission;
   size_t _closedInLobby = 0;
+  // Where connections have logged in from, and when last.
+  std::unordered_map<std::string, double> _knownAddresses;
   int _lateThisStep = 0;
   double _nextRefusalReport = 0;
   // Of connections that had not logged in, in the minute since then.
