@@ -29,6 +29,9 @@ constexpr int kMostLateClosuresPerStep = 64;
 // Near the top a newcomer takes the place of the stalest connection that has not logged in, so that sockets that never
 // do cannot keep out one that does. The room left below the top is for those let in before the others are closed.
 constexpr size_t kMostRoomForNewcomers = 1024;
+// A newcomer from an address that nobody has logged in from takes the place only of a stranger this old, so that a
+// crowd that comes back as fast as it is closed cannot have the game make and close connections without end.
+constexpr double kLeastStrangerAgeToClose = 1;
 // The addresses that have logged in are remembered, the latest first, up to so many for each connection allowed.
 constexpr size_t kMostKnownAddressesPerConnection = 4;
 // Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
@@ -157,15 +160,19 @@ NetworkObject* NetworkServer::PlayerOf(ConnectionId connection) const {
 }
 
 void NetworkServer::RememberAddress(const std::string& address) {
-  _knownAddresses[address] = _world.Time();
-  if (_knownAddresses.size() <= kMostKnownAddressesPerConnection * limits.mostConnections) return;
+  const std::scoped_lock lock(_admission.mutex);
+  auto& known = _admission.knownAddresses;
+  known[address] = _world.Time();
+  if (known.size() <= kMostKnownAddressesPerConnection * limits.mostConnections) return;
   // The older half goes.
   std::vector<double> times;
-  for (const auto& [known, time] : _knownAddresses) times.push_back(time);
+  for (const auto& [knownAddress, time] : known) times.push_back(time);
   const auto middle = times.begin() + static_cast<ptrdiff_t>(times.size() / 2);
   std::ranges::nth_element(times, middle);
-  std::erase_if(_knownAddresses, [&](const auto& entry) { return entry.second < *middle; });
+  std::erase_if(known, [&](const auto& entry) { return entry.second < *middle; });
 }
+
+bool NetworkServer::IsKnown(const std::string& address) const { return _admission.knownAddresses.contains(address); }
 
 Peer* NetworkServer::FindPeer(ConnectionId connection) const {
   const auto found = std::ranges::lower_bound(_peers, connection, {}, [](const auto& peer) { return peer->id; });
@@ -232,11 +239,20 @@ void NetworkServer::Accept() {
   // crowd of sockets that come back as fast as they are closed would otherwise close a login before it is answered.
   for (const bool spareKnown : {true, false}) {
     for (auto peer = _peers.begin(); roomToMake > 0 && peer != _peers.end(); ++peer) {
-      if ((*peer)->admitted || (*peer)->closing || (spareKnown && _knownAddresses.contains((*peer)->address))) continue;
+      if ((*peer)->admitted || (*peer)->closing || (spareKnown && IsKnown((*peer)->address))) continue;
       Close(**peer);
       ++_closedInLobby;
       --roomToMake;
     }
+  }
+  size_t oldStrangers = 0;
+  for (const auto& peer : _peers) {
+    if (_world.Time() - peer->arrival < kLeastStrangerAgeToClose) break;
+    oldStrangers += !peer->admitted && !peer->closing && !IsKnown(peer->address);
+  }
+  {
+    const std::scoped_lock lock(_admission.mutex);
+    _admission.oldStrangers = oldStrangers > _admission.roomToMake ? oldStrangers - _admission.roomToMake : 0;
   }
   ReportRefusals();
 }
@@ -247,8 +263,16 @@ bool NetworkServer::Admits(const std::string& address) {
   size_t& fromAddress = _admission.byAddress[address];
   if (fromAddress >= _admission.perAddress) return ++_admission.refusedForAddress, false;
   const size_t room = std::min(kMostRoomForNewcomers, _admission.most / 4);
-  if (_admission.connections + room >= _admission.most && _admission.strangers > _admission.roomToMake) {
-    ++_admission.roomToMake;
+  const bool someToClose = _admission.strangers > _admission.roomToMake;
+  if (_admission.connections + room >= _admission.most && someToClose) {
+    if (_admission.knownAddresses.contains(address)) {
+      ++_admission.roomToMake;
+    } else if (_admission.oldStrangers > 0) {
+      --_admission.oldStrangers;
+      ++_admission.roomToMake;
+    } else {
+      return ++_admission.refusedAsFull, false;
+    }
   }
   ++fromAddress;
   ++_admission.connections;

@@ -877,6 +877,13 @@ TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
   EXPECT_FALSE(fromAnnsAddress.IsClosed());
   EXPECT_TRUE(ann.Client().IsConnected());
   EXPECT_TRUE(bob.Client().IsConnected());
+
+  // A newcomer from an address that nobody has logged in from takes the place of a stranger that has had a second.
+  server.Step(1);
+  strangers.push_back(std::make_unique<RawSocket>(net.Port()));
+  Until([&] { return closed() == 10 && net.Connections().size() == 6; });
+  EXPECT_FALSE(strangers.back()->IsClosed());
+  EXPECT_FALSE(fromAnnsAddress.IsClosed());
   server.Step(60);
   EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("or to make room")));
 }
