@@ -117,5 +117,14 @@ TEST(StepTimes, AStallCountsForEveryStepThatItHoldsUp) {
   EXPECT_DOUBLE_EQ(times.Summarize().longestMs, 300);
 }
 
+TEST(StepTimes, StallsBeyond200MsAreToldApart) {
+  StepTimes times;
+  for (int i = 0; i < 5000; ++i) times.Add(1ms);
+  for (int i = 0; i < 5; ++i) times.Add(295ms);
+  times.Add(1s);
+  EXPECT_DOUBLE_EQ(times.Summarize().p99Ms, 300);
+  EXPECT_DOUBLE_EQ(times.Summarize().longestMs, 1000);
+}
+
 }  // namespace
 }  // namespace morvane
