@@ -39,6 +39,9 @@ QtObject {
 
     // On a small screen, where everything is scaled down as one, no text is drawn smaller than this many pixels.
     readonly property int smallestPixels: 12
+    // The title face writes old-style figures, in which "100%" reads as "IOO%": a short text with figures takes the
+    // text face instead.
+    function titleFaceFor(text) { return /[0-9]/.test(text) ? textFace : titleFace }
     function readable(size, zoom) { return Math.max(size, Math.ceil(smallestPixels / zoom)) }
 
     readonly property int gap: 8

@@ -171,6 +171,16 @@ std::vector<std::string> Robot::SmallTexts(double pixels) const {
   return small;
 }
 
+std::vector<std::string> Robot::TextsInFace(std::string_view family) const {
+  Settle();
+  std::vector<std::string> texts;
+  for (const Widget& text : TextsIn(Root())) {
+    if (ItemOf(text)->property("font").value<QFont>().family() == QString::fromUtf8(family.data(), family.size()))
+      texts.push_back(text.Get<std::string>("text"));
+  }
+  return texts;
+}
+
 const std::vector<std::string>& Robot::LayoutWarnings() const { return _stage.Warnings(); }
 
 void Robot::SendPointer(int type, Vec2 point) {

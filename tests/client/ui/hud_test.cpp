@@ -44,6 +44,18 @@ TEST(Hud, TheFirstHotKeyWinsAndItsPageHoldsTheLock) {
   EXPECT_FALSE(game.screen.IsShown("optionsPanel"));
 }
 
+TEST(Hud, TheCommandMenuAndItsWindowsCloseTheOptionsThatEscapeShowed) {
+  TestGame game;
+  game.screen.Press(Key::Escape);
+  game.Click("openCommands");
+  EXPECT_TRUE(game.screen.IsShown("commandMenu"));
+  EXPECT_FALSE(game.screen.IsShown("optionsPanel"));
+  game.Click("openQuests");
+  game.Click("questLog/close");
+  EXPECT_FALSE(game.screen.IsShown("optionsPanel"));
+  EXPECT_EQ(LockOf(game), BlockSource::None);
+}
+
 TEST(Hud, TypingNeitherWalksNorFiresAHotKey) {
   TestGame game;
   const World::Scope scope(game.GetWorld());
