@@ -134,12 +134,20 @@ void Screen::Look(std::string_view name) {
     return text.size() > kShortText || std::ranges::none_of(text, [](unsigned char c) { return std::isdigit(c); });
   });
   EXPECT_THAT(figures, testing::IsEmpty()) << name;
+  // The world goes on behind every window, and the hero's health must stay in sight.
+  const bool withVitals = IsShown("vitals");
   const auto [width, height] = _robot.WindowSize();
   for (const auto& [otherWidth, otherHeight] : kSizes) {
     _robot.Resize(otherWidth, otherHeight);
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name << " at " << otherWidth << "x" << otherHeight;
     EXPECT_THAT(_robot.SmallTexts(kReadablePixels), testing::IsEmpty())
         << name << " at " << otherWidth << "x" << otherHeight;
+    if (withVitals) {
+      EXPECT_THAT(_robot.PanelsOver(Find("vitals")), testing::IsEmpty())
+          << name << " at " << otherWidth << "x" << otherHeight;
+      EXPECT_THAT(_robot.ControlsUnder(Find("vitals"), 0), testing::IsEmpty())
+          << name << " at " << otherWidth << "x" << otherHeight;
+    }
   }
   _robot.Resize(width, height);
 }
