@@ -26,7 +26,7 @@ double Bot::Now() const { return _group.Now(); }
 Random& Bot::GetRandom() const { return _group._world.GetRandom(); }
 
 void Bot::Step() {
-  _bytesReceived += _channel.Receive();
+  if (reading) _bytesReceived += _channel.Receive();
   while (auto frame = _channel.NextFrame()) HandleFrame(*frame);
   if (IsDisconnected()) return;
 

@@ -65,6 +65,8 @@ class Bot {
   void LogOut();
 
   Habit habit;
+  // A bot that stops reading leaves what the server sends it in the server's hands.
+  bool reading = true;
 
  private:
   template <class Message>

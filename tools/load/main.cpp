@@ -9,6 +9,7 @@
 #include "app/process.h"
 #include "load/habits.h"
 #include "load/load_database.h"
+#include "load/misbehavers.h"
 #include "load/roster.h"
 #include "load/server_process.h"
 #include "load/siege.h"
@@ -61,6 +62,7 @@ std::vector<Swarm::Member> Populate(const Options& options, const DatabaseSettin
       prober.Name += kProberSuffix;
       stored.push_back(std::move(prober));
     }
+    std::ranges::move(MisbehavingCharacters(), std::back_inserter(stored));
   }
   StoreRoster(database, stored);
 
@@ -121,23 +123,35 @@ std::string Measure(const Options& options, ServerProcess& server, const Swarm& 
 }
 
 // The honest players' fresh logins while attackers besiege the server.
-std::string Besiege(const Options& options, ServerProcess& server, const Swarm& swarm) {
+std::string Besiege(const Options& options, ServerProcess& server, const Swarm& swarm,
+                    steady_clock::time_point& siegeStart) {
   std::vector<std::string> logins;
   for (const Character& prober : FieldAdventurers(options.players)) logins.push_back(prober.Name + kProberSuffix);
   LoginProbes probes(server.Port(), logins);
+  // Each has logged in once, as a player who comes back has, before the attackers come.
+  for (size_t answered = 0; answered < logins.size(); Pause()) {
+    const LoginProbes::Totals before = probes.Take();
+    answered += before.answerMs.size() - static_cast<size_t>(before.refused);
+  }
+  siegeStart = steady_clock::now();
   auto siege = std::make_unique<Siege>(server.Port(), options.attackers, options.players);
+  auto misbehavers = std::make_unique<Swarm>(server.Port(), Misbehavers());
   fmt::print(stderr, "{} attackers besiege the server\n", options.attackers);
   for (const auto end = steady_clock::now() + kSiegeWarmUp; steady_clock::now() < end;) Pause();
   probes.Take();
   std::string result = Measure(options, server, swarm, [&] {
     const LoginProbes::Totals logins = probes.Take();
     fmt::print(stderr, "The server holds {:.1f} MiB now\n", server.ResidentMib());
+    const Swarm::Totals misbehaved = misbehavers->Read();
+    fmt::print(stderr, "{} players misbehaved in the world, and the server closed {} of them\n", misbehaved.entered,
+               misbehaved.disconnected);
     return fmt::format(R"(, "attackers": {}, "logins": {}, "login_p50_ms": {:.1f}, "login_p99_ms": {:.1f}, )"
                        R"("login_max_ms": {:.1f}, "logins_refused": {}, "logins_unanswered": {})",
                        options.attackers, logins.answerMs.size(), Percentile(logins.answerMs, 0.5),
                        Percentile(logins.answerMs, 0.99), Percentile(logins.answerMs, 1), logins.refused,
                        logins.unanswered);
   });
+  misbehavers = nullptr;
   siege = nullptr;
   return result;
 }
@@ -170,8 +184,11 @@ void Run(const Options& options) {
   const Swarm swarm(server.Port(), members);
   AwaitEntry(swarm, options.players);
   const StepTimes::Summary entry = server.TakeStepTimes();
-  const std::string result =
-      WithEntry(options.scenario == "siege" ? Besiege(options, server, swarm) : Measure(options, server, swarm), entry);
+  steady_clock::time_point siegeStart;
+  std::string result = WithEntry(
+      options.scenario == "siege" ? Besiege(options, server, swarm, siegeStart) : Measure(options, server, swarm),
+      entry);
+  const double siegeSeconds = SecondsSince(siegeStart);
 
   server.Signal(SIGTERM);
   const int exitCode = server.Wait();
@@ -180,6 +197,13 @@ void Run(const Options& options) {
     if (line.find(" info: ") == std::string::npos) fmt::print(stderr, "The server said: {}\n", line);
   }
   if (exitCode != 0) throw std::runtime_error(fmt::format("The server ended with {}", exitCode));
+  if (options.scenario == "siege") {
+    // Beyond the players' and the probers' own.
+    const size_t made =
+        StoredAccounts(folder.Path()) - 2 * static_cast<size_t>(options.players) - MisbehavingCharacters().size();
+    const int allowed = RegistrarAddresses(options.attackers) * MostRegistrationsPerAddress(siegeSeconds);
+    result.insert(result.size() - 1, fmt::format(R"(, "accounts_made": {}, "accounts_allowed": {})", made, allowed));
+  }
   fmt::print("{}\n", result);
 }
 

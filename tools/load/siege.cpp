@@ -10,11 +10,15 @@
 #include <unistd.h>
 
 #include "app/process.h"
+#include "database/mongo_db_data_context.h"
+#include "database/repositories.h"
 #include "load/roster.h"
+#include "platform/core/content.h"
 #include "platform/core/version.h"
 #include "platform/net/channel.h"
 #include "platform/net/message_handlers.h"
 #include "platform/net/tcp_transport.h"
+#include "server/lobby/attempt_gate.h"
 #include "shared/network/account_messages.h"
 
 namespace morvane::load {
@@ -22,17 +26,22 @@ namespace {
 
 using namespace std::chrono;
 
-// As a few machines would: the server's limit for one address holds each of them back.
-constexpr int kAttackerAddresses = 64;
+// Each socket from an address of its own, as a crowd of rented machines would: no limit for one address holds them.
+constexpr int kAddressesPerByte = 250;
 // Well within the files that one process may open.
 constexpr int kMostAttackersPerProcess = 8000;
-constexpr double kGuessInterval = 0.1, kTrickleInterval = 1, kLongestReturn = 1.5;
+constexpr double kTrickleInterval = 1, kLongestReturn = 1.5;
+// Registrations sent in one go, which only the server's limits hold back; as many as fit in what a connection may
+// have unread before its login.
+constexpr int kRegistrationsAtOnce = 50;
 constexpr double kProbeInterval = 1, kLongestProbe = 10;
 constexpr size_t kLongestAnswer = 64 * 1024;
 
 double Now() { return duration<double>(steady_clock::now().time_since_epoch()).count(); }
 
-enum class Kind { Idle, Trickling, HalfFrame, Guessing };
+// Idle, trickling and half-sent sockets fill the house; guessers crowd the honest logins' accounts, one guess a
+// connection; registrars send many registrations in one go.
+enum class Kind { Idle, Trickling, HalfFrame, Guessing, Registering, kCount };
 
 struct Attacker {
   int socket = -1;
@@ -40,6 +49,7 @@ struct Attacker {
   sockaddr_in from{};
   double next = 0;
   size_t sent = 0;
+  int number = 0;
 };
 
 sockaddr_in Address(const std::string& text, uint16_t port) {
@@ -61,9 +71,12 @@ class Attackers {
       : _server(Address("127.0.0.1", port)), _players(std::max(players, 1)), _epoll(epoll_create1(EPOLL_CLOEXEC)) {
     std::uniform_real_distribution<double> arrival(0, 2);
     for (int i = firstAttacker; i < firstAttacker + attackers; ++i) {
-      _attackers.push_back({.kind = static_cast<Kind>(i % 4),
-                            .from = Address(fmt::format("127.2.0.{}", 1 + i % kAttackerAddresses), 0),
-                            .next = Now() + arrival(_random)});
+      const std::string from = fmt::format("127.{}.{}.{}", 4 + i / (kAddressesPerByte * kAddressesPerByte),
+                                           i / kAddressesPerByte % kAddressesPerByte, 1 + i % kAddressesPerByte);
+      _attackers.push_back({.kind = static_cast<Kind>(i % static_cast<int>(Kind::kCount)),
+                            .from = Address(from, 0),
+                            .next = Now() + arrival(_random),
+                            .number = i});
     }
   }
   ~Attackers() {
@@ -79,9 +92,12 @@ class Attackers {
       for (int i = 0; i < ready; ++i) {
         Attacker& attacker = _attackers[events[i].data.u32];
         ssize_t size = 0;
-        while ((size = ::recv(attacker.socket, ignored.data(), ignored.size(), 0)) > 0) {
+        bool answered = false;
+        while ((size = ::recv(attacker.socket, ignored.data(), ignored.size(), 0)) > 0) answered = true;
+        // A guesser has had its one guess answered.
+        if (size == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || (answered && attacker.kind == Kind::Guessing)) {
+          Return(attacker);
         }
-        if (size == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Return(attacker);
       }
       if (const double now = Now(); now >= nextRound) {
         nextRound = now + 0.02;
@@ -105,12 +121,27 @@ class Attackers {
         attacker.next = INFINITY;
         return;
       case Kind::Guessing: {
-        const LoginMessage guess{fmt::format("Bot{}", _random() % _players), fmt::format("guess{}", attacker.sent++),
+        const LoginMessage guess{fmt::format("Bot{}L", _random() % _players), fmt::format("guess{}", _random()),
                                  std::string(ProgramVersion())};
         Send(attacker, Frame(FrameKind::Message, EncodeMessage(guess)).Data());
-        attacker.next = now + kGuessInterval;
+        attacker.next = INFINITY;
         return;
       }
+      case Kind::Registering: {
+        Bytes registrations;
+        for (int i = 0; i < kRegistrationsAtOnce; ++i) {
+          const std::string login = fmt::format("R{}x{}", attacker.number, _registrations++);
+          const Bytes frame =
+              Frame(FrameKind::Message,
+                    EncodeMessage(AccountCreateMessage{login, "password", "password", login + "@example.org"}))
+                  .Data();
+          registrations.insert(registrations.end(), frame.begin(), frame.end());
+        }
+        Send(attacker, registrations);
+        attacker.next = INFINITY;
+        return;
+      }
+      case Kind::kCount: return;
     }
   }
 
@@ -150,6 +181,7 @@ class Attackers {
   std::vector<Attacker> _attackers;
   Bytes _longLogin = LongLogin();
   std::minstd_rand _random{1};
+  int _registrations = 0;
 };
 
 }  // namespace
@@ -167,6 +199,29 @@ Siege::Siege(uint16_t port, int attackers, int players) {
         std::vector<std::string>{"--attack-port", std::to_string(port), "--attackers", std::to_string(count),
                                  "--first-attacker", std::to_string(first), "--players", std::to_string(players)}));
   }
+}
+
+int RegistrarAddresses(int attackers) {
+  const int kinds = static_cast<int>(Kind::kCount);
+  return attackers / kinds + (attackers % kinds > static_cast<int>(Kind::Registering) ? 1 : 0);
+}
+
+int MostRegistrationsPerAddress(double seconds) {
+  const AttemptLimit limit = AttemptLimits{}.registrationPerAddress;
+  int most = limit.free;
+  for (double delay = limit.firstDelay, waited = delay; waited <= seconds; ++most) {
+    delay = std::min(2 * delay, limit.longestDelay);
+    waited += delay;
+  }
+  return most;
+}
+
+size_t StoredAccounts(const std::filesystem::path& dataFolder) {
+  World world(Role::Server, std::make_shared<const Content>(FindContentFolder()));
+  const World::Scope scope(world);
+  world.Shared<DatabaseSettings>() = {.dataFolder = dataFolder};
+  world.Create<MongoDbDataContext>();
+  return AccountRepository::Query().Count();
 }
 
 LoginProbes::LoginProbes(uint16_t port, std::vector<std::string> logins)

@@ -1,6 +1,7 @@
 // The siege scenario's two sides besides the players: attackers, and honest logins that time the server's answers.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,10 +12,18 @@
 
 namespace morvane::load {
 
-// Sockets that hold on without logging in, trickle a frame a byte a second, stop half-way through one or guess
-// passwords, from a few addresses of their own, and come back soon after the server closes or refuses them. Runs
-// until the process is asked to quit.
+// Sockets that hold on without logging in, trickle a frame a byte a second, stop half-way through one, guess the
+// password of an honest login's account once a connection, or send many registrations at once, each from a loopback
+// address of its own, and come back soon after the server closes or refuses them or answers their guess. Runs until
+// the process is asked to quit.
 void Attack(uint16_t port, int attackers, int firstAttacker, int players);
+
+// Of so many attackers, those that register accounts, each from an address of its own.
+int RegistrarAddresses(int attackers);
+// The most accounts that the server's limits let one address make in so many seconds.
+int MostRegistrationsPerAddress(double seconds);
+// In the database of a server that has stopped.
+size_t StoredAccounts(const std::filesystem::path& dataFolder);
 
 // Processes that run Attack, since one may only open so many files, with the attackers shared among them.
 class Siege {

@@ -26,6 +26,11 @@ constexpr size_t kFilesBesideConnections = 64;
 constexpr double kRefusalReportInterval = 60;
 constexpr int kMostStrangerLinesPerMinute = 20;
 constexpr int kMostLateClosuresPerStep = 64;
+// Near the top a newcomer takes the place of the stalest connection that has not logged in, so that sockets that never
+// do cannot keep out one that does. The room left below the top is for those let in before the others are closed.
+constexpr size_t kMostRoomForNewcomers = 1024;
+// The addresses that have logged in are remembered, the latest first, up to so many for each connection allowed.
+constexpr size_t kMostKnownAddressesPerConnection = 4;
 // Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
 constexpr double kTrimInterval = 10;
 
@@ -114,6 +119,11 @@ void NetworkServer::Authenticate(ConnectionId connection) {
 
 void NetworkServer::Admit(ConnectionId connection) {
   if (Peer* peer = FindPeer(connection)) {
+    if (!peer->admitted && !peer->closing) {
+      const std::scoped_lock lock(_admission.mutex);
+      --_admission.strangers;
+    }
+    if (!peer->admitted) RememberAddress(peer->address);
     peer->admitted = true;
     peer->channel.SetLongestFrame(kLongestFrame);
   }
@@ -146,12 +156,27 @@ NetworkObject* NetworkServer::PlayerOf(ConnectionId connection) const {
   return peer ? peer->player.Get() : nullptr;
 }
 
+void NetworkServer::RememberAddress(const std::string& address) {
+  _knownAddresses[address] = _world.Time();
+  if (_knownAddresses.size() <= kMostKnownAddressesPerConnection * limits.mostConnections) return;
+  // The older half goes.
+  std::vector<double> times;
+  for (const auto& [known, time] : _knownAddresses) times.push_back(time);
+  const auto middle = times.begin() + static_cast<ptrdiff_t>(times.size() / 2);
+  std::ranges::nth_element(times, middle);
+  std::erase_if(_knownAddresses, [&](const auto& entry) { return entry.second < *middle; });
+}
+
 Peer* NetworkServer::FindPeer(ConnectionId connection) const {
   const auto found = std::ranges::lower_bound(_peers, connection, {}, [](const auto& peer) { return peer->id; });
   return found == _peers.end() || (*found)->id != connection ? nullptr : found->get();
 }
 
 void NetworkServer::Close(Peer& peer) {
+  if (!peer.admitted && !peer.closing) {
+    const std::scoped_lock lock(_admission.mutex);
+    --_admission.strangers;
+  }
   peer.closing = true;
   _someClosing = true;
 }
@@ -187,10 +212,12 @@ void NetworkServer::BeginFrame() {
 }
 
 void NetworkServer::Accept() {
+  size_t roomToMake = 0;
   {
     const std::scoped_lock lock(_admission.mutex);
     _admission.most = limits.mostConnections;
     _admission.perAddress = limits.mostPerAddress;
+    roomToMake = std::exchange(_admission.roomToMake, 0);
   }
   while (auto link = _listener ? _listener->Accept() : nullptr) {
     const auto id = static_cast<ConnectionId>(_nextConnection++);
@@ -201,6 +228,16 @@ void NetworkServer::Accept() {
     peer->quietUnlessTold = peer->channel.GetLink().RaiseOnNews(peer->news);
     Connected.Emit(id);
   }
+  // The peers are in the order of their arrival. Those from addresses that have logged in before go last, since a
+  // crowd of sockets that come back as fast as they are closed would otherwise close a login before it is answered.
+  for (const bool spareKnown : {true, false}) {
+    for (auto peer = _peers.begin(); roomToMake > 0 && peer != _peers.end(); ++peer) {
+      if ((*peer)->admitted || (*peer)->closing || (spareKnown && _knownAddresses.contains((*peer)->address))) continue;
+      Close(**peer);
+      ++_closedInLobby;
+      --roomToMake;
+    }
+  }
   ReportRefusals();
 }
 
@@ -209,8 +246,13 @@ bool NetworkServer::Admits(const std::string& address) {
   if (_admission.connections >= _admission.most) return ++_admission.refusedAsFull, false;
   size_t& fromAddress = _admission.byAddress[address];
   if (fromAddress >= _admission.perAddress) return ++_admission.refusedForAddress, false;
+  const size_t room = std::min(kMostRoomForNewcomers, _admission.most / 4);
+  if (_admission.connections + room >= _admission.most && _admission.strangers > _admission.roomToMake) {
+    ++_admission.roomToMake;
+  }
   ++fromAddress;
   ++_admission.connections;
+  ++_admission.strangers;
   return true;
 }
 
@@ -227,7 +269,8 @@ void NetworkServer::ReportRefusals() {
   _nextRefusalReport = _world.Time() + kRefusalReportInterval;
   Log::Warning(
       "Refused {} new connections with {} open, the most that the server takes, and {} from an address "
-      "that had {} open, the most for one; closed {} more that had not logged in, for lateness, slowness or bad frames",
+      "that had {} open, the most for one; closed {} more that had not logged in, for lateness, slowness or bad frames "
+      "or to make room",
       refusedAsFull, limits.mostConnections, refusedForAddress, limits.mostPerAddress,
       std::exchange(_closedInLobby, 0));
 }

@@ -87,6 +87,7 @@ class NetworkServer : public WorldSystem {
   void EndFrame() override;
 
   Peer* FindPeer(ConnectionId connection) const;
+  void RememberAddress(const std::string& address);
   // Nothing more is read from it, and it goes at the end of the frame.
   void Close(Peer& peer);
   void SendEncoded(ConnectionId connection, const Writer& body);
@@ -119,11 +120,16 @@ class NetworkServer : public WorldSystem {
   struct Admission {
     std::mutex mutex;
     size_t most = 0, perAddress = 0, connections = 0;
+    // Of the connections, those that have not logged in and are not closing; and how many of them the game is to
+    // close, the stalest first, for those let in when the server was nearly full.
+    size_t strangers = 0, roomToMake = 0;
     std::unordered_map<std::string, size_t> byAddress;
     // Since the last report of them.
     size_t refusedAsFull = 0, refusedForAddress = 0;
   } _admission;
   size_t _closedInLobby = 0;
+  // Where connections have logged in from, and when last.
+  std::unordered_map<std::string, double> _knownAddresses;
   int _lateThisStep = 0;
   double _nextRefusalReport = 0;
   // Of connections that had not logged in, in the minute since then.

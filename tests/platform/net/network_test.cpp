@@ -759,15 +759,16 @@ TEST_F(Network, LoggedInPeersThatStopReadingHoldNoMoreThanTheLimits) {
 // A socket of an attacker's machine, which the server sees at an address of its own.
 class RawSocket {
  public:
-  explicit RawSocket(uint16_t port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+  explicit RawSocket(uint16_t port, const char* from = "127.0.0.2")
+      : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
     sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
     sockaddr_in server = local;
-    inet_pton(AF_INET, "127.0.0.2", &local.sin_addr);
+    inet_pton(AF_INET, from, &local.sin_addr);
     inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
     server.sin_port = htons(port);
     if (bind(_socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
         (connect(_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 && errno != EINPROGRESS)) {
-      throw std::runtime_error("Cannot connect from 127.0.0.2");
+      throw std::runtime_error(fmt::format("Cannot connect from {}", from));
     }
   }
   RawSocket(const RawSocket&) = delete;
@@ -857,6 +858,29 @@ TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
   cid.Client().Send(Hello{"Cid"});
   Until([&] { return cid.Client().LocalPlayer() || !cid.Client().IsActive(); });
   EXPECT_TRUE(cid.Client().LocalPlayer());
+}
+
+TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
+  Listen(GetParam());
+  // A quarter of it is kept for those let in before the stalest are closed.
+  net.limits.mostConnections = 8;
+  World& ann = Join("Ann");
+  // The stalest, but from the address that Ann logged in from, which goes last.
+  const RawSocket fromAnnsAddress(net.Port(), "127.0.0.1");
+  Until([&] { return net.Connections().size() == 2; });
+  std::vector<std::unique_ptr<RawSocket>> strangers;
+  for (int i = 0; i < 12; ++i) strangers.push_back(std::make_unique<RawSocket>(net.Port()));
+  const auto closed = [&] { return std::ranges::count_if(strangers, &RawSocket::IsClosed); };
+  Until([&] { return closed() == 8 && net.Connections().size() == 6; });
+
+  const LogCapture log;
+  World& bob = Join("Bob");
+  Until([&] { return closed() == 9 && net.Connections().size() == 6; });
+  EXPECT_FALSE(fromAnnsAddress.IsClosed());
+  EXPECT_TRUE(ann.Client().IsConnected());
+  EXPECT_TRUE(bob.Client().IsConnected());
+  server.Step(60);
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("or to make room")));
 }
 
 TEST_P(Limits, ALoggedInPeerWhoseFrameDoesNotEndIsDropped) {
