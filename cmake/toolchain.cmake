@@ -14,6 +14,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
 else()
   # clang raises this inside the standard library's stable_sort.
   add_compile_options(-Wno-deprecated-declarations)
+  # What each lock guards, as src/platform/net/guarded.h marks it.
+  add_compile_options(-Wthread-safety)
   # ccache can only reuse a precompiled header that carries no time.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

@@ -9,13 +9,25 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr std::chrono::microseconds kResolution{100};
+constexpr std::chrono::microseconds kFine{100}, kCoarse{10'000};
+constexpr std::chrono::milliseconds kFineUpTo{200};
+constexpr size_t kFineBins = kFineUpTo / kFine;
+
+size_t BinOf(std::chrono::nanoseconds taken) {
+  return taken < kFineUpTo ? static_cast<size_t>(taken / kFine)
+                           : kFineBins + static_cast<size_t>((taken - kFineUpTo) / kCoarse);
+}
+
+// Where the bin ends.
+Milliseconds UpperBound(size_t bin) {
+  return bin < kFineBins ? Milliseconds((bin + 1) * kFine) : Milliseconds(kFineUpTo + (bin - kFineBins + 1) * kCoarse);
+}
 
 }  // namespace
 
 void StepTimes::Add(std::chrono::nanoseconds taken) {
   const auto steps = 1 + static_cast<uint64_t>(taken / std::chrono::duration<double>(World::kFixedStep));
-  _steps[std::min(static_cast<size_t>(taken / kResolution), _steps.size() - 1)] += steps;
+  _steps[std::min(BinOf(taken), _steps.size() - 1)] += steps;
   _count += steps;
   _longest = std::max(_longest, taken);
 }
@@ -26,9 +38,9 @@ StepTimes::Summary StepTimes::Summarize() const {
 
 double StepTimes::MillisecondsWithin(uint64_t percent) const {
   uint64_t within = 0;
-  for (size_t next = 1; next < _steps.size(); ++next) {
-    within += _steps[next - 1];
-    if (within * 100 >= _count * percent) return std::min<Milliseconds>(next * kResolution, _longest).count();
+  for (size_t bin = 0; bin + 1 < _steps.size(); ++bin) {
+    within += _steps[bin];
+    if (within * 100 >= _count * percent) return std::min<Milliseconds>(UpperBound(bin), _longest).count();
   }
   return Milliseconds(_longest).count();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/document_mapping.h"
+#include "platform/core/log.h"
 #include "platform/store/document_store.h"
 
 namespace morvane {
@@ -32,6 +33,21 @@ class DocumentQuery {
     std::vector<T> list;
     _store->ForEach(T::kCollectionName, _filter, [&](const Document& document) {
       list.push_back(Read(document));
+      return true;
+    });
+    return list;
+  }
+
+  // The same without the documents that cannot be read, each of which is named in the error log: one damaged
+  // document keeps no other from being read.
+  std::vector<T> ReadableList() const {
+    std::vector<T> list;
+    _store->ForEach(T::kCollectionName, _filter, [&](const Document& document) {
+      try {
+        list.push_back(Read(document));
+      } catch (const StoreError& failure) {
+        Log::Error("{} It is set aside.", failure.what());
+      }
       return true;
     });
     return list;

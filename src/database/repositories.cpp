@@ -99,8 +99,17 @@ std::vector<MarketSellCoins> MarketSellCoinsRepository::GetByOwner(const std::st
 }
 
 ServerConfiguration ServerConfigurationRepository::Get() {
-  if (auto first = Query().FirstOrDefault()) return *first;
-  throw StoreError("The database holds no ServerConfiguration document.");
+  const std::vector<ServerConfiguration> readable = Query().ReadableList();
+  if (!readable.empty()) return readable.front();
+  if (Query().Count() == 0) throw StoreError("The database holds no ServerConfiguration document.");
+  Log::Error("No ServerConfiguration document can be read: the server goes on with a new database's.");
+  return Initial();
+}
+
+ServerConfiguration ServerConfigurationRepository::Initial() {
+  // The addresses are what tells the servers of one database apart, so each region starts with its own.
+  // An operator puts the public ones into the document.
+  return {{}, 1, "127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"};
 }
 
 DocumentQuery<Migration> MigrationRepository::GetCollection() {

@@ -66,8 +66,11 @@ struct MarketSellCoinsRepository : MongoDbRepository<MarketSellCoins> {
 
 struct ServerConfigurationRepository : MongoDbRepository<ServerConfiguration> {
   using MongoDbRepository::Get;
-  // The first document; throws StoreError when there is none.
+  // The first document that can be read; Initial() when there are some but none can be. Throws StoreError when there
+  // is none.
   static ServerConfiguration Get();
+  // What a new database holds.
+  static ServerConfiguration Initial();
 };
 
 struct MigrationRepository {

@@ -10,6 +10,7 @@
 #include "platform/core/properties.h"
 #include "platform/core/temporary_folder.h"
 #include "platform/core/version.h"
+#include "support/test_mongodb.h"
 
 namespace morvane {
 namespace {
@@ -98,11 +99,26 @@ TEST(Programs, TheLoadGeneratorPlaysBothScenariosAndPrintsItsFigures) {
     EXPECT_EQ(figures.Get<int>("players"), 12);
     EXPECT_EQ(figures.Get<int>("disconnects"), 0);
     EXPECT_TRUE(figures.Has("kills"));
-    for (const char* key : {"server_cpu_percent", "server_rss_mib", "step_max_ms", "down_bytes_per_client_s"}) {
+    for (const char* key :
+         {"server_cpu_percent", "server_rss_mib", "step_max_ms", "down_bytes_per_client_s", "entry_step_max_ms"}) {
       EXPECT_GT(figures.Get<double>(key), 0) << key;
     }
     EXPECT_LE(figures.Get<double>("step_p99_ms"), figures.Get<double>("step_max_ms"));
   }
+}
+
+// Through a relay of its own that delays the database, with the server's limit of connections taken from a flag.
+TEST(Programs, TheLoadGeneratorSeedsAndPlaysOnADelayedMongoDbDatabase) {
+  const TestMongoDb database(TestMongoDb::StandInOnly{});
+  ChildProcess load("morvane-load", {"--players", "4", "--seconds", "1", "--database", database.ConnectionString(),
+                                     "--database-delay-ms", "3", "--most-connections", "4"});
+  ASSERT_EQ(load.Wait(), 0) << load.Output();
+  EXPECT_THAT(load.Output(), HasSubstr(R"("players": 4,)"));
+  EXPECT_THAT(load.Output(), HasSubstr(R"("disconnects": 0,)"));
+
+  ChildProcess crowded("morvane-load", {"--players", "5", "--seconds", "1", "--most-connections", "4"});
+  EXPECT_EQ(crowded.Wait(), 1);
+  EXPECT_THAT(crowded.Output(), testing::ContainsRegex("Only [0-4] of 5 bots entered the world"));
 }
 
 TEST(StepTimes, AStallCountsForEveryStepThatItHoldsUp) {
@@ -115,6 +131,15 @@ TEST(StepTimes, AStallCountsForEveryStepThatItHoldsUp) {
   EXPECT_DOUBLE_EQ(times.Summarize().medianMs, 1.3);
   EXPECT_DOUBLE_EQ(times.Summarize().p99Ms, 300);
   EXPECT_DOUBLE_EQ(times.Summarize().longestMs, 300);
+}
+
+TEST(StepTimes, StallsBeyond200MsAreToldApart) {
+  StepTimes times;
+  for (int i = 0; i < 5000; ++i) times.Add(1ms);
+  for (int i = 0; i < 5; ++i) times.Add(295ms);
+  times.Add(1s);
+  EXPECT_DOUBLE_EQ(times.Summarize().p99Ms, 300);
+  EXPECT_DOUBLE_EQ(times.Summarize().longestMs, 1000);
 }
 
 }  // namespace

@@ -22,10 +22,15 @@ class LogCapture {
   bool Has(std::string_view fragment) const { return Count(fragment) > 0; }
 
   std::vector<std::string> lines;
+  // Those that reach the error log, which is the operator's to read and no player's to write.
+  std::vector<std::string> errors;
 
  private:
   static inline thread_local int _active = 0;
-  Log::Listener _listener{[this](LogType, std::string_view message) { lines.emplace_back(message); }};
+  Log::Listener _listener{[this](LogType type, std::string_view message) {
+    lines.emplace_back(message);
+    if (type == LogType::Error) errors.emplace_back(message);
+  }};
 };
 
 }  // namespace morvane

@@ -1,11 +1,14 @@
 // morvane-load: starts a server of its own, plays on it with bots and prints what that cost. See docs/performance.md.
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "app/process.h"
 #include "load/habits.h"
+#include "load/load_database.h"
 #include "load/misbehavers.h"
 #include "load/roster.h"
 #include "load/server_process.h"
@@ -35,6 +38,10 @@ struct Options {
   int attackers = 1000;
   // For a process of attackers only.
   int attackPort = 0, firstAttacker = 0;
+  // A MongoDB connection string, or the embedded database; the delay is added each way.
+  std::string database;
+  int databaseDelayMs = 0;
+  std::optional<size_t> mostConnections;
 };
 
 double SecondsSince(steady_clock::time_point start) { return duration<double>(steady_clock::now() - start).count(); }
@@ -45,7 +52,7 @@ void Pause() {
   if (WasQuitSignalled()) throw std::runtime_error("Interrupted");
 }
 
-std::vector<Swarm::Member> Populate(const Options& options, const std::filesystem::path& dataFolder) {
+std::vector<Swarm::Member> Populate(const Options& options, const DatabaseSettings& database) {
   const bool field = options.scenario != "crowd";
   std::vector<Character> characters = FieldAdventurers(field ? options.players : 0);
   for (int i = 0; !field && i < options.players; ++i) characters.push_back(Adventurer(i, kCrowdLevel, kTownSquare));
@@ -57,7 +64,7 @@ std::vector<Swarm::Member> Populate(const Options& options, const std::filesyste
     }
     std::ranges::move(MisbehavingCharacters(), std::back_inserter(stored));
   }
-  StoreRoster({.dataFolder = dataFolder}, stored);
+  StoreRoster(database, stored);
 
   std::vector<Swarm::Member> members;
   for (const Character& character : characters) {
@@ -149,19 +156,38 @@ std::string Besiege(const Options& options, ServerProcess& server, const Swarm& 
   return result;
 }
 
+// The server's own settings, beyond its port and folder, in a file of their own there.
+std::vector<std::string> ServerArguments(const Options& options, const std::filesystem::path& dataFolder) {
+  if (!options.mostConnections) return {};
+  const std::filesystem::path file = dataFolder / "load.toml";
+  std::ofstream(file) << fmt::format("[server]\nmost_connections = {}\n", *options.mostConnections);
+  return {"--config", file};
+}
+
+// The steps from the first bot's arrival until all are in the world, added to the line of JSON.
+std::string WithEntry(std::string result, const StepTimes::Summary& entry) {
+  result.insert(result.size() - 1, fmt::format(R"(, "entry_step_p99_ms": {:.1f}, "entry_step_max_ms": {:.1f})",
+                                               entry.p99Ms, entry.longestMs));
+  return result;
+}
+
 void Run(const Options& options) {
   const TemporaryFolder folder;
-  const std::vector<Swarm::Member> members = Populate(options, folder.Path());
+  const LoadDatabase database(options.database, milliseconds(options.databaseDelayMs));
+  const std::vector<Swarm::Member> members = Populate(options, database.Seeding(folder.Path()));
 
   const auto start = steady_clock::now();
-  ServerProcess server(folder.Path());
+  ServerProcess server(folder.Path(), database.ServerEnvironment(), ServerArguments(options, folder.Path()));
   fmt::print(stderr, "The server (process {}) listens after {:.2f} s\n", server.Id(), SecondsSince(start));
 
+  server.TakeStepTimes();
   const Swarm swarm(server.Port(), members);
   AwaitEntry(swarm, options.players);
+  const StepTimes::Summary entry = server.TakeStepTimes();
   steady_clock::time_point siegeStart;
-  std::string result =
-      options.scenario == "siege" ? Besiege(options, server, swarm, siegeStart) : Measure(options, server, swarm);
+  std::string result = WithEntry(
+      options.scenario == "siege" ? Besiege(options, server, swarm, siegeStart) : Measure(options, server, swarm),
+      entry);
   const double siegeSeconds = SecondsSince(siegeStart);
 
   server.Signal(SIGTERM);
@@ -196,6 +222,16 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(1, 86'400));
   parser.add_option("--attackers", options.attackers, "With siege: sockets of attackers besides the players")
       ->check(CLI::Range(0, 100'000));
+  parser
+      .add_option("--database", options.database,
+                  "A MongoDB connection string, of a database without accounts; the bots' are stored there")
+      ->type_name("URI");
+  parser
+      .add_option("--database-delay-ms", options.databaseDelayMs,
+                  "With --database: a relay of its own holds what passes each way for this long")
+      ->check(CLI::Range(0, 10'000));
+  parser.add_option("--most-connections", options.mostConnections, "The server's limit, beyond its default")
+      ->check(CLI::Range(1, 1'000'000));
   parser.add_option("--attack-port", options.attackPort)->group("");
   parser.add_option("--first-attacker", options.firstAttacker)->group("");
   CLI11_PARSE(parser, argc, argv);

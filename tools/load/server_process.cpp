@@ -8,8 +8,18 @@
 
 namespace morvane::load {
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& environment)
-    : ChildProcess("morvane-server", {"--port", "0", "--data-dir", dataFolder}, environment),
+namespace {
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& environment,
+                             const std::vector<std::string>& arguments)
+    : ChildProcess("morvane-server", Joined({"--port", "0", "--data-dir", dataFolder}, arguments), environment),
       _port(static_cast<uint16_t>(std::stoi(AwaitLine("Listening on 127.0.0.1:")))) {}
 
 double ServerProcess::CpuSeconds() const {

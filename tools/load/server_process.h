@@ -11,8 +11,9 @@ namespace morvane::load {
 
 class ServerProcess : public ChildProcess {
  public:
-  // Returns once the server listens.
-  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& environment = {});
+  // Returns once the server listens. `arguments` follow those that name its port and folder.
+  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& environment = {},
+                         const std::vector<std::string>& arguments = {});
 
   uint16_t Port() const { return _port; }
   // Of all its threads, user and system time, since it started.

@@ -5,5 +5,5 @@ Label {
     size: Theme.headingSize
     color: Theme.brassLight
     bold: true
-    font.family: Theme.titleFace
+    font.family: Theme.titleFaceFor(text)
 }

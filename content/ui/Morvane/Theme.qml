@@ -35,10 +35,15 @@ QtObject {
     readonly property int smallSize: 13
     readonly property int textSize: 15
     readonly property int headingSize: 19
+    readonly property int vitalsHeight: 88
+    readonly property int compactVitalsHeight: 52
     readonly property int titleSize: 24
 
     // On a small screen, where everything is scaled down as one, no text is drawn smaller than this many pixels.
     readonly property int smallestPixels: 12
+    // The title face writes old-style figures, in which "100%" reads as "IOO%": a short text with figures takes the
+    // text face instead.
+    function titleFaceFor(text) { return /[0-9]/.test(text) ? textFace : titleFace }
     function readable(size, zoom) { return Math.max(size, Math.ceil(smallestPixels / zoom)) }
 
     readonly property int gap: 8
@@ -50,6 +55,8 @@ QtObject {
     // The z of a layout's root. Within one layer, the window shown last is on top.
     readonly property int hudLayer: 0
     readonly property int windowLayer: 10
+    // The hero's health and mana, which the world's dangers reach while any window is open.
+    readonly property int vitalsLayer: 15
     readonly property int dialogLayer: 20
     readonly property int messageLayer: 30
     readonly property int loadingLayer: 40

@@ -12,8 +12,8 @@ Item {
     anchors.fill: parent
     z: Theme.hudLayer
 
-    Vitals { id: vitals; x: hud.margin; y: hud.margin }
-    Buffs { anchors { left: vitals.left; top: vitals.bottom; topMargin: Theme.gap } }
+    // The vitals lie above, over the windows; see vitals_layer.qml.
+    Buffs { x: hud.margin; y: hud.margin + Theme.vitalsHeight + Theme.gap }
     Minimap { id: minimap; anchors { right: parent.right; top: parent.top; margins: hud.margin } }
     MenuBar {
         anchors { right: minimap.left; top: minimap.top; rightMargin: Theme.gap }

@@ -26,7 +26,7 @@ Frame {
                     size: 18
                     bold: true
                     lineHeight: 0.95
-                    font.family: Theme.titleFace
+                    font.family: Theme.titleFaceFor(text)
                 }
                 Caption { objectName: "rarity"; Layout.fillWidth: true }
             }

@@ -7,13 +7,6 @@
 namespace morvane {
 namespace {
 
-// The addresses are what tells the servers of one database apart, so each region starts with its own.
-// An operator puts the public ones into the document.
-constexpr char kEuropeAddress[] = "127.0.0.1";
-constexpr char kNorthAmericaAddress[] = "127.0.0.2";
-constexpr char kAsiaAddress[] = "127.0.0.3";
-constexpr char kTestAddress[] = "127.0.0.4";
-
 void EditItemRecords(DocumentStore& database, void (*edit)(Document& item)) {
   const auto pass = [&](std::string_view collection, std::string_view arrayName) {
     UpdateEachDocument(database, collection, [&](Document& document) {
@@ -67,7 +60,7 @@ void RemoveUniqueItemId(DocumentStore& database) {
 void ServerConfigurationInit(DocumentStore& database) {
   database.CreateCollection(ServerConfiguration::kCollectionName);
   if (ServerConfigurationRepository::Query().Count() > 0) return;
-  ServerConfiguration configuration{{}, 1, kEuropeAddress, kNorthAmericaAddress, kAsiaAddress, kTestAddress};
+  ServerConfiguration configuration = ServerConfigurationRepository::Initial();
   ServerConfigurationRepository::Create(configuration);
 }
 

@@ -171,6 +171,42 @@ std::vector<std::string> Robot::SmallTexts(double pixels) const {
   return small;
 }
 
+std::vector<std::string> Robot::PanelsOver(const Widget& widget) const {
+  Settle();
+  std::vector<std::string> over;
+  const QQuickItem* under = ItemOf(widget);
+  if (!under || !under->isVisible()) return over;
+  QQuickItem* layouts = _stage.Layouts();
+  const auto rootOf = [layouts](const QQuickItem* item) {
+    while (item->parentItem() && item->parentItem() != layouts) item = item->parentItem();
+    return item;
+  };
+  const auto height = [layouts](const QQuickItem* root) {
+    return std::pair(root->z(), layouts->childItems().indexOf(const_cast<QQuickItem*>(root)));
+  };
+  const QQuickItem* ownRoot = rootOf(under);
+  const QRectF area = under->mapRectToScene(QRectF({}, under->size()));
+  for (QQuickItem* root : layouts->childItems()) {
+    if (root == ownRoot || height(root) < height(ownRoot)) continue;
+    bool covers = false;
+    Walk(*root, [&](QQuickItem& item) {
+      covers = covers || (IsPanel(item) && area.intersects(item.mapRectToScene(QRectF({}, item.size()))));
+    });
+    if (covers) over.push_back(root->objectName().toStdString());
+  }
+  return over;
+}
+
+std::vector<std::string> Robot::TextsInFace(std::string_view family) const {
+  Settle();
+  std::vector<std::string> texts;
+  for (const Widget& text : TextsIn(Root())) {
+    if (ItemOf(text)->property("font").value<QFont>().family() == QString::fromUtf8(family.data(), family.size()))
+      texts.push_back(text.Get<std::string>("text"));
+  }
+  return texts;
+}
+
 const std::vector<std::string>& Robot::LayoutWarnings() const { return _stage.Warnings(); }
 
 void Robot::SendPointer(int type, Vec2 point) {

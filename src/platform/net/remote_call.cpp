@@ -14,8 +14,9 @@ RemoteCallBase::RemoteCallBase(NetworkObject& owner, CallRoute route, const char
 
 void RemoteCallBase::Receive(Reader& arguments) const {
   if (_route == CallRoute::Command && _owner.IsClient()) return Log::Error("Command {} called on client.", _name);
+  // A client sent it, so it is the client's fault and no error of the server's.
   if (_route != CallRoute::Command && _owner.IsServer()) {
-    return Log::Error("{} {} called on server.", _route == CallRoute::Rpc ? "RPC" : "TargetRPC", _name);
+    return Log::Warning("{} {} called on server.", _route == CallRoute::Rpc ? "RPC" : "TargetRPC", _name);
   }
   if (!_server || _server->IsDestroyed()) return;
   // A copy, since a handler may replace itself.

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <unistd.h>
+
+#include "platform/net/guarded.h"
 
 namespace morvane::sockets {
 
@@ -17,17 +18,19 @@ class Closer {
  public:
   ~Closer() {
     {
-      const std::scoped_lock lock(_mutex);
+      const Lock lock(_mutex);
       _ending = true;
     }
     _wake.notify_one();
     if (_thread.joinable()) _thread.join();
+    const Lock lock(_mutex);
     for (const int socket : _waiting) ::close(socket);
   }
 
+  // On the sockets' thread.
   void Close(int socket) {
     {
-      const std::scoped_lock lock(_mutex);
+      const Lock lock(_mutex);
       _waiting.push_back(socket);
       if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
     }
@@ -37,19 +40,23 @@ class Closer {
  private:
   void Run() {
     std::vector<int> closing;
-    for (std::unique_lock lock(_mutex); !_ending;) {
-      _wake.wait(lock, [this] { return _ending || !_waiting.empty(); });
-      closing.swap(_waiting);
-      lock.unlock();
+    for (;;) {
+      {
+        const Lock lock(_mutex);
+        while (!_ending && _waiting.empty()) _wake.wait(_mutex);
+        if (_ending) return;
+        closing.swap(_waiting);
+      }
       for (const int socket : std::exchange(closing, {})) ::close(socket);
-      lock.lock();
     }
   }
 
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  std::vector<int> _waiting;
-  bool _ending = false;
+  // Shared by the sockets' thread, which hands sockets over, and the closer's, which closes them.
+  Mutex _mutex;
+  std::condition_variable_any _wake;
+  std::vector<int> _waiting MORVANE_GUARDED_BY(_mutex);
+  bool _ending MORVANE_GUARDED_BY(_mutex) = false;
+  // Started with the first socket, by the sockets' thread, and joined by the owner's.
   std::thread _thread;
 };
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <asio.hpp>
 #include <asio/ssl.hpp>
@@ -18,12 +17,14 @@ namespace morvane::sockets {
 
 class Worker;
 
-// Outlives every socket, listener and link made from it.
+// Outlives every socket, listener and link made from it. The game's thread, which owns the transport, uses it; the
+// sockets' thread only hands sockets to its closer.
 struct Engine {
-  Engine(IoPace pace, size_t linksForAThread);
+  explicit Engine(IoPace pace);
   // What was sent just before the end still leaves, as far as a write without waiting takes it.
   ~Engine();
 
+  // The worker of every link, made with the first.
   Worker& Assign();
   // What was sent goes to the sockets, and what arrived to the links.
   void Exchange(bool wake);
@@ -32,10 +33,8 @@ struct Engine {
   asio::io_context io{1};
   std::optional<asio::ssl::context> serverTls, clientTls;
   Closer closer;
-  std::vector<std::unique_ptr<Worker>> workers;
-  size_t nextWorker = 0;
+  std::unique_ptr<Worker> worker;
   const IoPace pace;
-  const size_t linksForAThread;
   // Once the owner flushes, a poll only takes what has arrived.
   bool flushes = false;
 };

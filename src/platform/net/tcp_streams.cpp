@@ -1,4 +1,7 @@
-// The sockets of the TCP transport: each link's stream, and the workers that read, write and encrypt them.
+// The sockets of the TCP transport: each link's stream, and the worker that reads, writes and encrypts them. The
+// transport runs on four threads: the game's, which owns it and its links; the worker's sockets' thread; a listener's,
+// which takes new sockets (tcp_transport.cpp); and the closer's (socket_closer.h). Each class groups its members by
+// the thread that owns them, and marks those that a lock guards.
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -15,6 +18,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/net/guarded.h"
 #include "platform/net/tcp_engine.h"
 
 namespace morvane::sockets {
@@ -31,9 +35,6 @@ constexpr size_t kReadSize = 8192;
 // How long a closed link may take to hand over its last bytes.
 constexpr auto kLingerLimit = std::chrono::seconds(5);
 constexpr int kOn = 1;
-// Threads that do the system calls and the encryption of the sockets, each for a share of them.
-constexpr size_t kWorkers = 1;
-
 // Moves what `from` holds to the end of `to`, without copying when `to` is empty.
 void MoveTo(Bytes& to, Bytes& from) {
   if (to.empty()) {
@@ -49,75 +50,82 @@ void MoveTo(Bytes& to, Bytes& from) {
 class Stream;
 using Streams = std::vector<std::shared_ptr<Stream>>;
 
-// Reads, writes and encrypts the sockets of its streams. While they are few it does so on the game's thread, at each
-// poll and flush, since a thread's wake-ups would cost more than the work they took off the step. From then on it has
-// a thread of its own, so that the game's step spends nothing on them: once a step the game hands it what its links
-// were sent and takes what has arrived for them, each under one lock, and wakes it once; it then writes what it was
-// handed and reads what the system says has come. Running free, the thread also reads what comes as it comes, so that
-// the game's next poll takes it; for an owner that flushes every frame anyway, the rounds alone read them.
+// Reads, writes and encrypts the sockets of its streams on a thread of its own, so that the game's step spends nothing
+// on them: once a step the game hands it what its links were sent and takes what has arrived for them, each under one
+// lock, and wakes it once; it then writes what it was handed and reads what the system says has come. Running free,
+// the thread also reads what comes as it comes, so that the game's next poll takes it; for an owner that flushes every
+// frame anyway, the rounds alone read them.
+//
+// Two threads share it, and each member is one thread's, or under the lock, as grouped below: the game's thread, which
+// owns the transport, and the sockets' thread, which runs `io`.
 class Worker {
  public:
-  Worker(Closer& closer, IoPace pace, size_t linksForAThread);
+  Worker(Closer& closer, IoPace pace);
   // Writes what it was last handed, and stops.
   ~Worker();
 
   // On the game's thread: what was sent goes to the worker, and what arrived to the links. The worker then wakes
   // when it was handed something, or when asked to.
-  void Exchange(bool wake);
-  // On the game's thread, before an exchange: the thread starts once the worker has enough streams to be worth it.
-  void ChooseThread();
+  void Exchange(bool wake) MORVANE_EXCLUDES(mutex);
   // On the game's thread: the stream has something for the worker.
-  void Hand(const std::shared_ptr<Stream>& stream) { _dirty.push_back(stream); }
+  void Hand(const std::shared_ptr<Stream>& stream) { _game.dirty.push_back(stream); }
 
-  // The rest is the worker's own.
+  // On the sockets' thread.
   void Publish(const std::shared_ptr<Stream>& stream);
-  void AddPlain(const std::shared_ptr<Stream>& stream) { _plain.push_back(stream); }
+  void AddPlain(const std::shared_ptr<Stream>& stream) { _sockets.plain.push_back(stream); }
 
+  // Guards what the two threads share: here, and in each stream.
+  Mutex mutex;
+  // Made before the thread starts, and then only run and waited on by it.
   asio::io_context io{1};
+  // Where the plain sockets say that they have something to read.
+  const int ready;
   Closer& closer;
-  // The plain sockets, which are read one after the other.
-  int ready;
+  // Where the plain sockets are read into, on the sockets' thread.
   std::array<uint8_t, kReadSize> buffer{};
-  // Counted by the streams themselves, on either thread.
-  std::atomic<size_t> streams = 0;
 
  private:
-  // Until the thread starts, the game's thread does its work at each exchange.
-  void ExchangeHere(bool wake);
-  void TakeNews();
-  void Round();
+  void TakeNews() MORVANE_REQUIRES(mutex);
+  void Round() MORVANE_EXCLUDES(mutex);
   void ReadPlain();
-  void PublishAll();
+  void PublishAll() MORVANE_EXCLUDES(mutex);
   void WatchArrivals();
 
   const bool _inStep;
-  const size_t _linksForAThread;
-  // Running free: ready when a plain socket has something to read, and whether the news is yet to be published.
-  std::optional<asio::posix::stream_descriptor> _arrivals;
-  bool _publishDue = false;
-  asio::executor_work_guard<asio::io_context::executor_type> _work = asio::make_work_guard(io);
+  // Set by the sockets' thread as a round begins, and by the game's when it asks for one.
   std::atomic<bool> _roundDue = false;
-  // The game's.
-  Streams _dirty, _taken;
-  // Under the lock: what the game handed over, and the streams that have news for the game.
-  std::mutex _mutex;
-  Streams _handed, _news;
-  std::condition_variable _roundDone;
-  uint64_t _roundsAsked = 0, _roundsDone = 0;
-  // The worker's: open links without TLS, which it writes and reads at each round, and the streams whose news it has
-  // still to publish.
-  Streams _plain, _unpublished, _going;
-  std::vector<epoll_event> _events;
+
+  // The game's thread's: the streams that have something for the worker, and those whose news it took.
+  struct {
+    Streams dirty, taken;
+  } _game;
+
+  // Under the lock: what the game handed over, the streams that have news for the game, and in step the rounds that
+  // the game asked for and those done, which it waits for.
+  Streams _handed MORVANE_GUARDED_BY(mutex), _news MORVANE_GUARDED_BY(mutex);
+  uint64_t _roundsAsked MORVANE_GUARDED_BY(mutex) = 0, _roundsDone MORVANE_GUARDED_BY(mutex) = 0;
+  std::condition_variable_any _roundDone;
+
+  // The sockets' thread's: open links without TLS, which it writes and reads at each round; the streams whose news it
+  // has still to publish; those of the round; and running free, what says that a plain socket has something to read
+  // and whether the news is yet to be published.
+  struct {
+    Streams plain, unpublished, going;
+    std::vector<epoll_event> events;
+    std::optional<asio::posix::stream_descriptor> arrivals;
+    bool publishDue = false;
+  } _sockets;
+  asio::executor_work_guard<asio::io_context::executor_type> _work = asio::make_work_guard(io);
   std::thread _thread;
 };
 
 // One socket. Its pending operations, and its worker while it is open, keep it alive after the game has let go of its
-// link. Its members are the game's, the worker's, or shared under the worker's lock, as grouped below.
+// link. Its members are the game's thread's, the sockets' thread's, or shared under the worker's lock, as grouped
+// below.
 class Stream : public std::enable_shared_from_this<Stream> {
  public:
   Stream(Worker& worker, asio::ssl::context* tls)
       : _worker(worker), _socket(worker.io), _resolver(worker.io), _linger(worker.io) {
-    ++_worker.streams;
     if (tls) {
       _tls.emplace(_socket, *tls);
       _tlsBuffer = std::make_unique<std::array<uint8_t, kReadSize>>();
@@ -126,12 +134,14 @@ class Stream : public std::enable_shared_from_this<Stream> {
   ~Stream() {
     if (_plain >= 0) ::close(_plain);
     if (_held >= 0) ::close(_held);
-    --_worker.streams;
   }
 
   // On the game's thread, once, before anything else: what the worker begins with.
-  void StartWith(std::function<void(Stream&)> start) {
-    _shared.start = std::move(start);
+  void StartWith(std::function<void(Stream&)> start) MORVANE_EXCLUDES(_worker.mutex) {
+    {
+      const Lock lock(_worker.mutex);
+      _shared.start = std::move(start);
+    }
     HandOver();
   }
 
@@ -167,7 +177,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   // Under the worker's lock, on the game's thread: the news for the game, and what the game hands over. The news
   // waits while the game has not read what came before, and so does the socket.
-  bool TakeNews() {
+  bool TakeNews() MORVANE_REQUIRES(_worker.mutex) {
     // What came for a link the game has let go of is read by nobody.
     if (_game.released) _game.received.clear();
     if (_game.received.size() >= kMostWaitingBytes) return false;
@@ -180,7 +190,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     return true;
   }
   // True the first time since the worker took the last.
-  bool GiveHanded() {
+  bool GiveHanded() MORVANE_REQUIRES(_worker.mutex) {
     _game.handed = false;
     _unsent += _game.outgoing.size();
     MoveTo(_shared.handed, _game.outgoing);
@@ -188,8 +198,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
     return !std::exchange(_shared.isHanded, true);
   }
 
-  // Under the worker's lock, on its thread.
-  void TakeHanded() {
+  // Under the worker's lock, on the sockets' thread.
+  void TakeHanded() MORVANE_REQUIRES(_worker.mutex) {
     _shared.isHanded = false;
     if (_shared.start) _start = std::exchange(_shared.start, nullptr);
     if (state == LinkState::Closed) {
@@ -201,7 +211,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     _released = _shared.released;
   }
   // True the first time since the game took the last news, and when nothing is left to publish.
-  bool GiveNews(bool& listed) {
+  bool GiveNews(bool& listed) MORVANE_REQUIRES(_worker.mutex) {
     if (_shared.arrived.size() < kMostWaitingBytes) MoveTo(_shared.arrived, _inbound);
     // The end follows all that came before it.
     if (_inbound.empty()) {
@@ -213,7 +223,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
     return _inbound.empty();
   }
 
-  // On the worker's thread, after it took what was handed.
+  // The rest is on the sockets' thread. After the worker took what was handed:
   void Go() {
     if (_start) std::exchange(_start, nullptr)(*this);
     if (_released && !std::exchange(_releaseSeen, true)) Linger();
@@ -296,8 +306,6 @@ class Stream : public std::enable_shared_from_this<Stream> {
     };
     _tls->async_read_some(asio::buffer(*_tlsBuffer), done);
   }
-
-  LinkState state = LinkState::Connecting;
 
  private:
   void ExpectCertificateOf(const std::string& host) {
@@ -402,6 +410,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   Worker& _worker;
 
+  // The game's thread's: the link as the game last took it, what arrived that the game has not read, and what it sent
+  // that is not handed over yet.
   struct {
     LinkState state = LinkState::Connecting;
     std::string address, failure;
@@ -410,18 +420,21 @@ class Stream : public std::enable_shared_from_this<Stream> {
     bool* news = nullptr;
   } _game;
 
+  // Under the worker's lock: what passes between the two threads.
   struct {
     LinkState state = LinkState::Connecting;
     std::string address, failure;
     Bytes arrived, handed;
     std::function<void(Stream&)> start;
     bool released = false, isHanded = false, hasNews = false;
-  } _shared;
-  // Handed over and not yet written.
+  } _shared MORVANE_GUARDED_BY(_worker.mutex);
+
+  // Written by the sockets' thread and read by the game's: what was handed over and not yet written, and the socket.
   std::atomic<size_t> _unsent = 0;
   std::atomic<int> _descriptor = -1;
 
-  // The worker's.
+  // The sockets' thread's.
+  LinkState state = LinkState::Connecting;
   std::string address, failure;
   tcp::socket _socket;
   std::optional<asio::ssl::stream<tcp::socket&>> _tls;
@@ -438,16 +451,13 @@ class Stream : public std::enable_shared_from_this<Stream> {
   friend class Worker;
 };
 
-Worker::Worker(Closer& closer, IoPace pace, size_t linksForAThread)
-    : closer(closer),
-      ready(epoll_create1(EPOLL_CLOEXEC)),
-      _inStep(pace == IoPace::InStep),
-      _linksForAThread(linksForAThread) {
+Worker::Worker(Closer& closer, IoPace pace)
+    : ready(epoll_create1(EPOLL_CLOEXEC)), closer(closer), _inStep(pace == IoPace::InStep) {
   if (pace == IoPace::Free) {
-    _arrivals.emplace(io, ::dup(ready));
+    _sockets.arrivals.emplace(io, ::dup(ready));
     asio::post(io, [this] { WatchArrivals(); });
   }
-  ChooseThread();
+  _thread = std::thread([this] { io.run(); });
 }
 
 Worker::~Worker() {
@@ -456,80 +466,54 @@ Worker::~Worker() {
     Round();
     io.stop();
   });
-  // Without a thread, what is left runs here.
-  _thread.joinable() ? _thread.join() : static_cast<void>(io.run());
-  _arrivals.reset();
-  _plain.clear();
-  _unpublished.clear();
+  _thread.join();
+  _sockets.arrivals.reset();
+  _sockets.plain.clear();
+  _sockets.unpublished.clear();
   ::close(ready);
 }
 
-void Worker::ChooseThread() {
-  if (!_thread.joinable() && streams >= _linksForAThread) _thread = std::thread([this] { io.run(); });
-}
-
 void Worker::Exchange(bool wake) {
-  if (!_thread.joinable()) return ExchangeHere(wake);
+  bool post = false;
   {
-    std::unique_lock lock(_mutex);
-    if (_inStep) _roundDone.wait(lock, [this] { return _roundsDone == _roundsAsked; });
+    const Lock lock(mutex);
+    // In step, the round that the game asked for last has done its work first.
+    while (_inStep && _roundsDone != _roundsAsked) _roundDone.wait(mutex);
     TakeNews();
-    for (const auto& stream : _dirty) {
+    for (const auto& stream : _game.dirty) {
+      stream->_worker.mutex.Held();
       if (stream->GiveHanded()) _handed.push_back(stream);
     }
+    // A round that is due and has not begun takes what was handed too.
+    post = (wake || !_game.dirty.empty()) && !_roundDue.exchange(true);
+    if (post && _inStep) ++_roundsAsked;
   }
-  wake = wake || !_dirty.empty();
-  _taken.clear();
-  _dirty.clear();
-  if (!wake || _roundDue.exchange(true)) return;
-  if (_inStep) {
-    const std::scoped_lock lock(_mutex);
-    ++_roundsAsked;
-  }
-  asio::post(io, [this] { Round(); });
+  _game.taken.clear();
+  _game.dirty.clear();
+  if (post) asio::post(io, [this] { Round(); });
 }
 
-// The round, and whatever else is ready, run at once on the game's thread, which then takes what they read.
-void Worker::ExchangeHere(bool wake) {
-  {
-    const std::scoped_lock lock(_mutex);
-    for (const auto& stream : _dirty) {
-      if (stream->GiveHanded()) _handed.push_back(stream);
-    }
-    wake = wake || !_dirty.empty();
-    if (wake && _inStep) ++_roundsAsked;
-  }
-  _dirty.clear();
-  if (wake) Round();
-  io.poll();
-  {
-    const std::scoped_lock lock(_mutex);
-    TakeNews();
-  }
-  _taken.clear();
-}
-
-// Under the lock.
 void Worker::TakeNews() {
-  _taken.swap(_news);
-  for (const auto& stream : _taken) {
+  _game.taken.swap(_news);
+  for (const auto& stream : _game.taken) {
+    stream->_worker.mutex.Held();
     if (!stream->TakeNews()) _news.push_back(stream);
   }
 }
 
 void Worker::Publish(const std::shared_ptr<Stream>& stream) {
-  if (!std::exchange(stream->_awaitsPublishing, true)) _unpublished.push_back(stream);
+  if (!std::exchange(stream->_awaitsPublishing, true)) _sockets.unpublished.push_back(stream);
   // In step, the game takes the news after the round that it asked for.
-  if (_inStep || std::exchange(_publishDue, true)) return;
+  if (_inStep || std::exchange(_sockets.publishDue, true)) return;
   asio::post(io, [this] {
-    _publishDue = false;
+    _sockets.publishDue = false;
     PublishAll();
   });
 }
 
 // Asked again before reading, so that nothing that comes meanwhile goes unseen.
 void Worker::WatchArrivals() {
-  _arrivals->async_wait(asio::posix::descriptor_base::wait_read, [this](Error error) {
+  _sockets.arrivals->async_wait(asio::posix::descriptor_base::wait_read, [this](Error error) {
     if (error) return;
     WatchArrivals();
     ReadPlain();
@@ -537,24 +521,27 @@ void Worker::WatchArrivals() {
 }
 
 void Worker::ReadPlain() {
-  if (_plain.empty()) return;
-  _events.resize(_plain.size());
-  const int count = epoll_wait(ready, _events.data(), static_cast<int>(_events.size()), 0);
-  for (int i = 0; i < count; ++i) static_cast<Stream*>(_events[i].data.ptr)->ReadWaiting();
+  if (_sockets.plain.empty()) return;
+  _sockets.events.resize(_sockets.plain.size());
+  const int count = epoll_wait(ready, _sockets.events.data(), static_cast<int>(_sockets.events.size()), 0);
+  for (int i = 0; i < count; ++i) static_cast<Stream*>(_sockets.events[i].data.ptr)->ReadWaiting();
 }
 
 void Worker::Round() {
   // A wake from here on asks for another round.
   _roundDue = false;
   {
-    const std::scoped_lock lock(_mutex);
-    _going.swap(_handed);
-    for (const auto& stream : _going) stream->TakeHanded();
+    const Lock lock(mutex);
+    _sockets.going.swap(_handed);
+    for (const auto& stream : _sockets.going) {
+      stream->_worker.mutex.Held();
+      stream->TakeHanded();
+    }
   }
-  for (const auto& stream : _going) stream->Go();
-  _going.clear();
+  for (const auto& stream : _sockets.going) stream->Go();
+  _sockets.going.clear();
   ReadPlain();
-  std::erase_if(_plain, [](const std::shared_ptr<Stream>& stream) {
+  std::erase_if(_sockets.plain, [](const std::shared_ptr<Stream>& stream) {
     stream->Write();
     return stream->state == LinkState::Closed;
   });
@@ -562,24 +549,31 @@ void Worker::Round() {
 }
 
 void Worker::PublishAll() {
-  Streams& reading = _going;
+  Streams& reading = _sockets.going;
+  Streams& unpublished = _sockets.unpublished;
   {
-    const std::scoped_lock lock(_mutex);
-    std::erase_if(_unpublished, [&](const std::shared_ptr<Stream>& stream) {
+    const Lock lock(mutex);
+    size_t kept = 0;
+    for (auto& stream : unpublished) {
+      stream->_worker.mutex.Held();
       bool listed = false;
       const bool done = stream->GiveNews(listed);
       if (listed) _news.push_back(stream);
       reading.push_back(stream);
-      if (done) stream->_awaitsPublishing = false;
-      return done;
-    });
+      if (done) {
+        stream->_awaitsPublishing = false;
+      } else {
+        unpublished[kept++] = std::move(stream);
+      }
+    }
+    unpublished.resize(kept);
   }
   // A read that paused for the game may go on now.
   for (const auto& stream : reading) stream->Read();
   reading.clear();
   if (!_inStep) return;
   {
-    const std::scoped_lock lock(_mutex);
+    const Lock lock(mutex);
     ++_roundsDone;
   }
   _roundDone.notify_one();
@@ -605,20 +599,17 @@ class TcpLink : public Link {
   std::shared_ptr<Stream> _stream;
 };
 
-Engine::Engine(IoPace pace, size_t linksForAThread) : pace(pace), linksForAThread(linksForAThread) {}
+Engine::Engine(IoPace pace) : pace(pace) {}
 
-Engine::~Engine() { workers.clear(); }
+Engine::~Engine() { worker.reset(); }
 
 Worker& Engine::Assign() {
-  if (workers.size() < kWorkers) return *workers.emplace_back(std::make_unique<Worker>(closer, pace, linksForAThread));
-  return *workers[nextWorker++ % workers.size()];
+  if (!worker) worker = std::make_unique<Worker>(closer, pace);
+  return *worker;
 }
 
 void Engine::Exchange(bool wake) {
-  for (const auto& worker : workers) {
-    worker->ChooseThread();
-    worker->Exchange(wake);
-  }
+  if (worker) worker->Exchange(wake);
 }
 
 std::unique_ptr<Link> Adopt(const std::shared_ptr<Engine>& engine, int socket, const tcp::endpoint& peer,

@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -13,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/net/guarded.h"
 #include "platform/net/tcp_engine.h"
 
 namespace morvane {
@@ -33,7 +33,8 @@ void Refuse(int socket) {
 }
 
 // New sockets are taken, and those refused closed, on a thread of the listener's own, so that a flood of them costs
-// the game's steps nothing; the game makes streams of the others.
+// the game's steps nothing; the game makes streams of the others. Both threads take sockets, and share the arrivals
+// under the lock.
 class TcpListener : public Listener {
  public:
   TcpListener(std::shared_ptr<Engine> engine, const tcp::endpoint& endpoint)
@@ -45,6 +46,7 @@ class TcpListener : public Listener {
       eventfd_write(_wake, 1);
       _taking.join();
     }
+    const Lock lock(_mutex);
     for (const Arrival& arrival : _arrivals) ::close(arrival.socket);
     ::close(_wake);
   }
@@ -54,7 +56,7 @@ class TcpListener : public Listener {
     if (!_taking.joinable()) _taking = std::thread([this] { Take(); });
     std::optional<Arrival> arrival;
     {
-      const std::scoped_lock lock(_mutex);
+      const Lock lock(_mutex);
       if (!_arrivals.empty()) {
         arrival = std::move(_arrivals.front());
         _arrivals.pop_front();
@@ -91,7 +93,7 @@ class TcpListener : public Listener {
       if (waiting[1].revents != 0) return;
       for (std::optional<Arrival> arrival; Next(arrival);) {
         if (!arrival) continue;
-        const std::scoped_lock lock(_mutex);
+        const Lock lock(_mutex);
         _arrivals.push_back(std::move(*arrival));
         arrival.reset();
       }
@@ -120,9 +122,11 @@ class TcpListener : public Listener {
 
   std::shared_ptr<Engine> _engine;
   tcp::acceptor _acceptor;
+  // Tells the listener's thread to stop.
   int _wake;
-  std::mutex _mutex;
-  std::deque<Arrival> _arrivals;
+  Mutex _mutex;
+  std::deque<Arrival> _arrivals MORVANE_GUARDED_BY(_mutex);
+  // Started by the game's thread at its first accept.
   std::thread _taking;
 };
 
@@ -162,8 +166,8 @@ asio::ssl::context& MakeContext(std::optional<asio::ssl::context>& context, asio
 
 }  // namespace
 
-std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls, IoPace pace, size_t linksForAThread) {
-  const auto engine = std::make_shared<Engine>(pace, linksForAThread);
+std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls, IoPace pace) {
+  const auto engine = std::make_shared<Engine>(pace);
   const auto check = [](const Error& error, const std::string& file) {
     if (error) throw std::runtime_error(fmt::format("Cannot use \"{}\" for TLS: {}", file, error.message()));
   };

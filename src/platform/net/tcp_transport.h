@@ -1,7 +1,6 @@
 // The real network: TCP, with TLS when the settings ask for it.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,19 +17,14 @@ struct TlsSettings {
   std::string authorityFile;
 };
 
-// With many links the sockets are read, written and encrypted on threads of the transport's own. A world that steps
-// in real time lets them run free; one that steps faster, as in a test, waits at each poll and flush for the work that
-// its last one asked for, so that the sockets keep up with its steps. An owner of many links that flushes every frame,
-// and so asks for a round every frame, may have its plain sockets read in those rounds alone, which spares a wake-up
-// for each arrival; what comes after a round then waits for the next.
+// The sockets are read, written and encrypted on a thread of the transport's own. A world that steps in real time lets
+// it run free; one that steps faster, as in a test, waits at each poll and flush for the work that its last one asked
+// for, so that the sockets keep up with its steps. An owner of many links that flushes every frame, and so asks for a
+// round every frame, may have its plain sockets read in those rounds alone, which spares a wake-up for each arrival;
+// what comes after a round then waits for the next.
 enum class IoPace { Free, EachFlush, InStep };
 
-// Below this many links the game's own thread serves the sockets at each poll and flush, as a thread's wake-ups would
-// cost more than the work it took off the step. Once reached, the transport keeps its threads.
-inline constexpr size_t kLinksForAThread = 128;
-
 // Throws when a file of the settings cannot be used.
-std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls = {}, IoPace pace = IoPace::InStep,
-                                            size_t linksForAThread = kLinksForAThread);
+std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls = {}, IoPace pace = IoPace::InStep);
 
 }  // namespace morvane

@@ -259,13 +259,42 @@ std::optional<Vec2> Physics::RoundCorner(Vec2 position, Vec2 stride, float radiu
   const bool lowFirst = sideways < 0 || (sideways == 0 && along - low <= high - along);
   for (const bool toLow : {lowFirst, !lowFirst}) {
     const float gap = toLow ? along - low : high - along;
-    if (gap > 0 && gap <= kReach)
+    // Beside the end, the body must be free to go on: a crate flush against a post, or the next stretch of a wall
+    // built of several pieces, leaves no way round, and a body that tried would be pushed back and forth there.
+    const Vec2 beside =
+        position + (across ? Vec2{0, toLow ? -gap : gap} : Vec2{toLow ? -gap : gap, 0}) + Normalized(stride) * radius;
+    if (gap > 0 && gap <= kReach && !IsBlocked(beside, radius))
       ways.push_back(toLow ? -std::max(std::min(length, gap), length / 2)
                            : std::max(std::min(length, gap), length / 2));
   }
   for (const float way : ways) {
     Vec2 next = position + (across ? Vec2{0, way} : Vec2{way, 0});
     if (Resolve(next, radius) && Distance(next, position) > length / 4) return next;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> Physics::SlipPastCorner(Vec2 position, Vec2 stride, float radius) const {
+  // How far off the line between the middles of the body and the corner a way may run and still meet it dead on.
+  constexpr float kDeadOn = 0.01f;
+  // Only a lone box's corner: two that meet form a nook, which is meant to stop a body.
+  int touching = 0;
+  std::optional<Vec2> corner;
+  _trees->ForEachObstacle(position, radius + 2 * kWallGap, [&](const Rect& box) {
+    const Vec2 touch = NearestPoint(box, position);
+    if (Distance(touch, position) >= radius + 2 * kWallGap) return;
+    ++touching;
+    const bool atCorner = (touch.x == box.x || touch.x == box.Max().x) && (touch.y == box.y || touch.y == box.Max().y);
+    if (atCorner) corner = touch;
+  });
+  if (touching != 1 || !corner) return std::nullopt;
+  const Vec2 toCorner = *corner - position;
+  const float length = Length(stride), across = toCorner.x * stride.y - toCorner.y * stride.x;
+  if (Dot(toCorner, stride) <= 0 || std::abs(across) > kDeadOn * Length(toCorner) * length) return std::nullopt;
+  // Met dead on, the corner leaves the body to either side; it takes the first that lets it by.
+  for (const float turn : {45.0f, -45.0f}) {
+    Vec2 aside = position + Rotated(stride, turn);
+    if (Resolve(aside, radius) && Distance(aside, position) > length / 4) return aside;
   }
   return std::nullopt;
 }
@@ -285,6 +314,8 @@ Vec2 Physics::Walk(Vec2 from, Vec2 step, float radius, bool* rounding) const {
       if (const auto round = RoundCorner(position, stride, radius)) {
         next = *round;
         if (rounding) *rounding = true;
+      } else if (const auto slip = SlipPastCorner(position, stride, radius)) {
+        next = *slip;
       }
     }
     position = next;

@@ -53,6 +53,8 @@ class Physics {
   bool Resolve(Vec2& next, float radius) const;
   // The stride that takes a body at `position`, stopped by a side met head-on, towards that side's nearer end.
   std::optional<Vec2> RoundCorner(Vec2 position, Vec2 stride, float radius) const;
+  // The stride aside that takes a body past a corner that it meets dead on, as a slanting way on a grid often does.
+  std::optional<Vec2> SlipPastCorner(Vec2 position, Vec2 stride, float radius) const;
   void Add(Collider& collider);
   void Move(Collider& collider);
   void Remove(Collider& collider);

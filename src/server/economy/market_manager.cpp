@@ -6,7 +6,9 @@
 namespace morvane {
 
 void MarketManager::LoadItems() {
-  for (const MarketItem& stored : MarketItemRepository::GetAll()) AddItem(GameMarketItemMapper::Map(stored));
+  for (const MarketItem& stored : MarketItemRepository::Query().ReadableList()) {
+    AddItem(GameMarketItemMapper::Map(stored));
+  }
 }
 
 // The id comes from a client, so an unknown one must cost no more than one look-up.

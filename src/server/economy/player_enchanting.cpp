@@ -18,7 +18,7 @@ void PlayerEnchanting::CmdEnchanceItemWithDivine(uint8_t index) {
   const ItemList& inventory = _player.Inventory();
   auto orb = FindOrb(inventory, ItemConstants::Name::OrbOfDivineQuestItem);
   if (!orb) orb = FindOrb(inventory, ItemConstants::Name::OrbOfDivine);
-  if (!orb) return Log::Error("[{}] [CmdEnchanceItemWithDivine] [{}]", _player.Nickname(), index);
+  if (!orb) return Log::Warning("[{}] [CmdEnchanceItemWithDivine] [{}]", _player.Nickname(), index);
 
   _player.ServerReplaceItem(index, inventory[index].LevelUp());
   _player.ServerTakeEntry(*orb);
@@ -30,7 +30,7 @@ void PlayerEnchanting::CmdEnchanceItemWithBless(uint8_t index, int32_t orbOfChan
   if (!CanEnchant(index, Enchanting::kBlessingLevelLimit) || !HoldsOrbsOfChance(inventory, orbOfChanceUsedCount))
     return;
   const auto orb = FindOrb(inventory, ItemConstants::Name::OrbOfBlessing);
-  if (!orb) return Log::Error("[{}] [CmdEnchanceItemWithBless] [{}]", _player.Nickname(), index);
+  if (!orb) return Log::Warning("[{}] [CmdEnchanceItemWithBless] [{}]", _player.Nickname(), index);
 
   const int chance = Enchanting::kBlessingChance + Enchanting::kChancePerOrb * orbOfChanceUsedCount;
   if (GetWorld().GetRandom().Chance(chance)) {

@@ -23,20 +23,24 @@ std::string AtAccount(const std::string& account) { return "u:" + account; }
 }  // namespace
 
 void RefusalLog::Note(double now, const std::string& address, const std::string& what) {
-  const auto [minute, opened] = _minutes.try_emplace(address);
-  if (opened) minute->second.start = now;
-  ++minute->second.counts[what];
+  if (_counts.empty()) _start = now;
+  ++_counts[what];
+  ++_byAddress[address];
 }
 
 void RefusalLog::Flush(double now) {
-  std::erase_if(_minutes, [now](const auto& entry) {
-    const auto& [address, minute] = entry;
-    if (now - minute.start < kMinute) return false;
-    std::vector<std::string> parts;
-    for (const auto& [what, count] : minute.counts) parts.push_back(fmt::format("{} {}", count, what));
-    Log::Warning("From {} in the last minute: {}", address, fmt::join(parts, ", "));
-    return true;
-  });
+  if (_counts.empty() || now - _start < kMinute) return;
+  std::vector<std::string> parts;
+  for (const auto& [what, count] : _counts) parts.push_back(fmt::format("{} {}", count, what));
+  const auto most = std::ranges::max_element(_byAddress, {}, [](const auto& entry) { return entry.second; });
+  if (_byAddress.size() == 1) {
+    Log::Warning("From {} in the last minute: {}", most->first, fmt::join(parts, ", "));
+  } else {
+    Log::Warning("From {} addresses in the last minute, the most from {} ({}): {}", _byAddress.size(), most->first,
+                 most->second, fmt::join(parts, ", "));
+  }
+  _counts.clear();
+  _byAddress.clear();
 }
 
 AttemptGate::AttemptGate(std::string kind, AttemptLimit perAddress, AttemptLimit perAccount, RefusalLog& log)

@@ -30,19 +30,17 @@ struct AttemptLimits {
   AttemptLimit adminPerAddress{3, 1, 300, 900}, adminPerAccount{10, 1, 8, 900};
 };
 
-// What a gate slowed, per address and minute, so that a flood makes one line a minute and not one an attempt.
+// What the gates slowed in a minute, in all and by address, so that a flood makes one line a minute however many
+// addresses it comes from.
 class RefusalLog {
  public:
   void Note(double now, const std::string& address, const std::string& what);
-  // Writes the line of every address whose minute has passed.
+  // Writes the minute's line once it has passed.
   void Flush(double now);
 
  private:
-  struct Minute {
-    double start = 0;
-    std::map<std::string, int> counts;
-  };
-  std::map<std::string, Minute> _minutes;
+  double _start = 0;
+  std::map<std::string, int> _counts, _byAddress;
 };
 
 // An attempt counts against its address and its account from the moment it is let through, so that what arrives

@@ -1,5 +1,7 @@
 #include "shared/entities/game_entity.h"
 
+#include <cmath>
+
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "shared/model/constants.h"
@@ -8,6 +10,19 @@ namespace morvane {
 namespace {
 
 constexpr double kRespawnSeconds = 2;
+constexpr double kGoldenShare = 0.6180339887498949;
+
+// How far into its periods an entity's ticks fall. Were they all at the same point, every entity that arrived or woke
+// in the same step would tick in the same step, and so would all that a long frame held up. Steps by the golden ratio
+// share out the ids of any run of entities evenly.
+double TickPhase(NetId id) { return std::fmod(id * kGoldenShare, 1.0); }
+
+// Whether a period has passed since `last`, which then moves on by whole periods, to keep its phase after any frame.
+bool FallsDue(double& last, double period, double now) {
+  if (now < last + period) return false;
+  last += period * std::floor((now - last) / period);
+  return true;
+}
 
 }  // namespace
 
@@ -50,15 +65,13 @@ int32_t GameEntity::BuffValue(BuffType type) const {
 
 void GameEntity::ScheduleTicks() {
   if (IsMonster() && !IsWorthUpdating()) return;
-  const double now = NetworkTime();
-  if (now >= _lastSecondTick + 1) {
-    StartRoutine(SecondTick());
-    _lastSecondTick = now;
+  const double now = NetworkTime(), regenPeriod = BaseConstants::ServerTickTimeInSeconds;
+  if (_lastSecondTick == kNever) {
+    _lastSecondTick = now - TickPhase(GetNetId());
+    _lasThirdSecondTick = now - TickPhase(GetNetId()) * regenPeriod;
   }
-  if (now >= _lasThirdSecondTick + BaseConstants::ServerTickTimeInSeconds) {
-    StartRoutine(ThirdSecondTick());
-    _lasThirdSecondTick = now;
-  }
+  if (FallsDue(_lastSecondTick, 1, now)) StartRoutine(SecondTick());
+  if (FallsDue(_lasThirdSecondTick, regenPeriod, now)) StartRoutine(ThirdSecondTick());
 }
 
 Routine GameEntity::SecondTick() {

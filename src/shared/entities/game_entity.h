@@ -225,7 +225,8 @@ class GameEntity : public NetworkObject {
 
   Vec2 _targetPoint{0, 0};
   float _bodyRadius = 0.3f;
-  double _lastSecondTick = 0, _lasThirdSecondTick = 0;
+  // Where the entity's ticks stand in their periods; see TickPhase.
+  double _lastSecondTick = kNever, _lasThirdSecondTick = kNever;
   bool _isForceMoving = false;
   float _forceSpeed = 0;
   Vec2 _forceMovePosition{0, 0};

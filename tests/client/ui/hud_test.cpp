@@ -44,6 +44,34 @@ TEST(Hud, TheFirstHotKeyWinsAndItsPageHoldsTheLock) {
   EXPECT_FALSE(game.screen.IsShown("optionsPanel"));
 }
 
+TEST(Hud, TheCommandMenuAndItsWindowsCloseTheOptionsThatEscapeShowed) {
+  TestGame game;
+  game.screen.Press(Key::Escape);
+  game.Click("openCommands");
+  EXPECT_TRUE(game.screen.IsShown("commandMenu"));
+  EXPECT_FALSE(game.screen.IsShown("optionsPanel"));
+  game.Click("openQuests");
+  game.Click("questLog/close");
+  EXPECT_FALSE(game.screen.IsShown("optionsPanel"));
+  EXPECT_EQ(LockOf(game), BlockSource::None);
+}
+
+TEST(Hud, NoWindowOfTheMenusHidesTheHerosHealth) {
+  TestGame game;
+  for (const char key : {'C', 'I', 'P', 'K'}) {
+    game.Press(key);
+    game.Look(fmt::format("menu_{}", key));
+    game.Click("menu/close");
+  }
+  game.screen.Press(Key::Escape);
+  game.Look("options");
+  game.Click("optionsPanel/close");
+  game.Click("openCommands");
+  game.Look("command_menu");
+  game.Click("openQuests");
+  game.Look("quest_log");
+}
+
 TEST(Hud, TypingNeitherWalksNorFiresAHotKey) {
   TestGame game;
   const World::Scope scope(game.GetWorld());

@@ -64,11 +64,11 @@ class Pawn : public Base {
   }
 };
 
-// A transport of few links serves its sockets on the game's thread; the threaded kinds have a thread from the first.
-enum class Medium { Memory, Tcp, Tls, TcpOnAThread, TlsOnAThread };
+// Over TCP the sockets keep up with the test's quick steps, or run free as they do in a live server or client.
+enum class Medium { Memory, Tcp, Tls, TcpRunningFree, TlsRunningFree };
 
-bool IsSecure(Medium medium) { return medium == Medium::Tls || medium == Medium::TlsOnAThread; }
-bool IsThreaded(Medium medium) { return medium == Medium::TcpOnAThread || medium == Medium::TlsOnAThread; }
+bool IsSecure(Medium medium) { return medium == Medium::Tls || medium == Medium::TlsRunningFree; }
+bool IsFree(Medium medium) { return medium == Medium::TcpRunningFree || medium == Medium::TlsRunningFree; }
 
 // A server that gives a pawn to whoever says hello.
 class Network : public testing::Test {
@@ -76,9 +76,9 @@ class Network : public testing::Test {
   void Listen(Medium medium = Medium::Memory) {
     content->Overlay("templates/pawn.json", R"({"Pawn": {"type": "Pawn"}})");
     if (IsSecure(medium)) MakeCertificate();
-    transport = medium == Medium::Memory
-                    ? std::make_shared<MemoryTransport>()
-                    : MakeTcpTransport(tls, IoPace::InStep, IsThreaded(medium) ? 0 : kLinksForAThread);
+    transport = medium == Medium::Memory ? std::make_shared<MemoryTransport>()
+                                         : MakeTcpTransport(tls, IsFree(medium) ? IoPace::Free : IoPace::InStep);
+    runningFree = IsFree(medium);
     // These worlds step far faster than real sockets need to answer.
     transport->silenceLimit = 0;
     net.limits.loginSeconds = net.limits.frameSeconds = 0;
@@ -123,8 +123,13 @@ class Network : public testing::Test {
     for (World& client : clients) client.Step(World::kFixedStep);
   }
 
+  // Running free, the sockets take what real time they take, however quick the steps.
   void Until(const std::function<bool()>& done) {
-    for (int step = 0; step < 1'000'000 && !done(); ++step) Step();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int step = 0; !done() && (step < 1'000'000 || (runningFree && std::chrono::steady_clock::now() < end));
+         ++step) {
+      Step();
+    }
     if (!done()) throw std::runtime_error("It never happened");
   }
 
@@ -134,6 +139,7 @@ class Network : public testing::Test {
 
   TemporaryFolder folder;
   TlsSettings tls;
+  bool runningFree = false;
   std::vector<ConnectionId> ended;
   std::shared_ptr<Content> content = ShippedContent();
   std::shared_ptr<Transport> transport;
@@ -215,8 +221,8 @@ TEST_P(Exchange, AnEndBehindAFullStepOfFramesIsStillNoticed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Over, Exchange,
-                         testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
-                                         Medium::TlsOnAThread));
+                         testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpRunningFree,
+                                         Medium::TlsRunningFree));
 
 TEST_F(Network, ATlsClientRefusesAStrangerAndABareProbeLeavesNoLogLine) {
   Listen(Medium::Tls);
@@ -424,15 +430,13 @@ TEST_F(Network, WhatIsSentJustBeforeTheProgramEndsStillArrives) {
 
 // A live server or client flushes at each step, which wakes its sockets' thread only when it sent something. What
 // comes in meanwhile is still read as it comes, and taken at the next poll, so that no answer waits for a step of its
-// own. An owner that flushes every frame has it read in the rounds that it asks for. Without a thread, the polls read.
+// own. An owner that flushes every frame has it read in the rounds that it asks for.
 class RunningFree : public Network, public testing::WithParamInterface<std::tuple<Medium, IoPace>> {};
 
 TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
   const auto [medium, pace] = GetParam();
   if (IsSecure(medium)) MakeCertificate();
-  const size_t linksForAThread = IsThreaded(medium) ? 0 : kLinksForAThread;
-  const auto side = MakeTcpTransport(tls, IoPace::Free, linksForAThread),
-             other = MakeTcpTransport(tls, pace, linksForAThread);
+  const auto side = MakeTcpTransport(tls, IoPace::Free), other = MakeTcpTransport(tls, pace);
   const auto listener = side->Listen("127.0.0.1", 0);
   const auto dialled = other->Connect("127.0.0.1", listener->Port());
   std::unique_ptr<Link> link;
@@ -462,15 +466,14 @@ TEST_P(RunningFree, WhatArrivesAfterTheLastFlushIsTakenAtAPoll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Over, RunningFree,
-                         testing::Combine(testing::Values(Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
-                                                          Medium::TlsOnAThread),
+                         testing::Combine(testing::Values(Medium::Tcp, Medium::Tls),
                                           testing::Values(IoPace::Free, IoPace::EachFlush)));
 
-// The game's thread serves the sockets until there are enough of them for a thread of their own. The links open
-// before then go on across the move, with what they were sent still on its way.
-TEST_F(Network, LinksGoOnWhenTheirSocketsMoveToAThread) {
+// One thread serves the sockets of every link. The links open first go on while others open beside them, with what
+// they were sent still on its way.
+TEST_F(Network, LinksGoOnWhileOthersOpenBesideThem) {
   constexpr size_t kLinks = 4;
-  const auto side = MakeTcpTransport({}, IoPace::InStep, kLinks), other = MakeTcpTransport({}, IoPace::InStep, kLinks);
+  const auto side = MakeTcpTransport(), other = MakeTcpTransport();
   const auto listener = side->Listen("127.0.0.1", 0);
   std::vector<std::unique_ptr<Link>> dialled, accepted;
   std::vector<Bytes> arrived(kLinks), answered(kLinks);
@@ -500,7 +503,7 @@ TEST_F(Network, LinksGoOnWhenTheirSocketsMoveToAThread) {
   ASSERT_TRUE(open(kLinks / 2));
   for (const auto& link : dialled) link->Send(first);
   other->Flush();
-  // Both sides reach enough links for a thread while the first bytes are on their way.
+  // Both sides open more links while the first bytes are on their way.
   for (size_t i = kLinks / 2; i < kLinks; ++i) dialled.push_back(other->Connect("127.0.0.1", listener->Port()));
   ASSERT_TRUE(open(kLinks));
   for (size_t i = 0; i < kLinks; ++i) {
@@ -526,7 +529,7 @@ TEST_F(Network, LinksGoOnWhenTheirSocketsMoveToAThread) {
 // A link holds 16 KiB for a game that has not read it. What waits in its socket meanwhile must not keep the sockets'
 // thread busy, and must all arrive once the game reads again.
 TEST_F(Network, ASocketThatTheGameDoesNotReadCostsNothingAndThenDeliversAll) {
-  const auto side = MakeTcpTransport({}, IoPace::Free, 0), other = MakeTcpTransport({}, IoPace::Free, 0);
+  const auto side = MakeTcpTransport({}, IoPace::Free), other = MakeTcpTransport({}, IoPace::Free);
   const auto listener = side->Listen("127.0.0.1", 0);
   const auto dialled = other->Connect("127.0.0.1", listener->Port());
   std::unique_ptr<Link> link;
@@ -672,8 +675,8 @@ TEST_P(BadInput, ClosesOnlyItsOwnConnectionWithOneLine) {
   EXPECT_THROW(FromBytes<std::vector<int>>(ToBytes(INT32_MAX)), WireError);
 }
 INSTANTIATE_TEST_SUITE_P(Over, BadInput,
-                         testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
-                                         Medium::TlsOnAThread));
+                         testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpRunningFree,
+                                         Medium::TlsRunningFree));
 
 // Over a real socket most of what a deaf peer is sent waits in the system, and the rest is written in parts.
 class Deaf : public Network, public testing::WithParamInterface<Medium> {};
@@ -700,9 +703,8 @@ TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
   EXPECT_TRUE(ann.Client().IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Over, Deaf,
-                         testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpOnAThread,
-                                         Medium::TlsOnAThread));
+// Silence is timed by the world's clock, which only sockets in step keep up with.
+INSTANTIATE_TEST_SUITE_P(Over, Deaf, testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls));
 
 // Players that stop reading beside a chatter hold what they are sent in the server, for each and for all of them, only
 // up to the limits, and are closed past them; the player who reads plays on.
@@ -906,8 +908,8 @@ TEST_P(Limits, ALoggedInPeerWhoseFrameDoesNotEndIsDropped) {
   EXPECT_TRUE(ann.Client().IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Over, Limits,
-                         testing::Values(Medium::Tcp, Medium::Tls, Medium::TcpOnAThread, Medium::TlsOnAThread));
+// Their deadlines are timed by the world's clock, which only sockets in step keep up with.
+INSTANTIATE_TEST_SUITE_P(Over, Limits, testing::Values(Medium::Tcp, Medium::Tls));
 
 }  // namespace
 }  // namespace morvane

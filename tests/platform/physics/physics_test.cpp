@@ -110,6 +110,24 @@ TEST(Posts, ABodyPressedAgainstSomethingSmallGoesRoundItAndAWideWallStillStopsIt
     const float across = step.x != 0 ? to.y - 2.5f : to.x - 3.5f;
     EXPECT_TRUE(side == 0 || across * side > 0) << from.x << ", " << from.y;
   }
+  // Met dead on along a slanting way, a post's corner lets the body by to one side; a nook of two walls still stops it.
+  TestWorld crates;
+  // A post at x 3 to 4, y 2 to 3, with a crate at its north-west corner.
+  crates.LoadWalls({"#######",  //
+                    "#     #",  //
+                    "#     #",  //
+                    "# #   #",  //
+                    "#  #  #",  //
+                    "#     #",  //
+                    "#######"},
+                   0, 7);
+  Vec2 slipped{4.5f, 3.5f};
+  for (int step = 0; step < 40; ++step) slipped = crates.GetPhysics().Walk(slipped, {-0.06f, -0.06f}, kBody);
+  EXPECT_TRUE(slipped.x < 3 || slipped.y < 2) << slipped.x << ", " << slipped.y;
+  EXPECT_FALSE(crates.GetPhysics().IsBlocked(slipped, kBody));
+  const Vec2 nook = physics.Walk({1.5f, 5.5f}, {-1, 1}, kBody);
+  EXPECT_NEAR(nook.x, 1 + kBody, 0.01f);
+  EXPECT_NEAR(nook.y, 6 - kBody, 0.01f);
   // In the middle of the wide wall's face there is no corner near enough: the body stops.
   const Vec2 stopped = physics.Walk({4.5f, 2.6f}, {0, 2}, kBody, &rounding);
   EXPECT_FALSE(rounding);

@@ -243,5 +243,68 @@ TEST_F(Geography, ACastleWonInItsLastSecondStillPays) {
     EXPECT_GT(castle.Get<int>("bossKillBonusXp"), kSecondsOfOvertime * castle.Get<float>("eventTimeBonusExp"));
 }
 
+// Walks a body from the middle of every open cell near something that blocks, in each of eight directions, as a
+// player's steps do. It must never end up inside anything, and where the way ahead is open it must get on.
+class Walkers {
+ public:
+  Walkers(const Physics& physics, float radius) : _physics(physics), _radius(radius) {}
+
+  void Cover(Vec2 low, Vec2 high) {
+    constexpr float kStep = 0.1f;
+    constexpr int kSteps = 14;
+    for (float y = std::floor(low.y) + 0.125f; y < high.y; y += 0.25f) {
+      for (float x = std::floor(low.x) + 0.125f; x < high.x; x += 0.25f) {
+        const Vec2 start{x, y};
+        if (_physics.IsBlocked(start, _radius) || !_physics.IsBlocked(start, 1.6f)) continue;
+        for (int turn = 0; turn < 16; ++turn) {
+          const Vec2 stride = Rotated({kStep, 0}, 22.5f * static_cast<float>(turn));
+          Vec2 at = start, before = start;
+          for (int step = 0; step < kSteps; ++step) {
+            const Vec2 next = _physics.Walk(at, stride, _radius);
+            if (_physics.IsBlocked(next, _radius))
+              Fail("enters a wall", at, stride);
+            else if (!_physics.IsBlocked(at + stride, _radius) && Distance(at, next) < kStep / 2)
+              Fail("sticks", at, stride);
+            else if (step > 0 && Distance(at, next) > kStep / 10 && Distance(before, next) < kStep / 10)
+              Fail("jitters", at, stride);
+            else {
+              before = std::exchange(at, next);
+              continue;
+            }
+            break;
+          }
+        }
+      }
+    }
+  }
+  std::vector<std::string> failures;
+
+ private:
+  void Fail(std::string_view what, Vec2 at, Vec2 stride) {
+    failures.push_back(
+        fmt::format("{} at ({:.2f}, {:.2f}) going ({:.1f}, {:.1f})", what, at.x, at.y, stride.x * 10, stride.y * 10));
+  }
+  const Physics& _physics;
+  float _radius;
+};
+
+TEST_F(Geography, EveryWayRoundThePropsOfTheTownAndTheFirstCaveIsWalkedWithoutSticking) {
+  Vec2 low = town.RespawnPoint(), high = town.RespawnPoint();
+  for (const auto& [npc, place] : town.NpcPositions()) {
+    low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+    high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+  }
+  constexpr Vec2 kAround{8, 8};
+  Walkers walkers(world.GetPhysics(), bodyRadius);
+  walkers.Cover(low - kAround, high + kAround);
+  for (const auto& map : world.Maps()) {
+    if (map->region == CharacterMapRegion::CaveOne.Name)
+      walkers.Cover(Vec2(map->originX, map->originY - map->height), Vec2(map->originX + map->width, map->originY));
+  }
+  constexpr size_t kShown = 20;
+  if (walkers.failures.size() > kShown) walkers.failures.resize(kShown);
+  EXPECT_THAT(walkers.failures, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace morvane

@@ -34,6 +34,7 @@ TEST_F(WorkshopTest, DivineSpendsTheQuestOrbFirstAndCompletesTheQuestStep) {
   ann.Local().CmdEnchanceItemWithBless(0, 0);
   EXPECT_EQ(InventoryOf(ann).front(), "Bow");
   EXPECT_TRUE(log.Has("[Hero] [CmdEnchanceItemWithDivine] [0]") && log.Has("[Hero] [CmdEnchanceItemWithBless] [0]"));
+  EXPECT_THAT(log.errors, IsEmpty()) << "a player wrote them";
 }
 
 TEST_F(WorkshopTest, BlessingRollsAgainstItsChance) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "database/database_settings.h"
+#include "database/mappers/stored_item_mapper.h"
 #include "database/repositories.h"
 #include "platform/net/network_server.h"
 #include "server/compose.h"
+#include "server/economy/market_manager.h"
 #include "server/server_settings.h"
 #include "shared/model/collections.h"
 #include "shared/network/board_messages.h"
@@ -72,6 +74,35 @@ TEST(ServerLoad, TakesItsAddressAndExperienceBonusFromTheDatabase) {
   server.Join();
   EXPECT_EQ(server.Stored("Hero").Server, "asia.example.org");
   EXPECT_EQ(ServerManager::Singleton()->ExperienceBonus(), 2.5f);
+}
+
+// As an operator's mistake or a half-done migration would leave it: a field of the wrong type.
+ObjectId Damage(DocumentStore& store, std::string_view collection, const ObjectId& id, std::string_view field) {
+  Document damaged = store.Find(collection, {{kIdElement, id}}).at(0);
+  damaged.Set(field, "unreadable");
+  store.Write(StoreWrite::Replace(collection, damaged));
+  return id;
+}
+
+TEST(ServerLoad, SetsAsideAndNamesADocumentItCannotReadAndGoesOn) {
+  LogCapture log;
+  TestServer server;
+  MarketItem kept = StoredItemMapper::ToListing(TestItem("Potion"), "Ann", 5);
+  MarketItem lost = kept;
+  MarketItemRepository::Create(kept);
+  MarketItemRepository::Create(lost);
+  Damage(*server.store, "MarketItem", lost.Id, "Price");
+  const ObjectId configuration = ServerConfigurationRepository::Get().Id;
+  Damage(*server.store, "ServerConfiguration", configuration, "ExperienceBonus");
+
+  server.Restart();
+  EXPECT_TRUE(server.GetWorld().Server().IsActive());
+  EXPECT_TRUE(log.Has("Cannot read MarketItem " + lost.Id.ToString()));
+  EXPECT_TRUE(log.Has("Cannot read ServerConfiguration " + configuration.ToString()));
+  GameMarketItem listing;
+  EXPECT_TRUE(MarketManager::Singleton()->TryGetValue(kept.Id.ToString(), listing));
+  EXPECT_EQ(ServerManager::Singleton()->ExperienceBonus(), 1.0f) << "a new database's";
+  EXPECT_EQ(server.Join().OnServer().Nickname(), "Hero");
 }
 
 TEST(TownBoards, ListThePlayersOnline) {

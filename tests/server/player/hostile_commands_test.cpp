@@ -23,18 +23,25 @@ void Pester(const RemoteCallBase& command, Random& chance) {
   }
 }
 
-TEST_F(HostileCommands, EveryCommandIsServedAndNoneFailsOrMakesCoinsBesideAnyTownsman) {
+TEST_F(HostileCommands, EveryCommandIsServedAndNoneFailsLogsAnErrorOrMakesCoinsBesideAnyTownsman) {
   constexpr uint64_t kCoins = 100'000;
   Player& player = Join({.level = 60, .coins = kCoins});
   Random chance(1);
   LogCapture refusals;
-  const Log::Listener failures(
-      [](LogType type, std::string_view text) { EXPECT_NE(type, LogType::Exception) << text; });
+  // What a player can make the server log is a warning at most: the error log is the operator's.
+  const Log::Listener failures([](LogType type, std::string_view text) {
+    EXPECT_NE(type, LogType::Exception) << text;
+    EXPECT_NE(type, LogType::Error) << text;
+  });
 
   for (const NpcType npc : EnumValues<NpcType>()) {
     for (const RemoteCallBase* command : player.RemoteCalls()) {
-      if (command->Route() != CallRoute::Command) continue;
       SCOPED_TRACE(command->Name());
+      // A client may name a call of the server's, which is refused.
+      if (command->Route() != CallRoute::Command) {
+        Pester(*command, chance);
+        continue;
+      }
       ASSERT_TRUE(command->IsServed());
       player.Teleport(server.PositionOf(npc));
       TestState::Coins(player) = kCoins;

@@ -1,3 +1,6 @@
+#include <numeric>
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "shared/entities/geometry.h"
@@ -141,6 +144,35 @@ TEST_F(Entities, AClientCannotHurtItsOwnCopy) {
 TEST(Geometry, AnglesRunFromMinusToPlusHalfATurn) {
   const std::pair<Vec2, float> cases[] = {{{0, -1}, -90}, {{-1, 0}, 180}, {{1, 1}, 45}, {{0, 0}, 0}};
   for (const auto& [offset, degrees] : cases) EXPECT_NEAR(AngleTo({3, 3}, Vec2(3, 3) + offset), degrees, 1e-3);
+}
+
+// The players all arrive in one step and then wait out a long frame, yet their ticks stay spread over the steps.
+TEST_F(Entities, TicksOfEntitiesThatArriveTogetherFallInStepsOfTheirOwn) {
+  for (int i = 0; i < 60; ++i) AddPlayer({static_cast<float>(i % 8), static_cast<float>(i / 8)});
+  std::map<uint64_t, int> secondTicks, regenTicks;
+  std::vector<Subscription> counting;
+  for (Player* player : players) {
+    counting.push_back(player->ServerTicked.Connect([&] { ++secondTicks[world.FrameCount()]; }));
+    counting.push_back(player->ServerRegenTicked.Connect([&] { ++regenTicks[world.FrameCount()]; }));
+  }
+  Run(3);
+  world.Step(0.5);
+  Run(0.1);
+  secondTicks.clear();
+  regenTicks.clear();
+  Run(3);
+
+  const auto busiest = [](const std::map<uint64_t, int>& ticks) {
+    return std::ranges::max(ticks | std::views::values);
+  };
+  const auto total = [](const std::map<uint64_t, int>& ticks) {
+    return std::accumulate(ticks.begin(), ticks.end(), 0, [](int sum, const auto& step) { return sum + step.second; });
+  };
+  // Each of the 61 ticked about once a second and once in the three; 61 in 50 or 150 steps leave two to a step.
+  EXPECT_NEAR(total(secondTicks), 3 * 61, 3);
+  EXPECT_NEAR(total(regenTicks), 61, 3);
+  EXPECT_LE(busiest(secondTicks), 2);
+  EXPECT_LE(busiest(regenTicks), 2);
 }
 
 }  // namespace

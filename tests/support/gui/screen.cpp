@@ -1,5 +1,8 @@
 #include "support/gui/screen.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 namespace morvane {
@@ -124,12 +127,27 @@ void Screen::Look(std::string_view name) {
   constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}, {960, 540}};
   constexpr double kReadablePixels = 12;
   Screenshot(name);
+  // The headings' face has old-style figures, in which "100%" reads as "IOO%"; running text may keep them.
+  constexpr std::size_t kShortText = 40;
+  std::vector<std::string> figures = _robot.TextsInFace("Vollkorn");
+  std::erase_if(figures, [](const std::string& text) {
+    return text.size() > kShortText || std::ranges::none_of(text, [](unsigned char c) { return std::isdigit(c); });
+  });
+  EXPECT_THAT(figures, testing::IsEmpty()) << name;
+  // The world goes on behind every window, and the hero's health must stay in sight.
+  const bool withVitals = IsShown("vitals");
   const auto [width, height] = _robot.WindowSize();
   for (const auto& [otherWidth, otherHeight] : kSizes) {
     _robot.Resize(otherWidth, otherHeight);
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name << " at " << otherWidth << "x" << otherHeight;
     EXPECT_THAT(_robot.SmallTexts(kReadablePixels), testing::IsEmpty())
         << name << " at " << otherWidth << "x" << otherHeight;
+    if (withVitals) {
+      EXPECT_THAT(_robot.PanelsOver(Find("vitals")), testing::IsEmpty())
+          << name << " at " << otherWidth << "x" << otherHeight;
+      EXPECT_THAT(_robot.ControlsUnder(Find("vitals"), 0), testing::IsEmpty())
+          << name << " at " << otherWidth << "x" << otherHeight;
+    }
   }
   _robot.Resize(width, height);
 }

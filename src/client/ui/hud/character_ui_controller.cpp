@@ -69,7 +69,7 @@ void CharacterUIController::Awake() {
 
 void CharacterUIController::AddOwnWindows() {
   AddWindow<MessageLabels>(Find("banner"));
-  AddWindow<HealthManaUIController>(Find("vitals"));
+  AddWindow<HealthManaUIController>().Show();
   AddWindow<ExperienceBarUIController>(Find("experienceBar"));
   AddWindow<BuffsUIPanel>(Find("buffs"));
   AddWindow<RespawnUIController>();

@@ -30,6 +30,12 @@ void OptionsUIController::LogoutOnClick() {
   CloseAction();
 }
 
+void OptionsUIController::Update() {
+  // Escape shows the panel without the lock; a window that takes the lock then is opened over it, and it gives way.
+  const ClientPlayer* client = ClientPlayer::Of(GetWorld());
+  if (client && client->IsBlocked() && client->Interactions().BlockSource != BlockSource::OptionPanel) Hide();
+}
+
 void OptionsUIController::BindAudio() {
   Audio& audio = GetDisplay().GetAudio();
   const Preferences chosen(GetDisplay().Settings());

@@ -13,6 +13,9 @@ class OptionsUIController : public BlockingWindow {
 
   void LogoutOnClick();
 
+ protected:
+  void Update() override;
+
  private:
   void BindAudio();
   void BindMovement();

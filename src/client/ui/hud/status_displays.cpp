@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/ui/player_display.h"
+#include "client/world/client_player.h"
 #include "shared/player/player.h"
 
 namespace morvane {
@@ -19,6 +20,9 @@ void HealthManaUIController::Update() {
   _nickname.Write(player->Nickname());
   _level.Write(std::to_string(player->Level()));
   DrawPortrait(_portrait, *player);
+  // Over an open window it takes less room, and leaves the window's first row free.
+  const ClientPlayer* client = ClientPlayer::Of(GetWorld());
+  Root().Set("compact", client && client->IsBlocked());
 }
 
 void ExperienceBarUIController::Update() {

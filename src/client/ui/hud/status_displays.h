@@ -7,7 +7,8 @@ namespace morvane {
 
 class HealthManaUIController : public BaseUIController {
  public:
-  explicit HealthManaUIController(const Widget& vitals) : BaseUIController(vitals) {}
+  // A layout of its own, which lies over the windows.
+  HealthManaUIController() : BaseUIController("hud/vitals_layer") {}
 
  private:
   void Update() override;

@@ -1,0 +1,8 @@
+// The hero's portrait and bars, over every window, so that what the world does to the hero stays in sight.
+import Morvane
+
+Vitals {
+    z: Theme.vitalsLayer
+    x: 12
+    y: 12
+}
