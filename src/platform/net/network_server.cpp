@@ -29,9 +29,6 @@ constexpr int kMostLateClosuresPerStep = 64;
 // Near the top a newcomer takes the place of the stalest connection that has not logged in, so that sockets that never
 // do cannot keep out one that does. The room left below the top is for those let in before the others are closed.
 constexpr size_t kMostRoomForNewcomers = 1024;
-// A newcomer from an address that nobody has logged in from takes the place only of a stranger this old, so that a
-// crowd that comes back as fast as it is closed cannot have the game make and close connections without end.
-constexpr double kLeastStrangerAgeToClose = 1;
 // The addresses that have logged in are remembered, the latest first, up to so many for each connection allowed.
 constexpr size_t kMostKnownAddressesPerConnection = 4;
 // Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
@@ -247,7 +244,9 @@ void NetworkServer::Accept() {
   }
   size_t oldStrangers = 0;
   for (const auto& peer : _peers) {
-    if (_world.Time() - peer->arrival < kLeastStrangerAgeToClose) break;
+    // So that a crowd that comes back as fast as it is closed cannot have the game make and close connections without
+    // end.
+    if (_world.Time() - peer->arrival < limits.replaceableAfterSeconds) break;
     oldStrangers += !peer->admitted && !peer->closing && !IsKnown(peer->address);
   }
   {
@@ -270,7 +269,8 @@ bool NetworkServer::Admits(const std::string& address) {
     } else if (_admission.oldStrangers > 0) {
       --_admission.oldStrangers;
       ++_admission.roomToMake;
-    } else {
+    } else if (_admission.connections + room / 2 >= _admission.most) {
+      // The last places are kept for those who take another's.
       return ++_admission.refusedAsFull, false;
     }
   }
