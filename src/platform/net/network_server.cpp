@@ -29,6 +29,9 @@ constexpr int kMostLateClosuresPerStep = 64;
 // Near the top a newcomer takes the place of the stalest connection that has not logged in, so that sockets that never
 // do cannot keep out one that does. The room left below the top is for those let in before the others are closed.
 constexpr size_t kMostRoomForNewcomers = 1024;
+// A connection younger than this is not stale yet: honest clients that arrive together log in within it, and must not
+// close each other.
+constexpr double kStaleAfterSeconds = 2;
 // The addresses that have logged in are remembered, the latest first, up to so many for each connection allowed.
 constexpr size_t kMostKnownAddressesPerConnection = 4;
 // Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
@@ -230,13 +233,25 @@ void NetworkServer::Accept() {
   }
   // The peers are in the order of their arrival. Those from addresses that have logged in before go last, since a
   // crowd of sockets that come back as fast as they are closed would otherwise close a login before it is answered.
+  // A stranger that is not stale yet soon will be, and goes before those from known addresses.
+  bool strangersToCome = false;
   for (const bool spareKnown : {true, false}) {
-    for (auto peer = _peers.begin(); roomToMake > 0 && peer != _peers.end(); ++peer) {
+    for (auto peer = _peers.begin(); roomToMake > 0 && !strangersToCome && peer != _peers.end(); ++peer) {
       if ((*peer)->admitted || (*peer)->closing || (spareKnown && _knownAddresses.contains((*peer)->address))) continue;
+      // Those after it are younger still.
+      if (_world.Time() - (*peer)->arrival < kStaleAfterSeconds) {
+        strangersToCome = true;
+        break;
+      }
       Close(**peer);
       ++_closedInLobby;
       --roomToMake;
     }
+  }
+  // The room still to make waits until strangers are stale enough.
+  if (roomToMake > 0) {
+    const std::scoped_lock lock(_admission.mutex);
+    _admission.roomToMake = std::min(_admission.roomToMake + roomToMake, _admission.strangers);
   }
   ReportRefusals();
 }

@@ -871,11 +871,17 @@ TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
   std::vector<std::unique_ptr<RawSocket>> strangers;
   for (int i = 0; i < 12; ++i) strangers.push_back(std::make_unique<RawSocket>(net.Port()));
   const auto closed = [&] { return std::ranges::count_if(strangers, &RawSocket::IsClosed); };
-  Until([&] { return closed() == 8 && net.Connections().size() == 6; });
+  // Six are refused, the house being full. Of those let into the room kept for newcomers, as many strangers are
+  // closed as came in, the oldest first, once they are stale and not before.
+  Until([&] { return closed() == 6 && net.Connections().size() == 8; });
+  const double full = server.Time();
+  Until([&] { return net.Connections().size() == 6; });
+  EXPECT_GE(server.Time() - full, 1.5);
 
   const LogCapture log;
   World& bob = Join("Bob");
-  Until([&] { return closed() == 9 && net.Connections().size() == 6; });
+  // Bob is in at his first try, and a stranger made room for him.
+  Until([&] { return net.Connections().size() == 6; });
   EXPECT_FALSE(fromAnnsAddress.IsClosed());
   EXPECT_TRUE(ann.Client().IsConnected());
   EXPECT_TRUE(bob.Client().IsConnected());
