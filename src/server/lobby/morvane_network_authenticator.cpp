@@ -1,6 +1,7 @@
 #include "server/lobby/morvane_network_authenticator.h"
 
 #include "database/repositories.h"
+#include "database/store_jobs.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/core/version.h"
@@ -89,46 +90,62 @@ void MorvaneNetworkAuthenticator::OnServerLoginHandler(ConnectionId connection, 
   if (!message.login || !message.password) return;
   const std::string address = GetWorld().Server().PeerAddress(connection);
   _logins->Admit(GetWorld().Time(), connection, address, ToLower(*message.login),
-                 [this, connection, message] { CheckLogin(connection, message); });
+                 [this, connection, message] { StartRoutine(CheckLogin(connection, message)); });
 }
 
-void MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, const LoginMessage& message) {
+Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMessage message) {
   Lobby& lobby = GetWorld().Shared<Lobby>();
   const auto settle = [&](AttemptGate::Outcome outcome) { _logins->Settle(GetWorld().Time(), connection, outcome); };
   if (lobby.AccountOf(connection)) {
     settle(AttemptGate::Outcome::Uncounted);
-    return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+    SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+    co_return;
   }
   try {
-    std::optional<Account> stored = AccountRepository::GetByLogin(*message.login);
+    const auto find = [login = *message.login] {
+      std::optional<Account> account = AccountRepository::GetByLogin(login);
+      return std::pair(account, account && CharacterRepository::AnyOnline(account->Id));
+    };
+    auto [stored, playsElsewhere] = co_await InStore(LoginLane(*message.login), find);
     if (!stored || !CryptographyService::AreEqual(*message.password, stored->Password, stored->Salt) ||
         stored->Banned) {
       settle(AttemptGate::Outcome::Failed);
-      return SendUnsuccessLogin(connection, kInvalidAccount);
+      SendUnsuccessLogin(connection, kInvalidAccount);
+      co_return;
     }
-    settle(AttemptGate::Outcome::Proved);
-    if (IsAccountLoggedIn(*stored)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+    if (playsElsewhere || IsAccountLoggedIn(*stored)) {
+      settle(AttemptGate::Outcome::Proved);
+      SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+      co_return;
+    }
 
+    // In the lobby from here on, so that a second login to the account is refused while this one is stored; a
+    // connection that ends meanwhile logs the account out after this write.
+    lobby.Add(connection, stored->Id);
     stored->IsLogged = true;
     stored->Lastlogin = GetWorld().UtcNow();
-    AccountRepository::Update(*stored);
-    lobby.Add(connection, stored->Id);
+    const auto store = [updated = *stored]() mutable { AccountRepository::Update(updated); };
+    co_await InStore(AccountLane(stored->Id), store);
+    settle(AttemptGate::Outcome::Proved);
   } catch (const std::exception& failure) {
     settle(AttemptGate::Outcome::Uncounted);
     Log::Error("A login could not be checked: {}", failure.what());
-    return SendUnsuccessLogin(connection, kBusy);
+    if (lobby.AccountOf(connection)) lobby.Remove(connection);
+    SendUnsuccessLogin(connection, kBusy);
+    co_return;
   }
+  if (!GetWorld().Server().IsConnected(connection)) co_return;
   GetWorld().Server().Authenticate(connection);
   GetWorld().Server().Send(connection, LoginResponseMessage{CryptographyService::NewGuid(), true, std::nullopt});
 }
 
+// What the database says of the account's characters is asked along with the account.
 bool MorvaneNetworkAuthenticator::IsAccountLoggedIn(const Account& account) const {
   const auto playsOnIt = [&](const Player* player) {
     return player->Get<PlayerSession>().DbCharacter().AccountId == account.Id;
   };
   return account.IsLogged || GetWorld().Shared<Lobby>().HasAccount(account.Id) ||
-         std::ranges::any_of(Player::OnlinePlayers(GetWorld()).All(), playsOnIt) ||
-         CharacterRepository::AnyOnline(account.Id);
+         std::ranges::any_of(Player::OnlinePlayers(GetWorld()).All(), playsOnIt);
 }
 
 void MorvaneNetworkAuthenticator::SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const {

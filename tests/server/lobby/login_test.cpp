@@ -235,6 +235,57 @@ TEST_F(Login, ADatabaseThatFailsGetsEveryRequestAnAnswer) {
   EXPECT_EQ(LogIn(visitor, "ann"), kAccepted);
 }
 
+TEST_F(Login, TheWorldStepsAndAnswersOthersWhileALoginWaitsForTheDatabase) {
+  StoreAccount("ann");
+  Visitor& ann = Connect();
+  Visitor& late = Connect();
+
+  _store->Hold();
+  ann.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  const uint64_t before = _server->FrameCount();
+  Run(1);
+  EXPECT_EQ(_server->FrameCount(), before + 50);
+  EXPECT_EQ(ann.replies, 0);
+  EXPECT_EQ(LogIn(late, "ann", kTestPassword) + "/" + Ask(late, LoginMessage{"ann", "x", "0.1"}),
+            kNoReply + "/outdated version");
+
+  _store->Release();
+  Run();
+  EXPECT_EQ(ann.reply, kAccepted);
+  EXPECT_TRUE(Stored("ann").IsLogged);
+  EXPECT_EQ(LogIn(late, "ann"), "already logged in");
+}
+
+// Four database threads hang in the store; what waits behind them is refused once the deadline has passed, and is
+// never carried out, while the four go on as soon as the store answers.
+TEST_F(Login, LoginsAreRefusedOnceTheDeadlinePassesAndNothingWaitingIsLostOrDoneTwice) {
+  const LogCapture log;
+  const std::vector<std::string> names = {"ann", "bob", "cid", "dan", "eve"};
+  std::vector<Visitor*> visitors;
+  for (const std::string& name : names) {
+    StoreAccount(name);
+    visitors.push_back(&Connect());
+  }
+
+  _store->Hold();
+  for (size_t i = 0; i < names.size(); ++i) {
+    visitors[i]->Client().Send(LoginMessage{names[i], kTestPassword, std::string(ProgramVersion())});
+  }
+  Run(2);
+  EXPECT_EQ(visitors.back()->replies, 0);
+  EXPECT_EQ(log.Count("The database is behind: 1 requests wait and 4 are under way"), 1);
+  Run(2);
+  EXPECT_EQ(visitors.back()->reply, "Server is busy, try again");
+  for (size_t i = 0; i + 1 < names.size(); ++i) EXPECT_EQ(visitors[i]->replies, 0) << names[i];
+
+  _store->Release();
+  Run();
+  for (size_t i = 0; i + 1 < names.size(); ++i) EXPECT_EQ(visitors[i]->reply, kAccepted) << names[i];
+  EXPECT_EQ(visitors.back()->replies, 1);
+  EXPECT_FALSE(Stored("eve").IsLogged);
+  EXPECT_EQ(LogIn(*visitors.back(), "eve"), kAccepted);
+}
+
 TEST_F(Login, ADamagedAccountIsNamedInTheLogAndItsLoginRefused) {
   const LogCapture log;
   const ObjectId id = StoreAccount("ann").Id;
