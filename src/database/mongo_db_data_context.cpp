@@ -75,6 +75,8 @@ StoreQueue::Lane AccountLane(ObjectId accountId) { return "account " + accountId
 
 StoreQueue::Lane LoginLane(std::string_view login) { return "login " + ToLower(login); }
 
+StoreQueue::Lane EmailLane(std::string_view email) { return "email " + ToLower(email); }
+
 StoreQueue::Lane NameLane(std::string_view characterName) { return "name " + std::string(characterName); }
 
 void PostToStore(StoreLanes lanes, StoreQueue::Patience patience, std::function<void()> job,

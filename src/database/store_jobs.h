@@ -29,6 +29,7 @@ using StoreLanes = std::vector<StoreQueue::Lane>;
 StoreQueue::Lane AccountLane(ObjectId accountId);
 // A login name before it is known whose it is, in any case.
 StoreQueue::Lane LoginLane(std::string_view login);
+StoreQueue::Lane EmailLane(std::string_view email);
 // A character name, which a creation or a deletion may take or free.
 StoreQueue::Lane NameLane(std::string_view characterName);
 

@@ -25,7 +25,8 @@ constexpr char kAlreadyLoggedIn[] = "already logged in";
 constexpr char kBusy[] = "Server is busy, try again";
 constexpr double kPumpPeriod = 0.1;
 
-// The reply that the message earns, or none when it lacks a text that the next check needs.
+// The reply that the message earns, or none when it lacks a text that the next check needs. It runs as a job on a
+// database thread.
 // `reachedDatabase` tells whether it got as far as looking for the login, which is what an attempt limit counts.
 std::optional<AccountCreateResponseMessage> ValidateAccountCreateMessage(const AccountCreateMessage& message,
                                                                          bool& reachedDatabase) {
@@ -160,12 +161,15 @@ void MorvaneNetworkAuthenticator::OnAccountCreateHandler(ConnectionId connection
 }
 
 Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message) {
-  co_await NextFrame();
-  bool reachedDatabase = false;
-  std::optional<AccountCreateResponseMessage> reply;
-  try {
-    reply = ValidateAccountCreateMessage(message, reachedDatabase);
-    if (reply && reply->isSuccess) {
+  struct Outcome {
+    bool reachedDatabase = false;
+    std::optional<AccountCreateResponseMessage> reply;
+  };
+  // The checks and the creation are one job, so that of two registrations of one login or e-mail only one is made.
+  const auto registration = [message] {
+    Outcome outcome;
+    outcome.reply = ValidateAccountCreateMessage(message, outcome.reachedDatabase);
+    if (outcome.reply && outcome.reply->isSuccess) {
       Account account;
       account.Login = *message.login;
       account.Email = *message.email;
@@ -173,10 +177,17 @@ Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connecti
       account.Password = CryptographyService::GenerateHash(*message.password, account.Salt);
       AccountRepository::Create(account);
     }
+    return outcome;
+  };
+  StoreLanes lanes{LoginLane(message.login.value_or("")), EmailLane(message.email.value_or(""))};
+  Outcome outcome;
+  try {
+    outcome = co_await InStore(std::move(lanes), registration);
   } catch (const std::exception& failure) {
     Log::Error("A registration could not be stored: {}", failure.what());
-    reply = AccountCreateResponseMessage{false, kBusy};
+    outcome.reply = AccountCreateResponseMessage{false, kBusy};
   }
+  const auto& [reachedDatabase, reply] = outcome;
   using enum AttemptGate::Outcome;
   _registrations->Settle(GetWorld().Time(), connection,
                          !reachedDatabase            ? Uncounted

@@ -256,6 +256,21 @@ TEST_F(Login, TheWorldStepsAndAnswersOthersWhileALoginWaitsForTheDatabase) {
   EXPECT_EQ(LogIn(late, "ann"), "already logged in");
 }
 
+TEST_F(Login, TwoRegistrationsOfOneLoginWaitForTheDatabaseAndOnlyOneIsMade) {
+  Visitor& ann = Connect();
+  Visitor& bob = Connect();
+  _store->Hold();
+  ann.Client().Send(AccountCreateMessage{"owl", "secret", "secret", "a@example.org"});
+  bob.Client().Send(AccountCreateMessage{"Owl", "secret", "secret", "b@example.org"});
+  Run(1);
+  EXPECT_EQ(ann.replies + bob.replies, 0);
+
+  _store->Release();
+  Run();
+  EXPECT_EQ(ann.reply, kAccepted);
+  EXPECT_EQ(bob.reply, "Account with name Owl already exists!");
+}
+
 // Four database threads hang in the store; what waits behind them is refused once the deadline has passed, and is
 // never carried out, while the four go on as soon as the store answers.
 TEST_F(Login, LoginsAreRefusedOnceTheDeadlinePassesAndNothingWaitingIsLostOrDoneTwice) {
