@@ -460,7 +460,11 @@ TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
     manager.SavingPlayers.Connect([] { throw StoreError("The first player's save fails."); });
     manager.SavingPlayers.Connect([&] { saved += "player "; });
     manager.SavingGuilds.Connect([&] { saved += "guilds"; });
-    _store->FailNextWrites(1);
+    // Ann's logout fails; the logouts of different accounts go on side by side, in no order.
+    _store->FailWritesWhen([](const StoreWrite& write) {
+      const auto* login = write.content["Login"].As<std::string>();
+      return login && *login == "ann";
+    });
 
     if (!quit) _server->Server().Stop();
     _server->Shutdown();
@@ -468,6 +472,7 @@ TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
     EXPECT_EQ(saved, "player guilds");
     EXPECT_FALSE(_server->Server().IsActive());
     EXPECT_EQ(_store->Count("Account", {{"Login", "bob"}, {"IsLogged", false}}), 1U);
+    _store->Recover();
   }
 }
 
