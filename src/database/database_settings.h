@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/store_queue.h"
+
 namespace morvane {
 
 class DocumentStore;
@@ -15,6 +17,8 @@ struct DatabaseSettings {
   std::filesystem::path dataFolder;
   // A store that is open already, used in place of either.
   std::shared_ptr<DocumentStore> store;
+  // The threads that carry the game's requests to it.
+  StoreQueueLimits queue;
 
   // Throws StoreError.
   std::shared_ptr<DocumentStore> Open() const;

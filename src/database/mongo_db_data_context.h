@@ -8,16 +8,31 @@
 
 #include "database/write_batch.h"
 #include "platform/core/singleton_behaviour.h"
+#include "platform/store/store_queue.h"
 
 namespace morvane {
 
 // Follows the world's DatabaseSettings. When that fails the failure is logged and `isFullyLoaded` stays false.
-// The static operations use the current world's context, and throw StoreError when it has no open database.
+// The static operations use the store of the StoreScope of this thread or else the current world's context, and throw
+// StoreError when that has no open database.
 class MongoDbDataContext : public SingletonBehaviour<MongoDbDataContext> {
  public:
   static constexpr std::string_view DATABASE_NAME = "ProjectMorvane";
 
   static const std::shared_ptr<DocumentStore>& DbClient();
+  // The database threads of the current world's context, whose answers the world takes in at the start of each step.
+  static const std::shared_ptr<StoreQueue>& Queue();
+
+  // While it lives, the repositories on this thread use this store: a job on a database thread has no world.
+  class StoreScope {
+   public:
+    explicit StoreScope(const std::shared_ptr<DocumentStore>& store);
+    StoreScope(const StoreScope&) = delete;
+    ~StoreScope();
+
+   private:
+    const std::shared_ptr<DocumentStore>* _previous;
+  };
 
   template <class T>
   static constexpr std::string_view GetCollectionName() {
@@ -50,9 +65,11 @@ class MongoDbDataContext : public SingletonBehaviour<MongoDbDataContext> {
 
  private:
   void AwakeSingleton() override;
+  void OnDestroy() override;
   static std::future<void> WriteInBackground(StoreWrite write);
 
   std::shared_ptr<DocumentStore> _store;
+  std::shared_ptr<StoreQueue> _queue;
 };
 
 }  // namespace morvane

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/world.h"
+
 namespace morvane {
 
 void FaultyStore::FailWrites() {
@@ -19,6 +21,35 @@ void FaultyStore::FailNextWrites(int batches) {
 void FaultyStore::Recover() {
   _fails = nullptr;
   _failsReads = false;
+  Release();
+}
+
+void FaultyStore::Hold() {
+  const std::scoped_lock lock(_holdMutex);
+  _holding = true;
+}
+
+// Returns once every held call is on its way again, so that the world's next step waits for their answers.
+void FaultyStore::Release() {
+  std::unique_lock lock(_holdMutex);
+  _holding = false;
+  _released.notify_all();
+  _released.wait(lock, [&] { return _held == 0; });
+}
+
+std::function<size_t()> FaultyStore::HeldCount() {
+  return [this] { return HeldCalls(); };
+}
+
+// A world that called while the store holds would wait with every player in it, so that is refused.
+void FaultyStore::WaitWhileHeld() {
+  std::unique_lock lock(_holdMutex);
+  if (!_holding) return;
+  if (World::CurrentOrNone()) throw StoreError("A world's own thread called a database that does not answer.");
+  ++_held;
+  _released.wait(lock, [&] { return !_holding; });
+  --_held;
+  _released.notify_all();
 }
 
 void FaultyStore::ForEach(std::string_view collection, const DocumentFilter& filter, const Visitor& visit) {
@@ -47,12 +78,14 @@ void FaultyStore::EnsureIndex(std::string_view collection, std::string_view elem
   _inner->EnsureIndex(collection, element, letterCase);
 }
 
-DocumentStore& FaultyStore::Readable() const {
+DocumentStore& FaultyStore::Readable() {
+  WaitWhileHeld();
   if (_failsReads) throw StoreError("The read failed on purpose.");
   return *_inner;
 }
 
 DocumentStore& FaultyStore::Writable(std::span<const StoreWrite> writes) {
+  WaitWhileHeld();
   if (_fails && std::ranges::any_of(writes, std::ref(_fails))) {
     ++_batchesFailed;
     throw StoreError("The write failed on purpose.");

@@ -1,9 +1,11 @@
-// A store that passes everything on to another until it is told to fail.
+// A store that passes everything on to another until it is told to fail, or to hold its answers.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "platform/store/document_store.h"
 #include "platform/store/sqlite_store.h"
@@ -23,6 +25,16 @@ class FaultyStore final : public DocumentStore {
   void FailReads() { _failsReads = true; }
   void Recover();
 
+  // From now on every call waits inside the store, on its database thread, until Release: a database that has
+  // stopped answering. Recover releases too.
+  void Hold();
+  void Release();
+  // The calls that wait now.
+  size_t HeldCalls() const { return _held; }
+  // What a world that uses this store waits for at each step, so that answers come in the step after their request
+  // unless they are held. See StoreQueueLimits.
+  std::function<size_t()> HeldCount();
+
   int BatchesWritten() const { return _batchesWritten; }
   int BatchesFailed() const { return _batchesFailed; }
 
@@ -36,14 +48,19 @@ class FaultyStore final : public DocumentStore {
   void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase) override;
 
  private:
-  DocumentStore& Readable() const;
+  DocumentStore& Readable();
   DocumentStore& Writable(std::span<const StoreWrite> writes);
+  void WaitWhileHeld();
 
   std::shared_ptr<DocumentStore> _inner;
   std::function<bool(const StoreWrite&)> _fails;
   std::atomic<bool> _failsReads = false;
   std::atomic<int> _batchesWritten = 0;
   std::atomic<int> _batchesFailed = 0;
+  std::mutex _holdMutex;
+  std::condition_variable _released;
+  bool _holding = false;
+  std::atomic<size_t> _held = 0;
 };
 
 }  // namespace morvane

@@ -6,7 +6,13 @@
 
 namespace morvane {
 
+void AwaitAnswersEachStep(World& world, const std::shared_ptr<DocumentStore>& store) {
+  const auto faulty = std::dynamic_pointer_cast<FaultyStore>(store);
+  world.Shared<DatabaseSettings>().queue.heldInStore = faulty ? faulty->HeldCount() : [] { return size_t{0}; };
+}
+
 bool OpenDatabase(World& world, std::shared_ptr<DocumentStore> store) {
+  AwaitAnswersEachStep(world, store);
   world.Shared<DatabaseSettings>().store = std::move(store);
   return world.Create<MongoDbDataContext>().isFullyLoaded;
 }

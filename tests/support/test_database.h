@@ -15,6 +15,9 @@ inline constexpr char kTestPassword[] = "open sesame";
 
 // Wakes the world's database context on this store. False when that failed.
 bool OpenDatabase(World& world, std::shared_ptr<DocumentStore> store);
+// Has each step of the world wait for the database's answers to what was asked before it, unless they are held in
+// a FaultyStore: so the answer to a request comes in the step after it, as a test can tell.
+void AwaitAnswersEachStep(World& world, const std::shared_ptr<DocumentStore>& store);
 
 // These write to the current world's database. The account's e-mail is <login>@example.org.
 Account StoreAccount(const std::string& login, std::string_view password = kTestPassword);

@@ -104,6 +104,7 @@ void TestServer::Start() {
   _world.reset();
   _world = std::make_unique<TestWorld>(Role::Server, content);
   _world->Shared<DatabaseSettings>().store = store;
+  AwaitAnswersEachStep(*_world, store);
   _world->Server().Configure(Network(), Host(), _options.network ? 0 : kPort);
   if (_options.configure) _options.configure(*_world);
   ComposeServer(*_world);

@@ -2,6 +2,7 @@
 
 #include "database/mappers/character_packet_mapper.h"
 #include "database/repositories.h"
+#include "database/store_jobs.h"
 #include "platform/net/network_server.h"
 #include "server/economy/market_manager.h"
 #include "server/lobby/lobby.h"
@@ -18,11 +19,6 @@ namespace morvane {
 namespace {
 
 constexpr size_t kMostCharactersOfAnAccount = 5;
-
-Routine NextFrameDo(std::function<void()> action) {
-  co_await NextFrame();
-  action();
-}
 
 constexpr char kBusy[] = "Server is busy, try again";
 
@@ -55,6 +51,9 @@ AccountStorage StorageOf(ObjectId accountId) {
   return AccountStorageRepository::Create(storage);
 }
 
+// A client that sends more before its answers come back is not an honest one.
+constexpr size_t kMostWaitingRequests = 16;
+
 }  // namespace
 
 CharacterHandlers::CharacterHandlers(ServerManager& manager) : Component(manager) {
@@ -62,46 +61,59 @@ CharacterHandlers::CharacterHandlers(ServerManager& manager) : Component(manager
 }
 
 template <class Message>
-void CharacterHandlers::HandleOneFrameLater(Handler<Message> handler, Access access) {
-  const auto postpone = [this, handler](ConnectionId connection, const Message& message) {
-    StartRoutine(NextFrameDo([=, this] {
-      try {
-        (this->*handler)(connection, message);
-      } catch (const std::exception& failure) {
-        Log::Error("{} could not be answered: {}", Message::kMessageName, failure.what());
-        AnswerBusy<Message>(GetWorld().Server(), connection);
-      }
-    }));
+void CharacterHandlers::HandleInTurn(Handler<Message> handler, Access access) {
+  const auto take = [this, handler](ConnectionId connection, const Message& message) {
+    auto& waiting = _requests[connection];
+    if (waiting.size() >= kMostWaitingRequests) return;
+    waiting.push_back([this, handler, connection, message] { return Answer(handler, connection, message); });
+    if (waiting.size() == 1) StartRoutine(AnswerInTurn(connection));
   };
-  GetWorld().Server().RegisterHandler<Message>(*this, postpone, access);
+  GetWorld().Server().RegisterHandler<Message>(*this, take, access);
+}
+
+// One request of a connection at a time, so that its answers leave in the order it asked.
+Routine CharacterHandlers::AnswerInTurn(ConnectionId connection) {
+  while (!_requests[connection].empty()) {
+    Routine answer = _requests[connection].front()();
+    co_await answer;
+    _requests[connection].pop_front();
+  }
+  _requests.erase(connection);
+}
+
+template <class Message>
+Routine CharacterHandlers::Answer(Handler<Message> handler, ConnectionId connection, Message message) {
+  try {
+    Routine answer = (this->*handler)(connection, std::move(message));
+    co_await answer;
+  } catch (const std::exception& failure) {
+    Log::Error("{} could not be answered: {}", Message::kMessageName, failure.what());
+    AnswerBusy<Message>(GetWorld().Server(), connection);
+  }
 }
 
 void CharacterHandlers::RegisterHandlers() {
   GetWorld().Server().RegisterHandler<LogoutMessage>(*this, &CharacterHandlers::LogoutMessageHandler);
-  HandleOneFrameLater(&CharacterHandlers::LoadCharactersMessageHandler, Access::Anyone);
-  HandleOneFrameLater(&CharacterHandlers::CharacterCreateMessageHandler);
-  HandleOneFrameLater(&CharacterHandlers::DeleteCharacteMessageHandler);
-  HandleOneFrameLater(&CharacterHandlers::CharacterSelectMessageHandler);
-  HandleOneFrameLater(&CharacterHandlers::ClientSceneLoadedMessageHandler);
+  HandleInTurn(&CharacterHandlers::LoadCharactersMessageHandler, Access::Anyone);
+  HandleInTurn(&CharacterHandlers::CharacterCreateMessageHandler);
+  HandleInTurn(&CharacterHandlers::DeleteCharacteMessageHandler);
+  HandleInTurn(&CharacterHandlers::CharacterSelectMessageHandler);
+  HandleInTurn(&CharacterHandlers::ClientSceneLoadedMessageHandler);
 }
 
 std::optional<ObjectId> CharacterHandlers::AccountOf(ConnectionId connection) const {
   return GetWorld().Shared<Lobby>().AccountOf(connection);
 }
 
-std::optional<Character> CharacterHandlers::OwnCharacter(ConnectionId connection, const Text& name) const {
+Routine CharacterHandlers::LoadCharactersMessageHandler(ConnectionId connection, LoadCharactersMessage) {
   const auto accountId = AccountOf(connection);
-  return accountId && name ? CharacterRepository::GetByName(*accountId, *name) : std::nullopt;
+  if (!accountId) co_return;
+  const auto list = [accountId = *accountId] { return CharacterRepository::GetByAccountId(accountId); };
+  const std::vector<Character> characters = co_await InStore(AccountLane(*accountId), list);
+  GetWorld().Server().Send(connection, LoadCharactersResponseMessage{Select(characters, CharacterPacketMapper::Map)});
 }
 
-void CharacterHandlers::LoadCharactersMessageHandler(ConnectionId connection, const LoadCharactersMessage&) {
-  const auto accountId = AccountOf(connection);
-  if (!accountId) return;
-  auto packets = Select(CharacterRepository::GetByAccountId(*accountId), CharacterPacketMapper::Map);
-  GetWorld().Server().Send(connection, LoadCharactersResponseMessage{std::move(packets)});
-}
-
-void CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection, const CharacterCreateMessage& message) {
+Routine CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection, CharacterCreateMessage message) {
   constexpr int kLongestName = BaseConstants::CharacterNameMaxLenght;
   NetworkServer& server = GetWorld().Server();
   const auto refuse = [&](std::string why) {
@@ -111,74 +123,133 @@ void CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection, c
   const std::string name = message.name.value_or("");
   const std::string sprite = message.spriteName.value_or("");
 
-  if (!accountId) return refuse("Cannot find connection in lobby");
-  if (Utf16Length(name) > kLongestName)
-    return refuse(fmt::format("Character name is too long! (max {} letters)", kLongestName));
-  if (IsBlank(name)) return refuse("Character name cannot be empty!");
-  if (const char* why = BadNameCharacters(name)) return refuse(why);
-  if (!IsPlayerLook(GetWorld(), sprite)) return refuse("Unknown appearance!");
-  if (CharacterRepository::GetByName(name)) return refuse("Character with " + name + " name already exists!");
-  if (CharacterRepository::GetByAccountId(*accountId).size() >= kMostCharactersOfAnAccount) return;
+  if (!accountId) {
+    refuse("Cannot find connection in lobby");
+    co_return;
+  }
+  if (Utf16Length(name) > kLongestName) {
+    refuse(fmt::format("Character name is too long! (max {} letters)", kLongestName));
+    co_return;
+  }
+  if (IsBlank(name)) {
+    refuse("Character name cannot be empty!");
+    co_return;
+  }
+  if (const char* why = BadNameCharacters(name)) {
+    refuse(why);
+    co_return;
+  }
+  if (!IsPlayerLook(GetWorld(), sprite)) {
+    refuse("Unknown appearance!");
+    co_return;
+  }
 
-  Character character = NewCharacter(*accountId, name, message.startingWeaponType, sprite);
-  CharacterRepository::Create(character);
-  server.Send(connection, CharacterCreateResponseMessage{true, std::nullopt});
+  enum class Made { Yes, NameTaken, AccountFull };
+  // On the lanes of the name and of the account, so that neither can be taken twice meanwhile.
+  const auto create = [character = NewCharacter(*accountId, name, message.startingWeaponType, sprite)]() mutable {
+    if (CharacterRepository::GetByName(character.Name)) return Made::NameTaken;
+    if (CharacterRepository::GetByAccountId(character.AccountId).size() >= kMostCharactersOfAnAccount) {
+      return Made::AccountFull;
+    }
+    CharacterRepository::Create(character);
+    return Made::Yes;
+  };
+  StoreLanes lanes{AccountLane(*accountId), NameLane(name)};
+  const Made made = co_await InStore(std::move(lanes), create);
+  if (made == Made::NameTaken) {
+    refuse("Character with " + name + " name already exists!");
+    co_return;
+  }
+  if (made == Made::Yes) server.Send(connection, CharacterCreateResponseMessage{true, std::nullopt});
 }
 
-void CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection, const DeleteCharacteMessage& message) {
+Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection, DeleteCharacteMessage message) {
   const auto accountId = AccountOf(connection);
-  if (!accountId || GetWorld().Server().PlayerOf(connection)) return;
-  if (const auto character = OwnCharacter(connection, message.name)) {
+  if (!accountId || GetWorld().Server().PlayerOf(connection) || !message.name) co_return;
+  const auto find = [accountId = *accountId, name = *message.name] {
+    return CharacterRepository::GetByName(accountId, name);
+  };
+  if (const auto character = co_await InStore(AccountLane(*accountId), find)) {
     DeletingCharacter.EmitOrThrow(*character);
     WriteBatch writes;
     MarketManager::Singleton()->RemoveOwner(character->Name, writes);
-    CharacterRepository::DeleteByName(*accountId, character->Name, std::move(writes));
+    const auto remove = [accountId = *accountId, name = character->Name, writes]() mutable {
+      CharacterRepository::DeleteByName(accountId, name, std::move(writes));
+    };
+    StoreLanes lanes{AccountLane(*accountId), NameLane(character->Name)};
+    co_await InStore(std::move(lanes), remove);
   }
   GetWorld().Server().Send(connection, DeleteCharacteResponseMessage{});
 }
 
-void CharacterHandlers::CharacterSelectMessageHandler(ConnectionId connection, const CharacterSelectMessage& message) {
-  if (!AccountOf(connection)) return;
+Routine CharacterHandlers::CharacterSelectMessageHandler(ConnectionId connection, CharacterSelectMessage message) {
+  const auto accountId = AccountOf(connection);
+  if (!accountId) co_return;
   CharacterSelectResponseMessage reply;
-  if (const auto character = OwnCharacter(connection, message.name)) reply = {true, character->Map, character->Name};
+  if (message.name) {
+    const auto find = [accountId = *accountId, name = *message.name] {
+      return CharacterRepository::GetByName(accountId, name);
+    };
+    if (const auto character = co_await InStore(AccountLane(*accountId), find)) {
+      reply = {true, character->Map, character->Name};
+    }
+  }
   GetWorld().Server().Send(connection, reply);
 }
 
-void CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connection,
-                                                        const ClientSceneLoadedMessage& message) {
+// No message refuses an entry, and only the end of its connection takes a client off its loading screen.
+Routine CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connection, ClientSceneLoadedMessage message) {
   NetworkServer& server = GetWorld().Server();
-  if (!server.IsConnected(connection) || server.PlayerOf(connection)) return;
-  bool hasEntered = false;
-  Guard([&] { hasEntered = TryEnter(connection, message.characterName); });
-  // No message refuses an entry, and only the end of its connection takes a client off its loading screen.
-  if (!hasEntered) server.Disconnect(connection);
-}
-
-bool CharacterHandlers::TryEnter(ConnectionId connection, const Text& characterName) {
-  std::optional<Character> character = OwnCharacter(connection, characterName);
-  if (!character) return false;
+  const auto accountId = AccountOf(connection);
+  if (!server.IsConnected(connection) || server.PlayerOf(connection)) co_return;
   // Two characters of one account in the world at once could each take the same things out of its storage.
-  if (Player::OnlinePlayers().Contains(character->Name) || CharacterRepository::AnyOnline(character->AccountId)) {
-    Log::Error("{} already online? This shouldn't happen!!", character->Name);
-    return false;
+  if (!accountId || !message.characterName || Player::OnlinePlayers().Contains(*message.characterName)) {
+    server.Disconnect(connection);
+    co_return;
   }
 
-  character->Online = true;
-  character->LoginTime = GetWorld().UtcNow();
-  character->Server = MorvaneNetworkManager::Singleton()->networkAddress;
-  try {
+  struct Entry {
+    Character character;
+    AccountStorage storage;
+  };
+  // Marks the character online in the database, unless a character of the account is online already.
+  const auto mark = [accountId = *accountId, name = *message.characterName, now = GetWorld().UtcNow(),
+                     address = MorvaneNetworkManager::Singleton()->networkAddress]() -> std::optional<Entry> {
+    std::optional<Character> character = CharacterRepository::GetByName(accountId, name);
+    if (!character) return std::nullopt;
+    if (CharacterRepository::AnyOnline(accountId)) {
+      Log::Error("{} already online? This shouldn't happen!!", name);
+      return std::nullopt;
+    }
+    character->Online = true;
+    character->LoginTime = now;
+    character->Server = address;
     CharacterRepository::Update(*character);
-    EnterWorld(connection, *character);
-    return true;
+    return Entry{*character, StorageOf(accountId)};
+  };
+  std::optional<Entry> entry;
+  try {
+    entry = co_await InStore(AccountLane(*accountId), mark);
   } catch (const std::exception& failure) {
-    Log::Error("{} cannot enter the world: {}", character->Name, failure.what());
-    FinalSaves::Singleton()->Write(character->Name, WriteBatch().Set(character->Id, &Character::Online, false));
-    return false;
+    Log::Error("{} cannot enter the world: {}", *message.characterName, failure.what());
+  }
+  if (!entry) {
+    server.Disconnect(connection);
+    co_return;
+  }
+
+  try {
+    if (!server.IsConnected(connection) || server.PlayerOf(connection)) throw StoreError("The connection has ended");
+    EnterWorld(connection, entry->character, entry->storage);
+  } catch (const std::exception& failure) {
+    Log::Error("{} cannot enter the world: {}", entry->character.Name, failure.what());
+    FinalSaves::Singleton()->Write(entry->character.Name,
+                                   WriteBatch().Set(entry->character.Id, &Character::Online, false));
+    server.Disconnect(connection);
   }
 }
 
-void CharacterHandlers::EnterWorld(ConnectionId connection, const Character& character) {
-  const AccountStorage storage = StorageOf(character.AccountId);
+void CharacterHandlers::EnterWorld(ConnectionId connection, const Character& character, const AccountStorage& storage) {
   Player& player = GetWorld().Instantiate<Player>(Player::kTemplateName);
   try {
     PlayerSession& session = player.Get<PlayerSession>();

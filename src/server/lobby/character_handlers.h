@@ -1,6 +1,9 @@
 // The way from a login to the world and back: listing, creating, deleting and selecting characters, entry and logout.
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "platform/net/ids.h"
@@ -12,6 +15,7 @@
 
 namespace morvane {
 
+struct AccountStorage;
 struct Character;
 
 class CharacterHandlers : public Component {
@@ -24,24 +28,28 @@ class CharacterHandlers : public Component {
 
  private:
   template <class Message>
-  using Handler = void (CharacterHandlers::*)(ConnectionId, const Message&);
+  using Handler = Routine (CharacterHandlers::*)(ConnectionId, Message);
 
   void RegisterHandlers();
   template <class Message>
-  void HandleOneFrameLater(Handler<Message> handler, Access access = Access::Authenticated);
+  void HandleInTurn(Handler<Message> handler, Access access = Access::Authenticated);
+  Routine AnswerInTurn(ConnectionId connection);
+  // Answers the request, or with "Server is busy, try again" when the database fails it.
+  template <class Message>
+  Routine Answer(Handler<Message> handler, ConnectionId connection, Message message);
   std::optional<ObjectId> AccountOf(ConnectionId connection) const;
-  std::optional<Character> OwnCharacter(ConnectionId connection, const Text& name) const;
 
-  void LoadCharactersMessageHandler(ConnectionId connection, const LoadCharactersMessage&);
-  void CharacterCreateMessageHandler(ConnectionId connection, const CharacterCreateMessage& message);
-  void DeleteCharacteMessageHandler(ConnectionId connection, const DeleteCharacteMessage& message);
-  void CharacterSelectMessageHandler(ConnectionId connection, const CharacterSelectMessage& message);
-  void ClientSceneLoadedMessageHandler(ConnectionId connection, const ClientSceneLoadedMessage& message);
+  Routine LoadCharactersMessageHandler(ConnectionId connection, LoadCharactersMessage);
+  Routine CharacterCreateMessageHandler(ConnectionId connection, CharacterCreateMessage message);
+  Routine DeleteCharacteMessageHandler(ConnectionId connection, DeleteCharacteMessage message);
+  Routine CharacterSelectMessageHandler(ConnectionId connection, CharacterSelectMessage message);
+  Routine ClientSceneLoadedMessageHandler(ConnectionId connection, ClientSceneLoadedMessage message);
   void LogoutMessageHandler(ConnectionId connection, const LogoutMessage&);
 
-  bool TryEnter(ConnectionId connection, const Text& characterName);
-  void EnterWorld(ConnectionId connection, const Character& character);
+  void EnterWorld(ConnectionId connection, const Character& character, const AccountStorage& storage);
 
+  // What each connection has asked, the first being answered now.
+  std::map<ConnectionId, std::deque<std::function<Routine()>>> _requests;
   int _loginCount = 0;
 };
 

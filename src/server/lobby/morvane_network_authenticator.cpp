@@ -1,6 +1,7 @@
 #include "server/lobby/morvane_network_authenticator.h"
 
 #include "database/repositories.h"
+#include "database/store_jobs.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/core/version.h"
@@ -24,7 +25,8 @@ constexpr char kAlreadyLoggedIn[] = "already logged in";
 constexpr char kBusy[] = "Server is busy, try again";
 constexpr double kPumpPeriod = 0.1;
 
-// The reply that the message earns, or none when it lacks a text that the next check needs.
+// The reply that the message earns, or none when it lacks a text that the next check needs. It runs as a job on a
+// database thread.
 // `reachedDatabase` tells whether it got as far as looking for the login, which is what an attempt limit counts.
 std::optional<AccountCreateResponseMessage> ValidateAccountCreateMessage(const AccountCreateMessage& message,
                                                                          bool& reachedDatabase) {
@@ -89,46 +91,62 @@ void MorvaneNetworkAuthenticator::OnServerLoginHandler(ConnectionId connection, 
   if (!message.login || !message.password) return;
   const std::string address = GetWorld().Server().PeerAddress(connection);
   _logins->Admit(GetWorld().Time(), connection, address, ToLower(*message.login),
-                 [this, connection, message] { CheckLogin(connection, message); });
+                 [this, connection, message] { StartRoutine(CheckLogin(connection, message)); });
 }
 
-void MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, const LoginMessage& message) {
+Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMessage message) {
   Lobby& lobby = GetWorld().Shared<Lobby>();
   const auto settle = [&](AttemptGate::Outcome outcome) { _logins->Settle(GetWorld().Time(), connection, outcome); };
   if (lobby.AccountOf(connection)) {
     settle(AttemptGate::Outcome::Uncounted);
-    return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+    SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+    co_return;
   }
   try {
-    std::optional<Account> stored = AccountRepository::GetByLogin(*message.login);
+    const auto find = [login = *message.login] {
+      std::optional<Account> account = AccountRepository::GetByLogin(login);
+      return std::pair(account, account && CharacterRepository::AnyOnline(account->Id));
+    };
+    auto [stored, playsElsewhere] = co_await InStore(LoginLane(*message.login), find);
     if (!stored || !CryptographyService::AreEqual(*message.password, stored->Password, stored->Salt) ||
         stored->Banned) {
       settle(AttemptGate::Outcome::Failed);
-      return SendUnsuccessLogin(connection, kInvalidAccount);
+      SendUnsuccessLogin(connection, kInvalidAccount);
+      co_return;
     }
-    settle(AttemptGate::Outcome::Proved);
-    if (IsAccountLoggedIn(*stored)) return SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+    if (playsElsewhere || IsAccountLoggedIn(*stored)) {
+      settle(AttemptGate::Outcome::Proved);
+      SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+      co_return;
+    }
 
+    // In the lobby from here on, so that a second login to the account is refused while this one is stored; a
+    // connection that ends meanwhile logs the account out after this write.
+    lobby.Add(connection, stored->Id);
     stored->IsLogged = true;
     stored->Lastlogin = GetWorld().UtcNow();
-    AccountRepository::Update(*stored);
-    lobby.Add(connection, stored->Id);
+    const auto store = [updated = *stored]() mutable { AccountRepository::Update(updated); };
+    co_await InStore(AccountLane(stored->Id), store);
+    settle(AttemptGate::Outcome::Proved);
   } catch (const std::exception& failure) {
     settle(AttemptGate::Outcome::Uncounted);
     Log::Error("A login could not be checked: {}", failure.what());
-    return SendUnsuccessLogin(connection, kBusy);
+    if (lobby.AccountOf(connection)) lobby.Remove(connection);
+    SendUnsuccessLogin(connection, kBusy);
+    co_return;
   }
+  if (!GetWorld().Server().IsConnected(connection)) co_return;
   GetWorld().Server().Authenticate(connection);
   GetWorld().Server().Send(connection, LoginResponseMessage{CryptographyService::NewGuid(), true, std::nullopt});
 }
 
+// What the database says of the account's characters is asked along with the account.
 bool MorvaneNetworkAuthenticator::IsAccountLoggedIn(const Account& account) const {
   const auto playsOnIt = [&](const Player* player) {
     return player->Get<PlayerSession>().DbCharacter().AccountId == account.Id;
   };
   return account.IsLogged || GetWorld().Shared<Lobby>().HasAccount(account.Id) ||
-         std::ranges::any_of(Player::OnlinePlayers(GetWorld()).All(), playsOnIt) ||
-         CharacterRepository::AnyOnline(account.Id);
+         std::ranges::any_of(Player::OnlinePlayers(GetWorld()).All(), playsOnIt);
 }
 
 void MorvaneNetworkAuthenticator::SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const {
@@ -143,12 +161,15 @@ void MorvaneNetworkAuthenticator::OnAccountCreateHandler(ConnectionId connection
 }
 
 Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message) {
-  co_await NextFrame();
-  bool reachedDatabase = false;
-  std::optional<AccountCreateResponseMessage> reply;
-  try {
-    reply = ValidateAccountCreateMessage(message, reachedDatabase);
-    if (reply && reply->isSuccess) {
+  struct Outcome {
+    bool reachedDatabase = false;
+    std::optional<AccountCreateResponseMessage> reply;
+  };
+  // The checks and the creation are one job, so that of two registrations of one login or e-mail only one is made.
+  const auto registration = [message] {
+    Outcome outcome;
+    outcome.reply = ValidateAccountCreateMessage(message, outcome.reachedDatabase);
+    if (outcome.reply && outcome.reply->isSuccess) {
       Account account;
       account.Login = *message.login;
       account.Email = *message.email;
@@ -156,10 +177,17 @@ Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connecti
       account.Password = CryptographyService::GenerateHash(*message.password, account.Salt);
       AccountRepository::Create(account);
     }
+    return outcome;
+  };
+  StoreLanes lanes{LoginLane(message.login.value_or("")), EmailLane(message.email.value_or(""))};
+  Outcome outcome;
+  try {
+    outcome = co_await InStore(std::move(lanes), registration);
   } catch (const std::exception& failure) {
     Log::Error("A registration could not be stored: {}", failure.what());
-    reply = AccountCreateResponseMessage{false, kBusy};
+    outcome.reply = AccountCreateResponseMessage{false, kBusy};
   }
+  const auto& [reachedDatabase, reply] = outcome;
   using enum AttemptGate::Outcome;
   _registrations->Settle(GetWorld().Time(), connection,
                          !reachedDatabase            ? Uncounted

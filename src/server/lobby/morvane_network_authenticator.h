@@ -21,7 +21,7 @@ class MorvaneNetworkAuthenticator : public SceneObject {
   void OnStartServer();
 
   void OnServerLoginHandler(ConnectionId connection, const LoginMessage& message);
-  void CheckLogin(ConnectionId connection, const LoginMessage& message);
+  Routine CheckLogin(ConnectionId connection, LoginMessage message);
   bool IsAccountLoggedIn(const Account& account) const;
   void SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const;
 

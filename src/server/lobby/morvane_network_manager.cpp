@@ -1,6 +1,7 @@
 #include "server/lobby/morvane_network_manager.h"
 
 #include "database/repositories.h"
+#include "database/store_jobs.h"
 #include "platform/net/network_object.h"
 #include "platform/net/network_server.h"
 #include "server/lobby/lobby.h"
@@ -12,14 +13,11 @@ namespace {
 
 constexpr double kLogoutRetrySeconds = 5;
 
-// False, and logged, when the database fails.
-bool TryLogOut(ObjectId accountId) {
-  return Guard([&] {
-    std::optional<Account> account = AccountRepository::Get(accountId);
-    if (!account) return;
-    account->IsLogged = false;
-    AccountRepository::Update(*account);
-  });
+void LogOut(ObjectId accountId) {
+  std::optional<Account> account = AccountRepository::Get(accountId);
+  if (!account) return;
+  account->IsLogged = false;
+  AccountRepository::Update(*account);
 }
 
 }  // namespace
@@ -78,13 +76,29 @@ void MorvaneNetworkManager::LeaveLobby(ConnectionId connection) {
   Lobby& lobby = GetWorld().Shared<Lobby>();
   const std::optional<ObjectId> accountId = lobby.AccountOf(connection);
   lobby.Remove(connection);
-  if (accountId && !TryLogOut(*accountId)) _unsavedLogouts.insert(*accountId);
+  if (accountId) TryLogOut(*accountId);
+}
+
+// After whatever the account's login or its player still has to write; a failure is tried again later.
+void MorvaneNetworkManager::TryLogOut(ObjectId accountId) {
+  const auto failed = [manager = Handle<MorvaneNetworkManager>(*this), accountId](std::exception_ptr failure) {
+    if (!failure || !manager) return;
+    Guard([&] { std::rethrow_exception(failure); });
+    manager->_unsavedLogouts.insert(accountId);
+  };
+  try {
+    PostToStore(
+        {AccountLane(accountId)}, StoreQueue::kWaitsForever, [accountId] { LogOut(accountId); }, failed);
+  } catch (const StoreError&) {
+    failed(std::current_exception());
+  }
 }
 
 void MorvaneNetworkManager::RetryLogouts() {
   const Lobby& lobby = GetWorld().Shared<Lobby>();
-  std::erase_if(_unsavedLogouts,
-                [&](ObjectId accountId) { return lobby.HasAccount(accountId) || TryLogOut(accountId); });
+  for (const ObjectId accountId : std::exchange(_unsavedLogouts, {})) {
+    if (!lobby.HasAccount(accountId)) TryLogOut(accountId);
+  }
 }
 
 }  // namespace morvane

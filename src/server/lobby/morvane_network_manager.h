@@ -37,6 +37,7 @@ class MorvaneNetworkManager : public SingletonBehaviour<MorvaneNetworkManager> {
   void OnServerDisconnect(ConnectionId connection);
   void OnStopServer();
   void LeaveLobby(ConnectionId connection);
+  void TryLogOut(ObjectId accountId);
   void RetryLogouts();
 
   // Accounts whose connection has ended while the database could not be told.

@@ -42,6 +42,37 @@ TEST_F(CharacterLobby, CreatesListsSelectsAndDeletes) {
   EXPECT_TRUE(List().empty());
 }
 
+// The panel's requests wait for the database while the world goes on, and come back in the order they were sent.
+TEST_F(CharacterLobby, WhileTheDatabaseHoldsThePanelWaitsAndItsAnswersComeInOrder) {
+  const auto& lists = _client.Collect<LoadCharactersResponseMessage>();
+  const auto& selections = _client.Collect<CharacterSelectResponseMessage>();
+  const auto& creations = _client.Collect<CharacterCreateResponseMessage>();
+
+  _server.store->Hold();
+  _client.Send(CharacterCreateMessage{"Bea", WeaponType::Ids::Sword, "female_2"});
+  _client.Send(CharacterCreateMessage{"", WeaponType::Ids::Sword, "female_2"});
+  _client.Send(LoadCharactersMessage{});
+  _client.Send(CharacterSelectMessage{"Bea"});
+  _server.Run(1);
+  EXPECT_EQ(creations.size() + lists.size() + selections.size(), 0u);
+  _client.Send(ClientSceneLoadedMessage{"Bea"});
+  _server.Run(1);
+  EXPECT_FALSE(_client.IsInWorld());
+
+  _server.store->Release();
+  _server.Settle();
+  ASSERT_EQ(creations.size(), 2u);
+  EXPECT_TRUE(creations[0].isSuccess);
+  EXPECT_EQ(creations[1].message, "Character name cannot be empty!");
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0].characterPackets->size(), 1u);
+  ASSERT_EQ(selections.size(), 1u);
+  EXPECT_TRUE(selections[0].isSuccess);
+  _server.RunUntil([&] { return _client.IsInWorld(); }, 1);
+  EXPECT_TRUE(_client.IsInWorld());
+  EXPECT_TRUE(_server.Stored("Bea").Online);
+}
+
 TEST_F(CharacterLobby, RefusesBadNamesAndLooksAndASixthCharacter) {
   _server.Store({.name = "Taken"});
   EXPECT_EQ(Create("SixteenLettersXY"), "Character name is too long! (max 15 letters)");

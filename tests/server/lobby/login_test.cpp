@@ -235,6 +235,72 @@ TEST_F(Login, ADatabaseThatFailsGetsEveryRequestAnAnswer) {
   EXPECT_EQ(LogIn(visitor, "ann"), kAccepted);
 }
 
+TEST_F(Login, TheWorldStepsAndAnswersOthersWhileALoginWaitsForTheDatabase) {
+  StoreAccount("ann");
+  Visitor& ann = Connect();
+  Visitor& late = Connect();
+
+  _store->Hold();
+  ann.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  const uint64_t before = _server->FrameCount();
+  Run(1);
+  EXPECT_EQ(_server->FrameCount(), before + 50);
+  EXPECT_EQ(ann.replies, 0);
+  EXPECT_EQ(LogIn(late, "ann", kTestPassword) + "/" + Ask(late, LoginMessage{"ann", "x", "0.1"}),
+            kNoReply + "/outdated version");
+
+  _store->Release();
+  Run();
+  EXPECT_EQ(ann.reply, kAccepted);
+  EXPECT_TRUE(Stored("ann").IsLogged);
+  EXPECT_EQ(LogIn(late, "ann"), "already logged in");
+}
+
+TEST_F(Login, TwoRegistrationsOfOneLoginWaitForTheDatabaseAndOnlyOneIsMade) {
+  Visitor& ann = Connect();
+  Visitor& bob = Connect();
+  _store->Hold();
+  ann.Client().Send(AccountCreateMessage{"owl", "secret", "secret", "a@example.org"});
+  bob.Client().Send(AccountCreateMessage{"Owl", "secret", "secret", "b@example.org"});
+  Run(1);
+  EXPECT_EQ(ann.replies + bob.replies, 0);
+
+  _store->Release();
+  Run();
+  EXPECT_EQ(ann.reply, kAccepted);
+  EXPECT_EQ(bob.reply, "Account with name Owl already exists!");
+}
+
+// Four database threads hang in the store; what waits behind them is refused once the deadline has passed, and is
+// never carried out, while the four go on as soon as the store answers.
+TEST_F(Login, LoginsAreRefusedOnceTheDeadlinePassesAndNothingWaitingIsLostOrDoneTwice) {
+  const LogCapture log;
+  const std::vector<std::string> names = {"ann", "bob", "cid", "dan", "eve"};
+  std::vector<Visitor*> visitors;
+  for (const std::string& name : names) {
+    StoreAccount(name);
+    visitors.push_back(&Connect());
+  }
+
+  _store->Hold();
+  for (size_t i = 0; i < names.size(); ++i) {
+    visitors[i]->Client().Send(LoginMessage{names[i], kTestPassword, std::string(ProgramVersion())});
+  }
+  Run(2);
+  EXPECT_EQ(visitors.back()->replies, 0);
+  EXPECT_EQ(log.Count("The database is behind: 1 requests wait and 4 are under way"), 1);
+  Run(2);
+  EXPECT_EQ(visitors.back()->reply, "Server is busy, try again");
+  for (size_t i = 0; i + 1 < names.size(); ++i) EXPECT_EQ(visitors[i]->replies, 0) << names[i];
+
+  _store->Release();
+  Run();
+  for (size_t i = 0; i + 1 < names.size(); ++i) EXPECT_EQ(visitors[i]->reply, kAccepted) << names[i];
+  EXPECT_EQ(visitors.back()->replies, 1);
+  EXPECT_FALSE(Stored("eve").IsLogged);
+  EXPECT_EQ(LogIn(*visitors.back(), "eve"), kAccepted);
+}
+
 TEST_F(Login, ADamagedAccountIsNamedInTheLogAndItsLoginRefused) {
   const LogCapture log;
   const ObjectId id = StoreAccount("ann").Id;
@@ -394,7 +460,11 @@ TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
     manager.SavingPlayers.Connect([] { throw StoreError("The first player's save fails."); });
     manager.SavingPlayers.Connect([&] { saved += "player "; });
     manager.SavingGuilds.Connect([&] { saved += "guilds"; });
-    _store->FailNextWrites(1);
+    // Ann's logout fails; the logouts of different accounts go on side by side, in no order.
+    _store->FailWritesWhen([](const StoreWrite& write) {
+      const auto* login = write.content["Login"].As<std::string>();
+      return login && *login == "ann";
+    });
 
     if (!quit) _server->Server().Stop();
     _server->Shutdown();
@@ -402,6 +472,7 @@ TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
     EXPECT_EQ(saved, "player guilds");
     EXPECT_FALSE(_server->Server().IsActive());
     EXPECT_EQ(_store->Count("Account", {{"Login", "bob"}, {"IsLogged", false}}), 1U);
+    _store->Recover();
   }
 }
 
