@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "database/repositories.h"
+#include "platform/physics/physics.h"
 #include "server/player/save_batch.h"
 #include "shared/network/account_messages.h"
 #include "support/test_server.h"
@@ -105,6 +106,34 @@ TEST_F(Session, TheFallenAndThoseSavedInAnEventWakeInTown) {
     EXPECT_EQ(player.Position(), c.position);
     EXPECT_EQ(player.MapRegion(), c.region);
     EXPECT_EQ(player.Hp() == player.MaxHp(), c.hp != 5);
+  }
+}
+
+TEST(Entry, AStoredPlaceInWaterOrAWallBecomesTheNearestOpenFloor) {
+  TestServer server{{.shippedWorld = true}};
+  const Physics& physics = server.GetWorld().GetPhysics();
+  const struct {
+    const char* name;
+    CharacterMapRegion region;
+    Vec2 stored;
+  } cases[] = {
+      {"Pond", CharacterMapRegion::CaveOne, {215.5f, 192.5f}},
+      {"Hall", CharacterMapRegion::ValleyOfZaver, {94.5f, -72.5f}},
+      {"Road", CharacterMapRegion::ValleyOfZaver, {82, -62.5f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto edit = [&](Character& character) {
+      MarkPlayed(character, 5);
+      character.Region = c.region;
+    };
+    const Player& player = server.Join({.name = c.name, .position = c.stored, .edit = edit}).OnServer();
+    const float radius = player.BodyRadius();
+    EXPECT_FALSE(physics.IsBlocked(player.Position(), radius));
+    if (!physics.IsBlocked(c.stored, radius)) {
+      EXPECT_EQ(player.Position(), c.stored);
+    }
+    EXPECT_LT(Distance(player.Position(), c.stored), 4);
   }
 }
 
