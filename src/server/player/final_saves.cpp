@@ -30,8 +30,8 @@ void FinalSaves::Post(Save save) {
   };
   try {
     PostToStore(
-        {AccountLane(save.accountId)}, StoreQueue::kWaitsForever, [writes = save.writes] { writes.Commit(); },
-        answered);
+        {AccountLane(save.accountId), NameLane(save.nickname)}, StoreQueue::kWaitsForever,
+        [writes = save.writes] { writes.Commit(); }, answered);
   } catch (const StoreError&) {
     answered(std::current_exception());
   }

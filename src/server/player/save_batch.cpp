@@ -1,6 +1,5 @@
 #include "server/player/save_batch.h"
 
-#include <future>
 #include <memory>
 
 #include "database/mappers/stored_item_mapper.h"
@@ -50,6 +49,7 @@ SaveBatch::Prepared SaveBatch::Prepare() const {
     prepared.storageSaved.push_back(player->_storageRequiredSave);
     if (player->_storageRequiredSave) prepared.writes.Update(storage);
     prepared.lanes.push_back(AccountLane(character.AccountId));
+    prepared.lanes.push_back(NameLane(character.Name));
   }
   return prepared;
 }
@@ -66,17 +66,8 @@ void SaveBatch::Apply(const Prepared& prepared) {
 
 bool SaveBatch::TryCommit() {
   Prepared prepared = Prepare();
-  auto stored = std::make_shared<std::promise<bool>>();
-  const auto commit = [writes = prepared.writes, stored] {
-    try {
-      stored->set_value(writes.TryCommit());
-    } catch (...) {
-      stored->set_exception(std::current_exception());
-    }
-  };
-  std::future<bool> answer = stored->get_future();
-  PostToStore(prepared.lanes, StoreQueue::kWaitsForever, commit, [](std::exception_ptr) {});
-  if (!answer.get()) return false;
+  const auto commit = [writes = prepared.writes] { return writes.TryCommit(); };
+  if (!WaitInStore(prepared.lanes, commit)) return false;
   for (size_t i = 0; i < prepared.entries.size(); ++i) {
     if (prepared.storageSaved[i]) prepared.entries[i].player->_storageRequiredSave = false;
   }
