@@ -95,6 +95,12 @@ TEST_F(TradeTest, ItEndsWhenCoinsOrRoomAreLacking) {
   Accept(_ann);
   Accept(_bob);
   ExpectEnded(100);
+  // Also when the side that lacks them accepted first.
+  ComposeOffers();
+  _bob.Local().CmdSetTradeCoins(6);
+  Accept(_bob);
+  Accept(_ann);
+  ExpectEnded(100);
 
   TestState::Coins(_bob.OnServer()) = Player::kMaxCoins - 24;
   ComposeOffers();
@@ -133,6 +139,17 @@ TEST_F(TradeTest, InvitationsNeedAFreePlayerNearby) {
   _bob.Local().CmdTradeRequestAccept();
   _server.Run(0.06);
   ExpectEnded(100);
+}
+
+TEST_F(TradeTest, AStaleInvitationCannotEndTheInvitersOtherTrade) {
+  TestClient& cat = _server.Join({.name = "Cat", .position = {-2, 0}});
+  _ann.Local().CmdSendTradeInvitation("Bob");
+  _server.Settle();
+  Open(cat, _ann);
+  _bob.Local().CmdClearTrade();
+  _server.Settle();
+  EXPECT_TRUE(_ann.Local().IsTrading());
+  EXPECT_EQ(_ann.Local().TradeRequestFrom(), "Cat");
 }
 
 TEST_F(TradeTest, ALateAnswerToTheInvitationLeavesItRunning) {

@@ -54,6 +54,9 @@ GameItem Marked(std::string_view name, std::vector<EquipmentOptionType> options)
 
 TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePartnerSeesTheOffer) {
   const auto network = std::make_shared<RecordingTransport>();
+  // The steps outrun the sockets, and the listener hands connections over from a thread of its own: a silence counted
+  // in steps would end connections that are merely waiting.
+  network->silenceLimit = 0;
   TestServer server({.network = network});
   using Option = EquipmentOptionType;
   const GameItem carried = Marked("Ring", {Option::IncreaseMaxHpOption, Option::ExperienceOption});
