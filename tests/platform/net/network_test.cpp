@@ -115,6 +115,18 @@ class Network : public testing::Test {
   World& Join(const std::string& name) {
     World& client = Dial(transport);
     client.Client().Send(Hello{name});
+    if (runningFree) {
+      // Sockets running free may fall any number of quick steps behind, and a client that kept stepping meanwhile
+      // would have sent a pile of pings before its login, more than a stranger may send. So once its hello has left,
+      // only the server steps until it has taken it.
+      const auto loggedIn = [this] {
+        return std::ranges::count_if(net.Connections(),
+                                     [this](ConnectionId connection) { return net.IsAuthenticated(connection); });
+      };
+      const auto before = loggedIn();
+      Until([&] { return client.Client().IsConnected(); });
+      StepUntil([this] { server.Step(World::kFixedStep); }, [&] { return loggedIn() > before; });
+    }
     Until([&] { return client.Client().LocalPlayer(); });
     return client;
   }
@@ -124,12 +136,17 @@ class Network : public testing::Test {
     for (World& client : clients) client.Step(World::kFixedStep);
   }
 
-  // Running free, the sockets take what real time they take, however quick the steps.
   void Until(const std::function<bool()>& done, std::source_location where = std::source_location::current()) {
+    StepUntil([this] { Step(); }, done, where);
+  }
+
+  // Running free, the sockets take what real time they take, however quick the steps.
+  void StepUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                 std::source_location where = std::source_location::current()) const {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int step = 0; !done() && (step < 1'000'000 || (runningFree && std::chrono::steady_clock::now() < end));
-         ++step) {
-      Step();
+    for (int steps = 0; !done() && (steps < 1'000'000 || (runningFree && std::chrono::steady_clock::now() < end));
+         ++steps) {
+      step();
     }
     if (!done()) throw std::runtime_error(fmt::format("It never happened (line {})", where.line()));
   }
