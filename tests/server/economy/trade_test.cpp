@@ -1,4 +1,5 @@
 #include "server/economy/economy_test.h"
+#include "server/server_settings.h"
 #include "shared/network/notice_messages.h"
 #include "support/test_state.h"
 
@@ -163,6 +164,7 @@ TEST_F(TradeTest, ALateAnswerToTheInvitationLeavesItRunning) {
 
 TEST_F(TradeTest, ItsChatKeepsOnlyShortLinesAndOnlyTheLatest) {
   Open(_ann, _bob);
+  _server.GetWorld().Shared<ServerSettings>().rates.chat = {.perSecond = 1000, .burst = 1000};
   for (int line = 0; line < 150; ++line) _ann.Local().CmdAddTradeChatMessage(std::to_string(line));
   for (const int length : {70, 71}) _ann.Local().CmdAddTradeChatMessage(std::string(length, 'x'));
   _server.Settle();
