@@ -127,6 +127,7 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.most_connections_per_address", server.limits.mostPerAddress);
   file.Read("server.login_seconds", server.limits.loginSeconds);
   file.Read("server.frame_seconds", server.limits.frameSeconds);
+  file.Read("server.replaceable_after_seconds", server.limits.replaceableAfterSeconds);
   file.Read("server.most_unsent_bytes", server.limits.mostUnsentBytes);
   file.Read("server.most_unsent_bytes_in_all", server.limits.mostUnsentInAll);
   AttemptLimits& attempts = server.attempts;

@@ -66,9 +66,12 @@ TEST_F(Launching, EveryLineOfTheExampleFileIsASetting) {
   EXPECT_EQ(launch.server.limits.mostPerAddress, 32u);
 
   const ConnectionLimits limits = Read({}, R"(server.most_connections = 500
-    server.login_seconds = 2.5)")
+    server.login_seconds = 2.5
+    server.replaceable_after_seconds = 0.5)")
                                       .server.limits;
-  EXPECT_EQ(std::tie(limits.mostConnections, limits.mostPerAddress, limits.loginSeconds), std::tuple(500, 32, 2.5));
+  EXPECT_EQ(
+      std::tie(limits.mostConnections, limits.mostPerAddress, limits.loginSeconds, limits.replaceableAfterSeconds),
+      std::tuple(500, 32, 2.5, 0.5));
 }
 
 TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {

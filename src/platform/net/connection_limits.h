@@ -13,6 +13,9 @@ struct ConnectionLimits {
   // A connection that has not logged in by then is closed, and so is one whose frame has begun and not ended by then.
   double loginSeconds = 10;
   double frameSeconds = 10;
+  // Near the top a newcomer takes the place of the stalest connection that has not logged in; one from an address that
+  // nobody has logged in from takes only that of a connection this old.
+  double replaceableAfterSeconds = 1;
   // Before its login a peer may only send frames this long: the longest lobby message that an honest client sends.
   size_t longestLobbyFrame = 1024;
   // What the server may hold for a connection that does not read what it is sent, and for all of them together. A

@@ -29,9 +29,6 @@ constexpr int kMostLateClosuresPerStep = 64;
 // Near the top a newcomer takes the place of the stalest connection that has not logged in, so that sockets that never
 // do cannot keep out one that does. The room left below the top is for those let in before the others are closed.
 constexpr size_t kMostRoomForNewcomers = 1024;
-// A connection younger than this is not stale yet: honest clients that arrive together log in within it, and must not
-// close each other.
-constexpr double kStaleAfterSeconds = 2;
 // The addresses that have logged in are remembered, the latest first, up to so many for each connection allowed.
 constexpr size_t kMostKnownAddressesPerConnection = 4;
 // Handing freed memory back costs a walk of the heap, so it waits for the closed peers of a while.
@@ -160,15 +157,19 @@ NetworkObject* NetworkServer::PlayerOf(ConnectionId connection) const {
 }
 
 void NetworkServer::RememberAddress(const std::string& address) {
-  _knownAddresses[address] = _world.Time();
-  if (_knownAddresses.size() <= kMostKnownAddressesPerConnection * limits.mostConnections) return;
+  const std::scoped_lock lock(_admission.mutex);
+  auto& known = _admission.knownAddresses;
+  known[address] = _world.Time();
+  if (known.size() <= kMostKnownAddressesPerConnection * limits.mostConnections) return;
   // The older half goes.
   std::vector<double> times;
-  for (const auto& [known, time] : _knownAddresses) times.push_back(time);
+  for (const auto& [knownAddress, time] : known) times.push_back(time);
   const auto middle = times.begin() + static_cast<ptrdiff_t>(times.size() / 2);
   std::ranges::nth_element(times, middle);
-  std::erase_if(_knownAddresses, [&](const auto& entry) { return entry.second < *middle; });
+  std::erase_if(known, [&](const auto& entry) { return entry.second < *middle; });
 }
+
+bool NetworkServer::IsKnown(const std::string& address) const { return _admission.knownAddresses.contains(address); }
 
 Peer* NetworkServer::FindPeer(ConnectionId connection) const {
   const auto found = std::ranges::lower_bound(_peers, connection, {}, [](const auto& peer) { return peer->id; });
@@ -233,25 +234,24 @@ void NetworkServer::Accept() {
   }
   // The peers are in the order of their arrival. Those from addresses that have logged in before go last, since a
   // crowd of sockets that come back as fast as they are closed would otherwise close a login before it is answered.
-  // A stranger that is not stale yet soon will be, and goes before those from known addresses.
-  bool strangersToCome = false;
   for (const bool spareKnown : {true, false}) {
-    for (auto peer = _peers.begin(); roomToMake > 0 && !strangersToCome && peer != _peers.end(); ++peer) {
-      if ((*peer)->admitted || (*peer)->closing || (spareKnown && _knownAddresses.contains((*peer)->address))) continue;
-      // Those after it are younger still.
-      if (_world.Time() - (*peer)->arrival < kStaleAfterSeconds) {
-        strangersToCome = true;
-        break;
-      }
+    for (auto peer = _peers.begin(); roomToMake > 0 && peer != _peers.end(); ++peer) {
+      if ((*peer)->admitted || (*peer)->closing || (spareKnown && IsKnown((*peer)->address))) continue;
       Close(**peer);
       ++_closedInLobby;
       --roomToMake;
     }
   }
-  // The room still to make waits until strangers are stale enough.
-  if (roomToMake > 0) {
+  size_t oldStrangers = 0;
+  for (const auto& peer : _peers) {
+    // So that a crowd that comes back as fast as it is closed cannot have the game make and close connections without
+    // end.
+    if (_world.Time() - peer->arrival < limits.replaceableAfterSeconds) break;
+    oldStrangers += !peer->admitted && !peer->closing && !IsKnown(peer->address);
+  }
+  {
     const std::scoped_lock lock(_admission.mutex);
-    _admission.roomToMake = std::min(_admission.roomToMake + roomToMake, _admission.strangers);
+    _admission.oldStrangers = oldStrangers > _admission.roomToMake ? oldStrangers - _admission.roomToMake : 0;
   }
   ReportRefusals();
 }
@@ -262,8 +262,17 @@ bool NetworkServer::Admits(const std::string& address) {
   size_t& fromAddress = _admission.byAddress[address];
   if (fromAddress >= _admission.perAddress) return ++_admission.refusedForAddress, false;
   const size_t room = std::min(kMostRoomForNewcomers, _admission.most / 4);
-  if (_admission.connections + room >= _admission.most && _admission.strangers > _admission.roomToMake) {
-    ++_admission.roomToMake;
+  const bool someToClose = _admission.strangers > _admission.roomToMake;
+  if (_admission.connections + room >= _admission.most && someToClose) {
+    if (_admission.knownAddresses.contains(address)) {
+      ++_admission.roomToMake;
+    } else if (_admission.oldStrangers > 0) {
+      --_admission.oldStrangers;
+      ++_admission.roomToMake;
+    } else if (_admission.connections + room / 2 >= _admission.most) {
+      // The last places are kept for those who take another's.
+      return ++_admission.refusedAsFull, false;
+    }
   }
   ++fromAddress;
   ++_admission.connections;

@@ -88,6 +88,7 @@ class NetworkServer : public WorldSystem {
 
   Peer* FindPeer(ConnectionId connection) const;
   void RememberAddress(const std::string& address);
+  bool IsKnown(const std::string& address) const;
   // Nothing more is read from it, and it goes at the end of the frame.
   void Close(Peer& peer);
   void SendEncoded(ConnectionId connection, const Writer& body);
@@ -123,13 +124,15 @@ class NetworkServer : public WorldSystem {
     // Of the connections, those that have not logged in and are not closing; and how many of them the game is to
     // close, the stalest first, for those let in when the server was nearly full.
     size_t strangers = 0, roomToMake = 0;
+    // Those of the strangers that a newcomer from an unknown address may take the place of, as the game last counted.
+    size_t oldStrangers = 0;
+    // Where connections have logged in from, and when last. Changed only by the game.
+    std::unordered_map<std::string, double> knownAddresses;
     std::unordered_map<std::string, size_t> byAddress;
     // Since the last report of them.
     size_t refusedAsFull = 0, refusedForAddress = 0;
   } _admission;
   size_t _closedInLobby = 0;
-  // Where connections have logged in from, and when last.
-  std::unordered_map<std::string, double> _knownAddresses;
   int _lateThisStep = 0;
   double _nextRefusalReport = 0;
   // Of connections that had not logged in, in the minute since then.

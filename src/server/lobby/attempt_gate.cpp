@@ -15,6 +15,7 @@ namespace {
 constexpr double kMinute = 60;
 // Enough for a player's home, work and telephone.
 constexpr size_t kMostOwnAddresses = 4;
+constexpr size_t kStaleTurnsKept = 1024;
 
 std::string AtAddress(const std::string& address) { return "a:" + address; }
 std::string AtAccount(const std::string& account) { return "u:" + account; }
@@ -123,6 +124,12 @@ void AttemptGate::Pump(double now) {
       Go(now, connection, Unwait(waiter));
       went = true;
     }
+  }
+  // Those of waiters that have gone would otherwise stay until their time, which may be minutes away.
+  if (_due.size() > 2 * _waiting.size() + kStaleTurnsKept) {
+    std::vector<Due> live;
+    for (const auto& [connection, waiter] : _waiting) live.emplace_back(waiter.due, connection);
+    _due = decltype(_due)(std::greater<>(), std::move(live));
   }
   if (now >= _nextCleaning) {
     _nextCleaning = now + kMinute;

@@ -879,7 +879,7 @@ TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
 
 TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
   Listen(GetParam());
-  // A quarter of it is kept for those let in before the stalest are closed.
+  // Within a quarter of the top, each newcomer takes the place of the stalest stranger.
   net.limits.mostConnections = 8;
   World& ann = Join("Ann");
   // The stalest, but from the address that Ann logged in from, which goes last.
@@ -888,20 +888,22 @@ TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
   std::vector<std::unique_ptr<RawSocket>> strangers;
   for (int i = 0; i < 12; ++i) strangers.push_back(std::make_unique<RawSocket>(net.Port()));
   const auto closed = [&] { return std::ranges::count_if(strangers, &RawSocket::IsClosed); };
-  // Six are refused, the house being full. Of those let into the room kept for newcomers, as many strangers are
-  // closed as came in, the oldest first, once they are stale and not before.
-  Until([&] { return closed() == 6 && net.Connections().size() == 8; });
-  const double full = server.Time();
-  Until([&] { return net.Connections().size() == 6; });
-  EXPECT_GE(server.Time() - full, 1.5);
+  // The last of its places are kept for those who take the place of another.
+  Until([&] { return closed() == 7 && net.Connections().size() == 7; });
 
   const LogCapture log;
   World& bob = Join("Bob");
-  // Bob is in at his first try, and a stranger made room for him.
-  Until([&] { return net.Connections().size() == 6; });
+  Until([&] { return closed() == 8 && net.Connections().size() == 7; });
   EXPECT_FALSE(fromAnnsAddress.IsClosed());
   EXPECT_TRUE(ann.Client().IsConnected());
   EXPECT_TRUE(bob.Client().IsConnected());
+
+  // A newcomer from an address that nobody has logged in from takes the place of a stranger that has had a second.
+  server.Step(1);
+  strangers.push_back(std::make_unique<RawSocket>(net.Port()));
+  Until([&] { return closed() == 9 && net.Connections().size() == 7; });
+  EXPECT_FALSE(strangers.back()->IsClosed());
+  EXPECT_FALSE(fromAnnsAddress.IsClosed());
   server.Step(60);
   EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("or to make room")));
 }
