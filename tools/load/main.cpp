@@ -199,8 +199,8 @@ void Run(const Options& options) {
   if (exitCode != 0) throw std::runtime_error(fmt::format("The server ended with {}", exitCode));
   if (options.scenario == "siege") {
     // Beyond the players' and the probers' own.
-    const size_t made =
-        StoredAccounts(folder.Path()) - 2 * static_cast<size_t>(options.players) - MisbehavingCharacters().size();
+    const size_t made = StoredAccounts(database.Seeding(folder.Path())) - 2 * static_cast<size_t>(options.players) -
+                        MisbehavingCharacters().size();
     const int allowed = RegistrarAddresses(options.attackers) * MostRegistrationsPerAddress(siegeSeconds);
     result.insert(result.size() - 1, fmt::format(R"(, "accounts_made": {}, "accounts_allowed": {})", made, allowed));
   }
