@@ -111,7 +111,7 @@ TEST(Programs, TheLoadGeneratorPlaysBothScenariosAndPrintsItsFigures) {
 TEST(Programs, TheLoadGeneratorSeedsAndPlaysOnADelayedMongoDbDatabase) {
   const TestMongoDb database(TestMongoDb::StandInOnly{});
   ChildProcess load("morvane-load", {"--players", "4", "--seconds", "1", "--database", database.ConnectionString(),
-                                     "--database-delay-ms", "3", "--most-connections", "4"});
+                                     "--database-delay-ms", "3", "--most-connections", "8"});
   ASSERT_EQ(load.Wait(), 0) << load.Output();
   EXPECT_THAT(load.Output(), HasSubstr(R"("players": 4,)"));
   EXPECT_THAT(load.Output(), HasSubstr(R"("disconnects": 0,)"));
