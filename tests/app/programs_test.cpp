@@ -54,10 +54,12 @@ TEST(Programs, TheServerAnswersItsFlagsAndRefusesBadOnesInOneLine) {
   }
 }
 
-TEST(Programs, TheServerQuitsCleanlyOnEitherSignalAndFailsOnAPortInUse) {
+TEST(Programs, TheServerQuitsCleanlyOnEitherSignalAndFailsOnAPortOrADataFolderInUse) {
   const TemporaryFolder folder, other;
   for (const int signal : {SIGINT, SIGTERM}) {
     ServerProcess server(folder.Path());
+    ChildProcess sameFolder("morvane-server", {"--port", "0", "--data-dir", folder.Path()});
+    ExpectRefusal(sameFolder, "ProjectMorvane.sqlite is in use by another server.");
     // The database driver keeps no file in shared memory, which a killed server would leave behind.
     EXPECT_FALSE(std::filesystem::exists(fmt::format("/dev/shm/mongoc-{}", server.Id())));
     ChildProcess samePort("morvane-server", {"--port", std::to_string(server.Port()), "--data-dir", other.Path()});
