@@ -47,7 +47,9 @@ TEST(Programs, TheServerAnswersItsFlagsAndRefusesBadOnesInOneLine) {
       {{"--frobnicate"}, "--frobnicate"},
       {{"--port", "70000"}, "--port"},
       {{"--config", settings}, "server.adress is not a setting"},
-      {{"--data-dir", settings}, "Cannot write to the data folder"}};
+      {{"--data-dir", settings}, "Cannot write to the data folder"},
+      {{"--ban", "ann", "--back-up", "copy.sqlite"}, "one of --ban, --unban and --back-up"},
+      {{"--ban", "ann", "--data-dir", folder.Path()}, "There is no database"}};
   for (const auto& [arguments, reason] : cases) {
     ChildProcess server("morvane-server", arguments);
     ExpectRefusal(server, reason);
