@@ -808,20 +808,35 @@ class RawSocket {
   int _socket;
 };
 
-class Limits : public Network, public testing::WithParamInterface<Medium> {};
+class Limits : public Network, public testing::WithParamInterface<Medium> {
+ protected:
+  // What the system allows is not this test's to judge, so a shortage says so rather than fail as a refused socket.
+  static std::optional<std::string> FileShortage(rlim_t wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= wanted) return std::nullopt;
+    return fmt::format("This test needs {} open files and may have {} (ulimit -n)", wanted, files.rlim_cur);
+  }
+
+  void Run(double seconds) {
+    for (const double end = server.Time() + seconds; server.Time() < end;) Step();
+  }
+};
 
 TEST_P(Limits, IdleAndTricklingSocketsFromOneAddressLeaveAPlayersLoginAnsweredAtOnce) {
+  constexpr int kAttackers = 2'000;
+  // Beside the attackers' own: the server's, the players' and the transports'.
+  if (const auto shortage = FileShortage(kAttackers + 100)) GTEST_FAIL() << *shortage;
   Listen(GetParam());
   // Long, since over a real socket the steps outrun the connections.
   net.limits = {.mostConnections = 64, .mostPerAddress = 16, .loginSeconds = 1200, .frameSeconds = 600};
   const LogCapture log;
   const double start = server.Time();
   std::vector<std::unique_ptr<RawSocket>> attackers;
-  for (int i = 0; i < 2'000; ++i) attackers.push_back(std::make_unique<RawSocket>(net.Port()));
+  for (int i = 0; i < kAttackers; ++i) attackers.push_back(std::make_unique<RawSocket>(net.Port()));
   Until([&] { return net.Connections().size() == 16; });
   // The listener is still refusing the rest. Which sockets it let in depends on the order in which their connections
   // completed, not on the order in which they began.
-  Until([&] { return std::ranges::count_if(attackers, &RawSocket::IsClosed) == 2'000 - 16; });
+  Until([&] { return std::ranges::count_if(attackers, &RawSocket::IsClosed) == kAttackers - 16; });
   std::vector<const RawSocket*> admitted;
   for (const auto& attacker : attackers) {
     if (!attacker->IsClosed()) admitted.push_back(attacker.get());
