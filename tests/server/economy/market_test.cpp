@@ -162,6 +162,7 @@ TEST_F(MarketTest, ProceedsThatNoBalanceCouldHoldKeepWaiting) {
 TEST_F(MarketTest, ProceedsAreTakenAtTheMarketplaceAndAListingBackOnlyIntoRoom) {
   StoreProceeds("Bob", 9);
   StoreListing("Bob", _bow, 1);
+  _bob.OnServer().Teleport(_server.PositionOf(NpcType::Storage2));
   _bob.Local().CmdTakeMarketSellsCoins();
   _server.Settle();
   EXPECT_EQ(_bob.Local().Coins(), 100u) << "from beside the storage";
