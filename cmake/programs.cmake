@@ -9,3 +9,15 @@ if(MORVANE_CLIENT)
   target_compile_definitions(morvane PRIVATE MORVANE_SERVER_BUILD=false)
   target_link_libraries(morvane PRIVATE morvane_on_screen)
 endif()
+
+# The programs with their content beside them, where the programs look for it: /opt/morvane/morvane-server and
+# /opt/morvane/content, unless --prefix says otherwise.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+  set(CMAKE_INSTALL_PREFIX /opt/morvane CACHE PATH "Where cmake --install lays the programs and their content" FORCE)
+endif()
+install(TARGETS morvane-server RUNTIME DESTINATION .)
+if(MORVANE_CLIENT)
+  install(TARGETS morvane RUNTIME DESTINATION .)
+endif()
+install(DIRECTORY content DESTINATION .)
+install(FILES morvane.example.toml morvane.service DESTINATION .)

@@ -33,6 +33,7 @@ Launch ReadLaunch(const std::vector<std::string>& arguments, const Environment& 
   launch.flags._serverBuild = serverBuild;
   std::optional<std::string> settingsFile, dataFolder;
   std::optional<int> port;
+  std::optional<std::string> ban, unban, backUp;
 
   CLI::App parser("Morvane, an online action role-playing game.", serverBuild ? "morvane-server" : "morvane");
   parser.set_version_flag("--version", fmt::format("Morvane {}", ProgramVersion()));
@@ -47,6 +48,11 @@ Launch ReadLaunch(const std::vector<std::string>& arguments, const Environment& 
     parser.add_flag("--admin", launch.flags._adminiPanelBuild, "Open the administrator's panel");
     parser.add_flag("--touch", launch.flags.touch, "Use the phone's controls");
   }
+  parser.add_option("--ban", ban, "Refuse the account's logins from now on, and leave")->type_name("LOGIN");
+  parser.add_option("--unban", unban, "Let the account log in again, and leave")->type_name("LOGIN");
+  parser
+      .add_option("--back-up", backUp, "Copy the embedded database to a new file, also while it is in use, and leave")
+      ->type_name("FILE");
   try {
     parser.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
   } catch (const CLI::CallForHelp&) {
@@ -61,6 +67,13 @@ Launch ReadLaunch(const std::vector<std::string>& arguments, const Environment& 
   ReadSecrets(environment, launch.server);
   if (dataFolder) launch.server.dataFolder = *dataFolder;
   if (port) launch.server.port = static_cast<uint16_t>(*port);
+
+  if (ban.has_value() + unban.has_value() + backUp.has_value() > 1) {
+    throw std::invalid_argument("Give one of --ban, --unban and --back-up at a time.");
+  }
+  if (ban) launch.order = {DatabaseOrder::Kind::Ban, *ban};
+  if (unban) launch.order = {DatabaseOrder::Kind::Unban, *unban};
+  if (backUp) launch.order = {DatabaseOrder::Kind::BackUp, *backUp};
 
   launch.client.dataFolder = launch.server.dataFolder;
   launch.client.port = launch.server.port;

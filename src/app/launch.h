@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/database_orders.h"
 #include "app/startup_manager.h"
 #include "client/client_settings.h"
 #include "server/server_settings.h"
@@ -19,6 +20,8 @@ struct Launch {
   ClientSettings client;
   // Set by --help and --version: print this and leave.
   std::optional<std::string> answer;
+  // Set by --ban, --unban and --back-up: carry this out and leave.
+  std::optional<DatabaseOrder> order;
 };
 
 // A flag wins over the environment, and that over the file. Anything wrong is an exception with one clear line.

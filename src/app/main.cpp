@@ -17,6 +17,11 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
   }
 
+  if (launch.order) {
+    fmt::print("{}\n", CarryOut(*launch.order, launch.server));
+    return EXIT_SUCCESS;
+  }
+
   CatchQuitSignals();
   if constexpr (!kServerBuild) {
     if (launch.flags.ChooseRole() != ProgramRole::Server) return RunClient(launch) ? EXIT_SUCCESS : EXIT_FAILURE;

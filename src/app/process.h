@@ -15,7 +15,8 @@ std::unique_ptr<World> MakeLiveWorld(Role role, const std::filesystem::path& dat
 void CatchQuitSignals();
 bool WasQuitSignalled();
 
-// Each player holds a socket, and the usual soft limit is 1024 files.
+// Raises the soft limit of open files to the hard one: each player holds a socket, and a user's usual soft limit
+// is 1,024 files.
 void AllowManySockets();
 
 // Asks the system to back the heap with huge pages. A busy step touches a little of every player and monster, and

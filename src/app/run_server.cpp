@@ -3,6 +3,7 @@
 #include "app/development/ai_script.h"
 #include "app/development/model_upload.h"
 #include "app/process.h"
+#include "database/database_settings.h"
 #include "platform/core/log.h"
 #include "platform/net/network_server.h"
 #include "platform/net/tcp_transport.h"
@@ -18,6 +19,17 @@ bool RunServer(const Launch& launch) {
   const World::Scope scope(*world);
   world->Shared<ServerSettings>() = settings;
   ComposeLiveServer(*world);
+  // The embedded database is opened here, so that a server started on a data folder in use stops at once rather
+  // than wait for it in vain.
+  if (settings.connectionString.empty()) {
+    DatabaseSettings& database = world->Shared<DatabaseSettings>();
+    try {
+      database.store = database.Open();
+    } catch (const std::exception& failure) {
+      Log::Error("{}", failure.what());
+      return false;
+    }
+  }
   StartUp(*world, launch.flags);
   RunHeadless(*world);
   world->Shutdown();

@@ -68,6 +68,11 @@ class SettingsFile {
     Read(key + ".forget_after", limit.forgetAfter);
   }
 
+  void Read(const std::string& key, Rate& rate) {
+    Read(key + ".per_second", rate.perSecond);
+    Read(key + ".burst", rate.burst);
+  }
+
   // A relative path starts at the settings file's folder.
   template <class Path>
   void ReadPath(const std::string& key, Path& setting) {
@@ -132,6 +137,8 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.attempts.registration_per_account", attempts.registrationPerAccount);
   file.Read("server.attempts.admin_per_address", attempts.adminPerAddress);
   file.Read("server.attempts.admin_per_account", attempts.adminPerAccount);
+  file.Read("server.rates.chat", server.rates.chat);
+  file.Read("server.rates.costly_command", server.rates.costlyCommand);
 
   if (!ParseEnum<ServerType>(server.region)) {
     const auto regions = Select(EnumValues<ServerType>(), NameOf<ServerType>);

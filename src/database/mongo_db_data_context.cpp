@@ -20,6 +20,10 @@ class StoreAnswers : public WorldSystem {
   void BeginFrame() override {
     if (const auto queue = _queue.lock()) queue->Deliver(_world.Time());
   }
+  // In a test, what a step asked is done when it ends, and its answers wait for the next.
+  void EndFrame() override {
+    if (const auto queue = _queue.lock()) queue->AwaitQuiet();
+  }
 
   std::weak_ptr<StoreQueue> _queue;
 

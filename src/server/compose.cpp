@@ -35,6 +35,7 @@
 #include "server/player/player_pick_up.h"
 #include "server/player/player_points.h"
 #include "server/player/player_potions.h"
+#include "server/player/player_rates.h"
 #include "server/player/player_recovery.h"
 #include "server/player/player_session.h"
 #include "server/player/player_skill_bar.h"
@@ -84,6 +85,7 @@ void ComposePlayer(Player& player) {
   Attach<PlayerGuild>(player);
   Attach<PlayerParty>(player);
   Attach<PlayerChat>(player);
+  Attach<PlayerRates>(player);
   Attach<PlayerMovement>(player);
   Attach<PlayerTravel>(player);
   Attach<PlayerAttack>(player);

@@ -7,6 +7,7 @@
 
 #include "platform/net/connection_limits.h"
 #include "server/lobby/attempt_gate.h"
+#include "server/player/command_rates.h"
 
 namespace morvane {
 
@@ -28,6 +29,7 @@ struct ServerSettings {
   std::string certificateFile, keyFile;
   ConnectionLimits limits;
   AttemptLimits attempts;
+  CommandRates rates;
 };
 
 }  // namespace morvane

@@ -46,13 +46,16 @@ TEST_F(Launching, FlagsWinOverTheEnvironmentAndThatOverTheFile) {
     data_dir = "state"
     server.admin_login = "root"
     server.admin_password = "from the file"
-    server.attempts.login_per_account = { free = 2, longest_delay = 30.5 })");
+    server.attempts.login_per_account = { free = 2, longest_delay = 30.5 }
+    server.rates.chat = { per_second = 0.5 })");
   EXPECT_EQ(launch.client.port, 9000);
   EXPECT_EQ(launch.server.dataFolder, folder.Path() / "state");
   EXPECT_EQ(launch.server.adminLogin, "root");
   EXPECT_EQ(launch.server.adminPassword, "from the environment");
   const AttemptLimit& limit = launch.server.attempts.loginPerAccount;
   EXPECT_EQ(std::tie(limit.free, limit.firstDelay, limit.longestDelay), std::tuple(2, 1.0, 30.5));
+  const Rate& chat = launch.server.rates.chat;
+  EXPECT_EQ(std::tie(chat.perSecond, chat.burst), std::tuple(0.5, 10.0));
 }
 
 TEST_F(Launching, EveryLineOfTheExampleFileIsASetting) {
@@ -84,6 +87,7 @@ TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {
       {"server.attempts.login_per_address = { free = -1 }", "login_per_address.free must be a whole number from 0"},
       {"server.attempts.admin_per_account = { first_delay = '1' }", "first_delay must be a number"},
       {"server.attempts.admin_per_account = { delay = 1 }", "admin_per_account.delay is not a setting"},
+      {"server.rates.costly_command = { burst = 0 }", "costly_command.burst must be more than 0"},
   };
   for (const auto& [settings, error] : cases) {
     const auto oneLine = testing::AllOf(HasSubstr(error), Not(HasSubstr("hunter2")), Not(HasSubstr("\n")));

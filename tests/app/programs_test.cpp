@@ -47,17 +47,21 @@ TEST(Programs, TheServerAnswersItsFlagsAndRefusesBadOnesInOneLine) {
       {{"--frobnicate"}, "--frobnicate"},
       {{"--port", "70000"}, "--port"},
       {{"--config", settings}, "server.adress is not a setting"},
-      {{"--data-dir", settings}, "Cannot write to the data folder"}};
+      {{"--data-dir", settings}, "Cannot write to the data folder"},
+      {{"--ban", "ann", "--back-up", "copy.sqlite"}, "one of --ban, --unban and --back-up"},
+      {{"--ban", "ann", "--data-dir", folder.Path()}, "There is no database"}};
   for (const auto& [arguments, reason] : cases) {
     ChildProcess server("morvane-server", arguments);
     ExpectRefusal(server, reason);
   }
 }
 
-TEST(Programs, TheServerQuitsCleanlyOnEitherSignalAndFailsOnAPortInUse) {
+TEST(Programs, TheServerQuitsCleanlyOnEitherSignalAndFailsOnAPortOrADataFolderInUse) {
   const TemporaryFolder folder, other;
   for (const int signal : {SIGINT, SIGTERM}) {
     ServerProcess server(folder.Path());
+    ChildProcess sameFolder("morvane-server", {"--port", "0", "--data-dir", folder.Path()});
+    ExpectRefusal(sameFolder, "ProjectMorvane.sqlite is in use by another server.");
     // The database driver keeps no file in shared memory, which a killed server would leave behind.
     EXPECT_FALSE(std::filesystem::exists(fmt::format("/dev/shm/mongoc-{}", server.Id())));
     ChildProcess samePort("morvane-server", {"--port", std::to_string(server.Port()), "--data-dir", other.Path()});
@@ -111,7 +115,7 @@ TEST(Programs, TheLoadGeneratorPlaysBothScenariosAndPrintsItsFigures) {
 TEST(Programs, TheLoadGeneratorSeedsAndPlaysOnADelayedMongoDbDatabase) {
   const TestMongoDb database(TestMongoDb::StandInOnly{});
   ChildProcess load("morvane-load", {"--players", "4", "--seconds", "1", "--database", database.ConnectionString(),
-                                     "--database-delay-ms", "3", "--most-connections", "4"});
+                                     "--database-delay-ms", "3", "--most-connections", "8"});
   ASSERT_EQ(load.Wait(), 0) << load.Output();
   EXPECT_THAT(load.Output(), HasSubstr(R"("players": 4,)"));
   EXPECT_THAT(load.Output(), HasSubstr(R"("disconnects": 0,)"));

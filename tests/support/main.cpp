@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/process.h"
 #include "support/log_capture.h"
 
 int main(int argc, char** argv) {
   using namespace morvane;
   testing::InitGoogleTest(&argc, argv);
+  // A user's usual soft limit is 1,024 files, fewer than the tests of many sockets need.
+  AllowManySockets();
   Log::UseConsole(std::getenv("MORVANE_TEST_LOG") != nullptr);
   const Log::Listener strict([](LogType type, std::string_view message) {
     const bool bad = type == LogType::Exception || type == LogType::Error;

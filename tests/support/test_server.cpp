@@ -1,7 +1,5 @@
 #include "support/test_server.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
 
 #include "database/database_settings.h"
@@ -63,12 +61,10 @@ Player& TestClient::OnServer() { return Required(FindSpawned<Player>(_server.Get
 void TestClient::Settle() { _server.Settle(); }
 
 void TestClient::AwaitOrSettle(const std::function<bool()>& expected) {
-  // Real seconds, since the steps themselves take next to none.
-  constexpr auto kLongestWait = std::chrono::seconds(10);
-  const auto end = std::chrono::steady_clock::now() + kLongestWait;
-  if (_server.Network() != _server.transport) {
-    while (!expected() && std::chrono::steady_clock::now() < end) _server.Run(World::kFixedStep);
-  }
+  // A real socket takes its own time, which steps that take next to none outrun, so what is expected is waited for
+  // however many steps it takes; the bound only ends a test that would otherwise never end.
+  constexpr double kMostSeconds = 20'000;
+  if (_server.Network() != _server.transport) _server.RunUntil(expected, kMostSeconds);
   Settle();
 }
 

@@ -13,14 +13,19 @@ namespace {
 
 constexpr size_t kLongestFrame = 4 * 1024 * 1024;
 constexpr double kPingInterval = 1;
+// A player who is told that the server is busy tries again a little later.
+constexpr double kLoginRetry = 1;
+constexpr char kBusy[] = "Server is busy, try again";
 constexpr uint16_t kMonsterDied = WireId("RpcOnDead");
 
 }  // namespace
 
 Bot::Bot(BotGroup& group, std::unique_ptr<Link> link, std::string name, Habit habit)
     : habit(std::move(habit)), _group(group), _channel(std::move(link), kLongestFrame), _name(std::move(name)) {
-  Post(LoginMessage{_name, kBotPassword, std::string(ProgramVersion())});
+  LogIn();
 }
+
+void Bot::LogIn() { Post(LoginMessage{_name, kBotPassword, std::string(ProgramVersion())}); }
 
 double Bot::Now() const { return _group.Now(); }
 Random& Bot::GetRandom() const { return _group._world.GetRandom(); }
@@ -30,6 +35,10 @@ void Bot::Step() {
   while (auto frame = _channel.NextFrame()) HandleFrame(*frame);
   if (IsDisconnected()) return;
 
+  if (Now() >= _loginAgainAt) {
+    _loginAgainAt = INFINITY;
+    LogIn();
+  }
   if (HasEntered() && habit) habit(*this);
   if (Now() >= _nextPing) {
     _nextPing = Now() + kPingInterval;
@@ -77,6 +86,10 @@ void Bot::HandleMessage(Reader& frame) {
   switch (frame.Read<uint16_t>()) {
     case WireId(LoginResponseMessage::kMessageName):
       if (const auto reply = frame.Read<LoginResponseMessage>(); !reply.isSuccess) {
+        if (reply.message == kBusy) {
+          _loginAgainAt = Now() + kLoginRetry;
+          return;
+        }
         throw std::runtime_error(fmt::format("{} cannot log in: {}", _name, reply.message.value_or("")));
       }
       return Post(CharacterSelectMessage{_name});

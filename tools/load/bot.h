@@ -2,6 +2,7 @@
 // else in sight only where the monsters and the loot are.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -74,6 +75,7 @@ class Bot {
     _channel.Post(Frame(FrameKind::Message, EncodeMessage(message)));
   }
 
+  void LogIn();
   void HandleFrame(Reader& frame);
   void HandleMessage(Reader& frame);
   void HandleSpawn(Reader& frame);
@@ -84,6 +86,7 @@ class Bot {
   std::string _name;
   uint64_t _bytesReceived = 0;
   double _nextPing = 0;
+  double _loginAgainAt = INFINITY;
   bool _awaitsAnswer = false;
 
   Player* _self = nullptr;

@@ -171,6 +171,14 @@ std::string WithEntry(std::string result, const StepTimes::Summary& entry) {
   return result;
 }
 
+// All but its lines of information.
+void TellWhatTheServerSaid(const ServerProcess& server) {
+  std::istringstream log(server.Output());
+  for (std::string line; std::getline(log, line);) {
+    if (line.find(" info: ") == std::string::npos) fmt::print(stderr, "The server said: {}\n", line);
+  }
+}
+
 void Run(const Options& options) {
   const TemporaryFolder folder;
   const LoadDatabase database(options.database, milliseconds(options.databaseDelayMs));
@@ -182,7 +190,12 @@ void Run(const Options& options) {
 
   server.TakeStepTimes();
   const Swarm swarm(server.Port(), members);
-  AwaitEntry(swarm, options.players);
+  try {
+    AwaitEntry(swarm, options.players);
+  } catch (const std::runtime_error&) {
+    TellWhatTheServerSaid(server);
+    throw;
+  }
   const StepTimes::Summary entry = server.TakeStepTimes();
   steady_clock::time_point siegeStart;
   std::string result = WithEntry(
@@ -192,15 +205,12 @@ void Run(const Options& options) {
 
   server.Signal(SIGTERM);
   const int exitCode = server.Wait();
-  std::istringstream log(server.Output());
-  for (std::string line; std::getline(log, line);) {
-    if (line.find(" info: ") == std::string::npos) fmt::print(stderr, "The server said: {}\n", line);
-  }
+  TellWhatTheServerSaid(server);
   if (exitCode != 0) throw std::runtime_error(fmt::format("The server ended with {}", exitCode));
   if (options.scenario == "siege") {
     // Beyond the players' and the probers' own.
-    const size_t made =
-        StoredAccounts(folder.Path()) - 2 * static_cast<size_t>(options.players) - MisbehavingCharacters().size();
+    const size_t made = StoredAccounts(database.Seeding(folder.Path())) - 2 * static_cast<size_t>(options.players) -
+                        MisbehavingCharacters().size();
     const int allowed = RegistrarAddresses(options.attackers) * MostRegistrationsPerAddress(siegeSeconds);
     result.insert(result.size() - 1, fmt::format(R"(, "accounts_made": {}, "accounts_allowed": {})", made, allowed));
   }

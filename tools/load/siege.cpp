@@ -216,10 +216,10 @@ int MostRegistrationsPerAddress(double seconds) {
   return most;
 }
 
-size_t StoredAccounts(const std::filesystem::path& dataFolder) {
+size_t StoredAccounts(const DatabaseSettings& database) {
   World world(Role::Server, std::make_shared<const Content>(FindContentFolder()));
   const World::Scope scope(world);
-  world.Shared<DatabaseSettings>() = {.dataFolder = dataFolder};
+  world.Shared<DatabaseSettings>() = database;
   world.Create<MongoDbDataContext>();
   return AccountRepository::Query().Count();
 }

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "database/database_settings.h"
 #include "load/child_process.h"
 
 namespace morvane::load {
@@ -23,7 +24,7 @@ int RegistrarAddresses(int attackers);
 // The most accounts that the server's limits let one address make in so many seconds.
 int MostRegistrationsPerAddress(double seconds);
 // In the database of a server that has stopped.
-size_t StoredAccounts(const std::filesystem::path& dataFolder);
+size_t StoredAccounts(const DatabaseSettings& database);
 
 // Processes that run Attack, since one may only open so many files, with the attackers shared among them.
 class Siege {

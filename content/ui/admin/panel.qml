@@ -174,6 +174,13 @@ Rectangle {
                     anchors.fill: parent
 
                     Paragraph {
+                        objectName: "connectionFailure"
+                        size: Theme.smallSize
+                        color: Theme.bad
+                        centered: true
+                        visible: !panel.connected && text !== ""
+                    }
+                    Paragraph {
                         objectName: "loginNotice"
                         size: Theme.smallSize
                         color: Theme.brassLight

@@ -56,7 +56,8 @@ Item {
         objectName: "chatArea"
         anchors { bottom: experience.top; bottomMargin: Theme.gap }
         x: hud.touch ? 300 : hud.margin
-        width: hud.touch ? 420 : 330
+        // On the desktop it keeps clear of the action bar in the middle, about 556 wide, on the narrowest screens.
+        width: hud.touch ? 420 : Math.min(330, parent.width / 2 - 278 - x - Theme.gap)
         height: hud.touch ? 170 : 220
     }
     Item { objectName: "controlsArea"; anchors { fill: parent; margins: hud.margin; bottomMargin: 24 } }

@@ -1,6 +1,7 @@
 #include "client/admin/admin_panel_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -55,6 +56,19 @@ void AdminPanelManager::Update() {
   const ClientSettings& settings = GetWorld().Shared<ClientSettings>();
   if (!client.IsActive()) client.Connect(settings.adminServer, settings.port);
   Root().Set("connected", client.IsConnected());
+  ShowConnectionFailure(client.Failure());
+}
+
+void AdminPanelManager::ShowConnectionFailure(const std::string& failure) {
+  if (failure == _failureShown) return;
+  _failureShown = failure;
+  std::string reason = failure;
+  // "Connection refused" reads as part of the sentence; a name in capitals stays as it is.
+  if (reason.size() > 1 && std::islower(static_cast<unsigned char>(reason[1]))) {
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  }
+  _connectionFailure.SetText(
+      failure.empty() ? "" : fmt::format("Cannot connect to the server: {}. The panel tries again by itself.", reason));
 }
 
 void AdminPanelManager::RegisterHandlers() {

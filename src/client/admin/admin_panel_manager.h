@@ -29,6 +29,8 @@ class AdminPanelManager : public Window {
   void LoginAdminResponseMessageHandler(const LoginAdminResponseMessage& message);
   void OnlinePlayersResponseMessageHandler(const OnlinePlayersResponseMessage& message);
   void RefreshView();
+  // Why the server cannot be reached, as the network says: refused, no answer, or its certificate and the reason.
+  void ShowConnectionFailure(const std::string& failure);
   // A key is good for one connection only.
   void ForgetLogin();
   void ShowCountdown();
@@ -37,10 +39,11 @@ class AdminPanelManager : public Window {
   TextField _login = Find("login"), _password = Find("password"), _playerName = Find("playerName");
   List _players = Find("players");
   Label _kickOutcome = Find("kickOutcome"), _monstersOutcome = Find("monstersOutcome"), _countdown = Find("countdown");
-  Label _loginNotice = Find("loginNotice");
+  Label _loginNotice = Find("loginNotice"), _connectionFailure = Find("connectionFailure");
   Text _key;
   RoutineHandle _refreshing, _counting;
   std::vector<std::string> _online;
+  std::string _failureShown;
   double _turnOffAt = 0;
 };
 

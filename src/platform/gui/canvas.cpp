@@ -33,15 +33,23 @@ float OverlapArea(const Rect& a, const Rect& b) {
 }  // namespace
 
 float Canvas::Opacity(const Rect& bounds, int order) const {
-  // A figure that covers less than this share of the kept one leaves enough of it to be seen.
+  // What rises to its head and covers this share of the kept one hides it; a crab at its feet leaves it in sight.
   constexpr float kCoveredShare = 0.3f;
+  // A figure's cell reaches a little over what it shows, so one standing close before it can hide all but the top of
+  // its head while its cell ends just under the kept one's box.
+  constexpr float kHeadroom = 0.1f;
+  // A post no wider than the kept one that runs down this much of its middle cuts it in two, however high it rises.
+  constexpr float kDownTheMiddle = 0.6f;
   constexpr float kSeeThrough = 0.4f;
   if (!_kept) return 1;
   const auto& [body, keptOrder] = *_kept;
-  // Only what rises over its head can hide it: a crab at its feet leaves it in sight.
-  const bool hides = order > keptOrder && bounds.Max().y > body.Max().y &&
-                     OverlapArea(bounds, body) >= kCoveredShare * body.width * body.height;
-  return hides ? kSeeThrough : 1;
+  if (order <= keptOrder) return 1;
+  const float middle = body.x + body.width / 2;
+  const bool post = bounds.width <= body.width && bounds.x < middle && bounds.Max().x > middle &&
+                    std::min(bounds.Max().y, body.Max().y) - std::max(bounds.y, body.y) >= kDownTheMiddle * body.height;
+  const bool covers = bounds.Max().y > body.Max().y - kHeadroom &&
+                      OverlapArea(bounds, body) >= kCoveredShare * body.width * body.height;
+  return post || covers ? kSeeThrough : 1;
 }
 
 void Canvas::Collect() {

@@ -171,6 +171,15 @@ std::vector<std::string> Robot::SmallTexts(double pixels) const {
   return small;
 }
 
+bool Robot::Overlap(const Widget& one, const Widget& other) const {
+  Settle();
+  const QQuickItem* first = ItemOf(one);
+  const QQuickItem* second = ItemOf(other);
+  if (!first || !second || !first->isVisible() || !second->isVisible()) return false;
+  return first->mapRectToScene(QRectF({}, first->size()))
+      .intersects(second->mapRectToScene(QRectF({}, second->size())));
+}
+
 std::vector<std::string> Robot::PanelsOver(const Widget& widget) const {
   Settle();
   std::vector<std::string> over;

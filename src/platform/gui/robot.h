@@ -32,6 +32,8 @@ class Robot {
   std::vector<std::string> ControlsUnder(const Widget& widget, double lowestLayer) const;
   // The shown texts whose letters are fewer pixels high than this.
   std::vector<std::string> SmallTexts(double pixels) const;
+  // Whether the boxes of two shown widgets meet.
+  bool Overlap(const Widget& one, const Widget& other) const;
   // The shown panels of other layouts that are drawn over the widget, by the name of their layout.
   std::vector<std::string> PanelsOver(const Widget& widget) const;
   // The shown texts drawn in this font family.

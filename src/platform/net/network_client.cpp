@@ -99,7 +99,8 @@ void NetworkClient::BeginFrame() {
   try {
     ReadFrames();
   } catch (const std::exception& failure) {
-    const std::string line = fmt::format("Closing the connection to {}: {}", _host, failure.what());
+    _failure = failure.what();
+    const std::string line = fmt::format("Closing the connection to {}: {}", _host, _failure);
     if (std::exchange(_lastFailure, line) != line) Log::Warning("{}", line);
     Disconnect();
   }
@@ -111,6 +112,7 @@ void NetworkClient::ReadFrames() {
   const LinkState state = channel->GetLink().State();
   if (state == LinkState::Open && !std::exchange(_connected, true)) {
     _lastFailure.clear();
+    _failure.clear();
     Connected.Emit();
   }
   if (const size_t received = channel->Receive()) {
@@ -130,7 +132,8 @@ void NetworkClient::ReadFrames() {
     return Disconnect();
   }
   const double limit = _transport->silenceLimit;
-  if (limit > 0 && _world.Time() - _lastHeard > limit) throw WireError("it timed out");
+  if (limit > 0 && _world.Time() - _lastHeard > limit)
+    throw WireError(fmt::format("it timed out, with no answer for {} seconds", limit));
 }
 
 void NetworkClient::HandleFrame(Reader& frame) {

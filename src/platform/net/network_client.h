@@ -58,6 +58,8 @@ class NetworkClient : public WorldSystem {
   // In seconds.
   double RoundTripTime() const { return _roundTrip.value_or(0); }
   uint64_t BytesReceived() const { return _bytesReceived; }
+  // Why the last attempt or connection failed, since the last connection that stood; empty if none did.
+  const std::string& Failure() const { return _failure; }
 
   // Stopped is raised once for each Connect, whether the attempt failed, the server closed or this side did.
   Signal<> Started, Connected, Stopped;
@@ -84,7 +86,7 @@ class NetworkClient : public WorldSystem {
   std::string _host;
   uint16_t _port = 0;
   // Since the last connection that stood; a client that tries again every frame logs the same failure only once.
-  std::string _lastFailure;
+  std::string _lastFailure, _failure;
   bool _connected = false, _authenticated = false;
   MessageHandlers<> _handlers;
 

@@ -59,7 +59,7 @@ void NetworkObject::NoteTurn() {
 
 void NetworkObject::WriteState(Writer& writer, Audience sight) const {
   for (const SyncedMember* member : _members) {
-    if (member->GetAudience() <= sight) member->WriteAll(writer);
+    if (member->GetAudience() <= sight) member->WriteAllFor(writer, sight);
   }
 }
 
@@ -88,7 +88,7 @@ bool NetworkObject::WriteDelta(Writer& writer, Audience sight) const {
   for (size_t number = 0; number < _members.size(); ++number) {
     if (_dirty.test(number) && _members[number]->GetAudience() <= sight) numbers.push_back(number);
   }
-  return WriteNumbered(writer, numbers, [&](size_t number) { _members[number]->WriteChange(writer); });
+  return WriteNumbered(writer, numbers, [&](size_t number) { _members[number]->WriteChangeFor(writer, sight); });
 }
 
 bool NetworkObject::WritePeerShare(Writer& writer) const {

@@ -3,6 +3,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,8 @@ class NetworkObject : public SceneObject {
   Signal<bool> ObservedChanged;
   // Server: a command could not be carried out because the database failed.
   Signal<> CommandFailedOnDatabase;
+  // Server: asked before each command of the owner's runs; one that it refuses is dropped.
+  std::function<bool(const RemoteCallBase&)> admitsCommand;
 
  protected:
   NetworkObject();

@@ -19,6 +19,7 @@ void RemoteCallBase::Receive(Reader& arguments) const {
     return Log::Warning("{} {} called on server.", _route == CallRoute::Rpc ? "RPC" : "TargetRPC", _name);
   }
   if (!_server || _server->IsDestroyed()) return;
+  if (_route == CallRoute::Command && _owner.admitsCommand && !_owner.admitsCommand(*this)) return;
   // A copy, since a handler may replace itself.
   const auto receive = _receive;
   if (!receive(arguments) && _route == CallRoute::Command) _owner.CommandFailedOnDatabase.Emit();

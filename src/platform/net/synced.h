@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,9 @@ class SyncedMember {
   // The whole member in the form of a change, for a client whose copy is out of date.
   virtual void WriteAllAsChange(Writer& writer) const = 0;
   virtual void ForgetChanges() {}
+  // What a client of this sight is sent of it; only a member that others see in part tells them apart.
+  virtual void WriteAllFor(Writer& writer, Audience /*sight*/) const { WriteAll(writer); }
+  virtual void WriteChangeFor(Writer& writer, Audience /*sight*/) const { WriteChange(writer); }
 
  protected:
   // One without an owner stands alone: it works the same and sends nothing.
@@ -58,12 +62,26 @@ class SyncedMember {
   Audience _audience = Audience::Everyone;
 };
 
+// Declared beside a member that everyone observes but only its owner sees whole: the part that every other client
+// is sent, because it is all that a stranger's client shows.
+template <class T>
+struct PartSeenByOthers {
+  std::function<T(const T&)> part;
+};
+
+template <class Key, class Value>
+struct EntriesSeenByOthers {
+  std::function<bool(const Key&, const Value&)> shown;
+};
+
 template <class T>
 class Synced final : public SyncedMember {
  public:
   explicit Synced(NetworkObject& owner, T start = T{}, Audience audience = Audience::Everyone)
       : SyncedMember(owner, audience), _value(std::move(start)) {}
   Synced(NetworkObject& owner, Audience audience) : Synced(owner, T{}, audience) {}
+  Synced(NetworkObject& owner, PartSeenByOthers<T> others)
+      : SyncedMember(owner, Audience::Everyone), _value{}, _others(std::move(others.part)) {}
 
   const T& Get() const { return _value; }
   operator const T&() const { return _value; }
@@ -88,12 +106,18 @@ class Synced final : public SyncedMember {
   void WriteChange(Writer& writer) const override { WriteAll(writer); }
   void ReadChange(Reader& reader) override { ReadAll(reader); }
   void WriteAllAsChange(Writer& writer) const override { WriteAll(writer); }
+  void WriteAllFor(Writer& writer, Audience sight) const override {
+    if (!_others || sight == Audience::Owner) return WriteAll(writer);
+    writer.Write(_others(_value));
+  }
+  void WriteChangeFor(Writer& writer, Audience sight) const override { WriteAllFor(writer, sight); }
 
   // Old and new value. Raised on clients only, for the first state too.
   Signal<const T&, const T&> Changed;
 
  private:
   T _value;
+  std::function<T(const T&)> _others;
 };
 
 // A direction that travels in the Motion frames, not in changes: a walker faces its way, which its velocity says, and
@@ -249,6 +273,9 @@ class SyncedMap final : public SyncedCollection {
   SyncedMap() = default;
   explicit SyncedMap(NetworkObject& owner, Audience audience = Audience::Everyone)
       : SyncedCollection(owner, audience) {}
+  // Another client is sent the shown entries, whole at each change, since what is shown may change by itself.
+  SyncedMap(NetworkObject& owner, EntriesSeenByOthers<Key, Value> others)
+      : SyncedCollection(owner, Audience::Everyone), _others(std::move(others.shown)) {}
 
   auto begin() const { return _entries.begin(); }
   auto end() const { return _entries.end(); }
@@ -305,11 +332,34 @@ class SyncedMap final : public SyncedCollection {
     }
   }
   void Reset() override { _entries.clear(); }
+  void WriteAllFor(Writer& writer, Audience sight) const override {
+    if (!_others || sight == Audience::Owner) return WriteAll(writer);
+    writer.Write(static_cast<int>(std::ranges::count_if(_entries, [&](const auto& entry) { return Shown(entry); })));
+    for (const auto& entry : _entries) {
+      if (Shown(entry)) writer.Write(entry.first, entry.second);
+    }
+  }
+  void WriteChangeFor(Writer& writer, Audience sight) const override {
+    if (!_others || sight == Audience::Owner) return WriteChange(writer);
+    Writer adds;
+    size_t count = 0;
+    for (const auto& entry : _entries) {
+      if (!Shown(entry)) continue;
+      adds.Write(SyncOperation::Add, entry.first, entry.second);
+      ++count;
+    }
+    writer.WriteVarint(count + 1);
+    writer.Write(SyncOperation::Clear);
+    writer.WriteRaw(adds.Data().data(), adds.Data().size());
+  }
+  // Sends the others what they are shown now, when that has changed without a change to the map.
+  void ShowOthersAgain() { MarkDirty(); }
 
   // Operation, key, old and new value, after the change. Raised on both sides, but not for a client's first state.
   Signal<SyncOperation, const Key&, const Value&, const Value&> Callback;
 
  private:
+  bool Shown(const std::pair<Key, Value>& entry) const { return _others(entry.first, entry.second); }
   size_t PlaceOf(const Key& key) const {
     size_t place = 0;
     while (place < size() && !(_entries[place].first == key)) ++place;
@@ -331,6 +381,7 @@ class SyncedMap final : public SyncedCollection {
   }
 
   std::vector<std::pair<Key, Value>> _entries;
+  std::function<bool(const Key&, const Value&)> _others;
 };
 
 }  // namespace morvane

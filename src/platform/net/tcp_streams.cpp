@@ -323,8 +323,18 @@ class Stream : public std::enable_shared_from_this<Stream> {
     address = peerAddress.empty() ? _socket.remote_endpoint(ignored).address().to_string() : std::move(peerAddress);
     _descriptor = _socket.native_handle();
     if (!_tls) return Open();
-    _tls->async_handshake(side,
-                          [self = shared_from_this()](Error error) { error ? self->Close(error) : self->Open(); });
+    _tls->async_handshake(side, [side, self = shared_from_this()](Error error) {
+      if (!error) return self->Open();
+      if (side == asio::ssl::stream_base::client) self->ExplainRefusedCertificate();
+      self->Close(error);
+    });
+  }
+
+  // OpenSSL's own message names no reason, which the operator needs to mend the certificate or the settings.
+  void ExplainRefusedCertificate() {
+    const long verdict = SSL_get_verify_result(_tls->native_handle());
+    if (verdict != X509_V_OK)
+      failure = std::string("certificate verify failed: ") + X509_verify_cert_error_string(verdict);
   }
 
   void Open() {
@@ -382,7 +392,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void Close(Error error) {
     if (std::exchange(state, LinkState::Closed) == LinkState::Closed) return;
     const bool ordinaryEnd = error == asio::error::eof || error == asio::ssl::error::stream_truncated;
-    if (error && !ordinaryEnd) failure = error.message();
+    if (error && !ordinaryEnd && failure.empty()) failure = error.message();
     Error ignored;
     if (_socket.is_open()) {
       _held = _socket.release(ignored);

@@ -42,10 +42,10 @@ void SqliteRows::Bind(int position, std::string_view bytes) {
         sqlite3_db_handle(_statement.get()));
 }
 
-SqliteConnection::SqliteConnection(const std::string& file) {
+SqliteConnection::SqliteConnection(const std::string& file, Access access) {
   sqlite3* database = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &database,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(file.c_str(), &database, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   _database.reset(database);
   Check(result, database);
 }

@@ -39,7 +39,10 @@ class SqliteRows {
 // Not synchronised: one thread at a time. Failures are StoreError.
 class SqliteConnection {
  public:
-  explicit SqliteConnection(const std::string& file);
+  enum class Access { ReadWrite, ReadOnly };
+
+  // Creates the file unless it is opened read-only.
+  explicit SqliteConnection(const std::string& file, Access access = Access::ReadWrite);
 
   // Runs statements that take no values.
   void Script(const char* sql);

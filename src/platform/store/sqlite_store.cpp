@@ -379,6 +379,37 @@ std::shared_ptr<DocumentStore> OpenSqliteStore(const std::filesystem::path& file
   return std::make_shared<SqliteStore>(std::move(serverLock), path);
 }
 
+namespace {
+
+void RequireFile(const std::filesystem::path& file) {
+  if (!std::filesystem::is_regular_file(file)) throw StoreError(fmt::format("There is no database {}.", file.string()));
+}
+
+}  // namespace
+
+std::shared_ptr<DocumentStore> OpenSqliteStoreBesideItsServer(const std::filesystem::path& file) {
+  RequireFile(file);
+  return std::make_shared<SqliteStore>(nullptr, file);
+}
+
+void CopySqliteFile(const std::filesystem::path& file, const std::filesystem::path& copy) {
+  RequireFile(file);
+  // SQLite fills an empty file, whose owner alone may read it, as it would a new one.
+  const int descriptor = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) {
+    throw StoreError(fmt::format("Cannot make {}: {}", copy.string(), std::generic_category().message(errno)));
+  }
+  close(descriptor);
+  try {
+    SqliteConnection sql(file, SqliteConnection::Access::ReadOnly);
+    sql.Script("PRAGMA busy_timeout = 1000;");
+    sql.Execute("VACUUM INTO CAST(? AS TEXT)", copy.string());
+  } catch (const StoreError&) {
+    std::filesystem::remove(copy);
+    throw;
+  }
+}
+
 std::shared_ptr<DocumentStore> OpenMemoryStore() { return std::make_shared<SqliteStore>(nullptr, ":memory:"); }
 
 }  // namespace morvane

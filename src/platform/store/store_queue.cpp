@@ -111,14 +111,18 @@ void StoreQueue::GiveUpLate(double now, std::vector<Answer>& answers) {
   }
 }
 
+void StoreQueue::AwaitQuiet() const {
+  if (!_limits.heldInStore) return;
+  std::unique_lock lock(_mutex);
+  while (!IsQuiet(_limits.heldInStore())) _ended.wait_for(lock, kQuietCheck);
+}
+
 void StoreQueue::Deliver(double now) {
+  AwaitQuiet();
   std::vector<std::pair<Answer, std::exception_ptr>> ended;
   std::vector<Answer> late;
   {
     std::unique_lock lock(_mutex);
-    if (_limits.heldInStore) {
-      while (!IsQuiet(_limits.heldInStore())) _ended.wait_for(lock, kQuietCheck);
-    }
     GiveUpLate(now, late);
     ended = std::exchange(_answers, {});
     Report(now);

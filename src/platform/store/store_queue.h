@@ -66,6 +66,8 @@ class StoreQueue {
   void Deliver(double now);
   // Waits until every job posted has ended, however long that takes, and delivers their answers; for the quit.
   void Finish(double now);
+  // With `heldInStore` set, waits until no job can go on; otherwise returns at once.
+  void AwaitQuiet() const;
 
   // Jobs posted and not yet answered.
   size_t Waiting() const;
@@ -94,7 +96,8 @@ class StoreQueue {
   const StoreQueueLimits _limits;
 
   mutable std::mutex _mutex;
-  std::condition_variable _work, _ended;
+  std::condition_variable _work;
+  mutable std::condition_variable _ended;
   std::map<Serial, Entry> _entries;
   std::map<Lane, std::deque<Serial>> _lanes;
   std::set<Serial> _ready;

@@ -243,7 +243,7 @@ Routine CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connecti
     EnterWorld(connection, entry->character, entry->storage);
   } catch (const std::exception& failure) {
     Log::Error("{} cannot enter the world: {}", entry->character.Name, failure.what());
-    FinalSaves::Singleton()->Write(entry->character.Name,
+    FinalSaves::Singleton()->Write(entry->character.Name, entry->character.AccountId,
                                    WriteBatch().Set(entry->character.Id, &Character::Online, false));
     server.Disconnect(connection);
   }

@@ -1,5 +1,6 @@
 #include "server/player/final_saves.h"
 
+#include "database/store_jobs.h"
 #include "platform/core/log.h"
 
 namespace morvane {
@@ -9,30 +10,41 @@ constexpr double kRetrySeconds = 5;
 
 }  // namespace
 
-void FinalSaves::Write(std::string nickname, WriteBatch writes) {
-  Save save{std::move(nickname), std::move(writes)};
-  if (!TryWrite(save)) _unwritten.push_back(std::move(save));
+void FinalSaves::Write(std::string nickname, ObjectId accountId, WriteBatch writes) {
+  Post(Save{std::move(nickname), accountId, std::move(writes)});
 }
 
 void FinalSaves::AwakeSingleton() {
-  Repeat(kRetrySeconds, kRetrySeconds, [this] { std::erase_if(_unwritten, TryWrite); });
+  Repeat(kRetrySeconds, kRetrySeconds, [this] {
+    for (Save& save : std::exchange(_unwritten, {})) Post(std::move(save));
+  });
+}
+
+// After whatever the player still has under way, and however long the database takes to answer.
+void FinalSaves::Post(Save save) {
+  const auto answered = [saves = Handle<FinalSaves>(*this), save](std::exception_ptr failure) {
+    if (!failure) return;
+    Guard([&] { std::rethrow_exception(failure); });
+    Log::Error("Saving {} failed", save.nickname);
+    if (saves) saves->_unwritten.push_back(save);
+  };
+  try {
+    PostToStore(
+        {AccountLane(save.accountId), NameLane(save.nickname)}, StoreQueue::kWaitsForever,
+        [writes = save.writes] { writes.Commit(); }, answered);
+  } catch (const StoreError&) {
+    answered(std::current_exception());
+  }
 }
 
 void FinalSaves::OnDestroy() {
-  std::erase_if(_unwritten, TryWrite);
+  const auto finish = [&] { Guard([&] { MongoDbDataContext::Queue()->Finish(GetWorld().Time()); }); };
+  finish();
+  for (Save& save : std::exchange(_unwritten, {})) Post(std::move(save));
+  finish();
   for (const Save& save : _unwritten) Log::Error("{} stays as it was last saved", save.nickname);
   // So that whoever watches the process learns that a quit has lost something.
   if (!_unwritten.empty()) GetWorld().Fail(fmt::format("{} players could not be stored", _unwritten.size()));
-}
-
-bool FinalSaves::TryWrite(const Save& save) {
-  try {
-    save.writes.Commit();
-    return true;
-  } catch (const std::exception& failure) {
-    Log::Error("Saving {} failed: {}", save.nickname, failure.what());
-    return false;
-  }
 }
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 
 #include "database/write_batch.h"
 #include "platform/core/singleton_behaviour.h"
+#include "platform/store/object_id.h"
 
 namespace morvane {
 
@@ -13,17 +14,20 @@ namespace morvane {
 // Place this after the database context and before any player, so that it outlasts the players and not the database.
 class FinalSaves : public SingletonBehaviour<FinalSaves> {
  public:
-  void Write(std::string nickname, WriteBatch writes);
+  // On the database threads, after the player's earlier writes; a failed one is tried again every few seconds.
+  void Write(std::string nickname, ObjectId accountId, WriteBatch writes);
 
  private:
   struct Save {
     std::string nickname;
+    ObjectId accountId;
     WriteBatch writes;
   };
 
   void AwakeSingleton() override;
+  // Waits for every write under way, and tries the failed ones once more.
   void OnDestroy() override;
-  static bool TryWrite(const Save& save);
+  void Post(Save save);
 
   std::vector<Save> _unwritten;
 };

@@ -33,8 +33,11 @@ void PlayerDeath::ServerOnDeath() {
   if (lost.empty()) return;
   _player.ServerStatsChanged();
   // Otherwise the finder could be saved first, and a crash would leave the goods with both.
-  Guard([&] { _player.Get<PlayerSession>().ServerSave(); });
-  GameDropManager::Singleton(GetWorld())->Create(lost, _player.Position(), _player.SceneName());
+  _player.Get<PlayerSession>().ServerSave(
+      [world = &GetWorld(), lost, position = _player.Position(), scene = _player.SceneName()] {
+        GameDropManager* drops = GameDropManager::Singleton(*world);
+        if (drops && !world->IsQuitting()) drops->Create(lost, position, scene);
+      });
 }
 
 void PlayerDeath::LoseExperienceAndCoins(float share) {

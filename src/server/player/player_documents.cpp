@@ -1,6 +1,8 @@
 #include "server/player/player_documents.h"
 
 #include "database/mappers/stored_item_mapper.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
 #include "server/player/game_skill_mapper.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
@@ -75,12 +77,19 @@ void LoadFriendList(SyncedMap<std::string, GameFriend>& friends, const PlayerReg
   }
 }
 
+// A place stored before the maps changed may lie in water or in a wall, where a body could not stir or only
+// drift out one way: it wakes on the nearest open floor.
+Vec2 OpenFloorNear(const Player& player, Vec2 stored) {
+  return player.GetWorld().GetPhysics().PushOut(stored, player.BodyRadius());
+}
+
 // Whoever was saved inside an event wakes up in town: that event is long over.
 // Places the player and says in which region it woke.
 CharacterMapRegion LoadPlace(Player& player, const Character& character) {
   const CharacterMapRegion region = character.Region.value_or(CharacterMapRegion::ValleyOfZaver);
   const bool inEvent = region.IsEvent();
-  player.SetPosition(inEvent ? Vec2(character.SpawnX, character.SpawnY) : Vec2(character.X, character.Y));
+  player.SetPosition(
+      OpenFloorNear(player, inEvent ? Vec2(character.SpawnX, character.SpawnY) : Vec2(character.X, character.Y)));
   return inEvent ? CharacterMapRegion::ValleyOfZaver : region;
 }
 

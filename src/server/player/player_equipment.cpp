@@ -55,6 +55,7 @@ void PlayerEquipment::CmdSwitchSet() {
   if (_player.NetworkTime() <= _player.SwitchSetNextTimeUse()) return;
   if (!IsStatusHeld()) _player.ServerSetStatus(Status::IDLE);
   _player._activeSetNumber = _player.ActiveEquipmentSet() == EquipmentSet::One ? EquipmentSet::Two : EquipmentSet::One;
+  _player._equipment.ShowOthersAgain();
   Session().ServerStopDisconnectCouting();
   _player.ServerUpdateActiveSkills();
   _player.ServerUpdateHpAndManPool();

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kSecondsBetweenSaves = 120;
 
-// Everyone who enters a young server falls due in the same frame, and a save blocks; so they take turns, one a frame.
+// Everyone who enters a young server falls due in the same frame; so they take turns, one a frame.
 struct PeriodicSaveTurn {
   uint64_t takenInFrame = 0;
 };
@@ -65,8 +65,8 @@ double PlayerSession::SaveWhenDue() {
   return _lastSave + kSecondsBetweenSaves;
 }
 
-void PlayerSession::ServerSave() {
-  if (ServerOnly()) SaveBatch().Save(_player).Commit();
+void PlayerSession::ServerSave(std::function<void()> then) {
+  if (ServerOnly()) SaveBatch().Save(_player).Post(std::move(then));
 }
 
 void PlayerSession::ServerDisconnect(std::function<void()> lastAction) {
@@ -112,7 +112,7 @@ void PlayerSession::ServerSaveWithoutDelay() {
   });
   // Last, so that nobody can enter again before everything else is stored.
   writes.Set(_dbCharacter.Id, &Character::Online, false);
-  FinalSaves::Singleton(GetWorld())->Write(_dbCharacter.Name, std::move(writes));
+  FinalSaves::Singleton(GetWorld())->Write(_dbCharacter.Name, _dbCharacter.AccountId, std::move(writes));
 }
 
 }  // namespace morvane

@@ -27,8 +27,10 @@ class PlayerSession : public Component, private PlayerStep {
   const Character& DbCharacter() const { return _dbCharacter; }
   ObjectId ServerDbId() const { return _dbCharacter.Id; }
 
-  // Stores the character, with the storage if that has changed. Throws StoreError. See also SaveBatch.
-  void ServerSave();
+  // Stores the character, with the storage if that has changed, on the database threads after the player's earlier
+  // writes; `then` runs in a later step, once the save is answered, whatever the answer. A failure is logged.
+  // See also SaveBatch.
+  void ServerSave(std::function<void()> then = {});
 
   // Starts the wait after which `lastAction` runs and the player leaves; it replaces a wait that is running.
   void ServerDisconnect(std::function<void()> lastAction = {});

@@ -1,6 +1,7 @@
 #include "server/social/player_friends.h"
 
 #include "database/repositories.h"
+#include "database/store_jobs.h"
 #include "server/player/player_session.h"
 #include "shared/player/player.h"
 
@@ -27,7 +28,9 @@ void PlayerFriends::Unfriend(const std::string& name, const std::string& formerF
   if (Player* online = Player::OnlinePlayers().Find(name)) {
     online->Get<PlayerFriends>().ServerRemoveFriend(formerFriend);
   } else {
-    CharacterRepository::RemoveFriend(name, formerFriend);
+    // After the final save that may still be under way, which would bring the friend back.
+    const auto remove = [name, formerFriend] { CharacterRepository::RemoveFriend(name, formerFriend); };
+    WaitInStore({NameLane(name)}, remove);
   }
 }
 

@@ -43,4 +43,29 @@ uint8_t PlayerState::ActiveOffhandSlot() const {
   return ActiveEquipmentSet() == EquipmentSet::One ? Slots::OffHand : Slots::SubOffHand;
 }
 
+Party PlayerState::PartyAsOthersSeeIt(const morvane::Party& party) {
+  morvane::Party seen;
+  seen.partyId = party.partyId;
+  return seen;
+}
+
+GameGuild PlayerState::GuildAsOthersSeeIt(const GameGuild& guild) const {
+  GameGuild seen;
+  seen.name = guild.name;
+  seen.version = guild.version;
+  const int own = guild.GetMemberIndex(Nickname());
+  if (own >= 0) {
+    GameGuildMember member = guild.members->at(static_cast<size_t>(own));
+    member.dbId.clear();
+    seen.members = std::vector{std::move(member)};
+  }
+  return seen;
+}
+
+bool PlayerState::IsShownToOthers(uint8_t equipmentSlot) const {
+  const bool setSlot = equipmentSlot == Slots::Weapon || equipmentSlot == Slots::OffHand ||
+                       equipmentSlot == Slots::SubWeapon || equipmentSlot == Slots::SubOffHand;
+  return !setSlot || equipmentSlot == ActiveWeaponSlot() || equipmentSlot == ActiveOffhandSlot();
+}
+
 }  // namespace morvane

@@ -59,7 +59,7 @@ class PlayerState : public GameEntity {
   Synced<morvane::TradeStatus> _tradeStatus{*this, Audience::OwnerAndPeer};
   Synced<uint64_t> _tradeOfferCoins{*this, Audience::OwnerAndPeer};
   // PlayerParty's.
-  Synced<morvane::Party> _party{*this};
+  Synced<morvane::Party> _party{*this, PartSeenByOthers<morvane::Party>{&PartyAsOthersSeeIt}};
   Synced<std::string> partyInvitationFrom{*this, Audience::Owner};
   // PlayerGuild's, with the guild below.
   Synced<std::string> guildInvitationFrom{*this, Audience::Owner};
@@ -74,7 +74,8 @@ class PlayerState : public GameEntity {
   // PlayerEquipment's.
   Synced<EquipmentSet> _activeSetNumber{*this};  // 0 until the character is loaded
   // PlayerGuild's.
-  Synced<GameGuild> _guild{*this};
+  Synced<GameGuild> _guild{
+      *this, PartSeenByOthers<GameGuild>{[this](const GameGuild& guild) { return GuildAsOthersSeeIt(guild); }}};
 
  protected:
   // Player's: SetOutlawPoints and ServerSetStatus.
@@ -136,7 +137,9 @@ class PlayerState : public GameEntity {
 
  protected:
   // Player's: ServerWear and ServerTakeOff.
-  SyncedMap<uint8_t, GameItem> _equipment{*this};  // by CharacterEquipmentType
+  SyncedMap<uint8_t, GameItem> _equipment{
+      *this, EntriesSeenByOthers<uint8_t, GameItem>{
+                 [this](uint8_t slot, const auto&) { return IsShownToOthers(slot); }}};  // by CharacterEquipmentType
 
  private:
   // Trained by PlayerExperience; PlayerPoints spends their points and resets them.
@@ -254,6 +257,11 @@ class PlayerState : public GameEntity {
 
  private:
   static Synced<int32_t> PlayerState::*AttributeMember(Stat stat);
+  // What another player's client shows: whether the player is in a party, the guild's name and the player's rank,
+  // and the weapons of the set in hand.
+  static morvane::Party PartyAsOthersSeeIt(const morvane::Party& party);
+  GameGuild GuildAsOthersSeeIt(const GameGuild& guild) const;
+  bool IsShownToOthers(uint8_t equipmentSlot) const;
 };
 
 }  // namespace morvane

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "client/client_settings.h"
 #include "client/compose.h"
 #include "platform/net/network_server.h"
+#include "platform/net/tcp_transport.h"
 #include "shared/monsters/monster.h"
 #include "shared/network/admin_messages.h"
 #include "support/admin_server.h"
 #include "support/gui/screen.h"
+#include "support/test_certificate.h"
 
 namespace morvane {
 namespace {
@@ -119,6 +125,63 @@ TEST_F(AdminPanelTest, KeepsTryingAnAbsentServerWithoutFloodingTheLog) {
 
   server.Restart();
   EXPECT_EQ(screen.Text("status"), "Connected to localhost:7272");
+}
+
+// A socket on a port of 127.0.0.1 that takes connections and never accepts one, or, closed, leaves the port free.
+class Socket {
+ public:
+  explicit Socket(bool listening) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || (listening && listen(_socket, 8) != 0) ||
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("No socket on 127.0.0.1");
+    }
+    port = ntohs(address.sin_port);
+  }
+  Socket(const Socket&) = delete;
+  ~Socket() { ::close(_socket); }
+
+  uint16_t port;
+
+ private:
+  int _socket;
+};
+
+// Over the real network, as an operator meets it, with the TLS that a public server speaks.
+TEST(AdminPanelOverTheNetwork, SaysOnTheScreenWhyItCannotConnect) {
+  const TemporaryFolder folder;
+  const TestCertificate certificate(folder);
+  const auto content = ShippedContent();
+  World server{Role::Server, content};
+  server.Server().Configure(MakeTcpTransport({certificate.file, certificate.keyFile}), "127.0.0.1", 0);
+  server.Server().Start();
+  const Socket unused(false), deaf(true);
+
+  const std::tuple<uint16_t, std::string, std::string, std::string> cases[] = {
+      {unused.port, "127.0.0.1", "", "connection refused"},
+      {deaf.port, "127.0.0.1", "", "it timed out, with no answer for 30 seconds"},
+      {server.Server().Port(), "127.0.0.1", "", "certificate verify failed: self-signed certificate"},
+      {server.Server().Port(), "localhost", certificate.file, "certificate verify failed: hostname mismatch"},
+  };
+  for (const auto& [port, host, authority, reason] : cases) {
+    World panel{Role::Client, content};
+    panel.Shared<ClientSettings>().adminServer = host;
+    panel.Shared<ClientSettings>().port = port;
+    panel.Client().Configure(MakeTcpTransport({.connectSecurely = true, .authorityFile = authority}));
+    ComposeClient(panel);
+    panel.LoadSceneAdditive("ManagementScene");
+    Screen screen{panel, [&] {
+                    server.Step(World::kFixedStep);
+                    panel.Step(World::kFixedStep);
+                  }};
+    const LogCapture log;
+    for (int frame = 0; frame < 10'000 && !screen.IsShown("connectionFailure"); ++frame) screen.Step();
+    EXPECT_EQ(screen.Text("connectionFailure"),
+              fmt::format("Cannot connect to the server: {}. The panel tries again by itself.", reason));
+    EXPECT_EQ(screen.Text("status"), fmt::format("Connecting to {}:{}", host, port));
+    if (reason.ends_with("self-signed certificate")) screen.Look("admin_untrusted_certificate");
+  }
 }
 
 }  // namespace

@@ -72,6 +72,27 @@ TEST(Hud, NoWindowOfTheMenusHidesTheHerosHealth) {
   game.Look("quest_log");
 }
 
+TEST(Hud, TheChatLeavesTheActionBarAlone) {
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "desktop");
+    TestGame game({}, {}, {.touch = touch, .width = 960, .height = 540});
+    if (touch) {
+      game.Click("openChatWindow");
+      EXPECT_THAT(game.screen.Texts("box"), testing::Contains(testing::HasSubstr("Use /p for team chat")));
+      game.Click("closeChat");
+    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {960, 540}}) {
+      game.screen.Resize(width, height);
+      for (const char* control : {"hide", "resize", "input", "openChatWindow"}) {
+        if (game.screen.IsShown(control)) {
+          EXPECT_FALSE(game.screen.GetRobot().Overlap(game.screen.Find(control), game.screen.Find("actionBar")))
+              << control << " at " << width << "x" << height;
+        }
+      }
+    }
+  }
+}
+
 TEST(Hud, TypingNeitherWalksNorFiresAHotKey) {
   TestGame game;
   const World::Scope scope(game.GetWorld());

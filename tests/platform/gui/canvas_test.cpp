@@ -35,5 +35,26 @@ TEST(CanvasTest, TheLowerFigureIsInFrontAndTintsApply) {
   EXPECT_EQ(screen.GetRobot().PixelAt(stone).b, 0);
 }
 
+TEST(CanvasTest, WhatHidesTheKeptFigureIsSeeThrough) {
+  Canvas canvas;
+  // A body 0.7 wide and 1.3 high standing at (0, 0); everything below is drawn in front of it.
+  canvas.KeepInSight({-0.35f, 0, 0.7f, 1.3f}, 0);
+  const struct {
+    const char* what;
+    Rect bounds;
+    bool hides;
+  } cases[] = {
+      {"a tree", {-1, -0.5f, 2, 4}, true},
+      {"a lamp post through its middle", {-0.1f, -0.5f, 0.2f, 3}, true},
+      {"a short lamp post through its middle", {-0.3f, -0.5f, 0.6f, 1.6f}, true},
+      {"a figure up to its head", {-0.5f, -0.5f, 1, 1.75f}, true},
+      {"a crab at its feet", {-0.4f, -0.3f, 0.8f, 0.6f}, false},
+      {"a lamp post at its edge", {0.25f, -0.5f, 0.2f, 3}, false},
+      {"a tree beside it", {0.5f, -0.5f, 2, 4}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(canvas.Opacity(c.bounds, 1) < 1, c.hides) << c.what;
+  EXPECT_EQ(canvas.Opacity({-1, -0.5f, 2, 4}, -1), 1) << "a tree behind it";
+}
+
 }  // namespace
 }  // namespace morvane

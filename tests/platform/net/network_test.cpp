@@ -1,4 +1,5 @@
 #include <chrono>
+#include <source_location>
 #include <thread>
 #include <tuple>
 
@@ -114,6 +115,18 @@ class Network : public testing::Test {
   World& Join(const std::string& name) {
     World& client = Dial(transport);
     client.Client().Send(Hello{name});
+    if (runningFree) {
+      // Sockets running free may fall any number of quick steps behind, and a client that kept stepping meanwhile
+      // would have sent a pile of pings before its login, more than a stranger may send. So once its hello has left,
+      // only the server steps until it has taken it.
+      const auto loggedIn = [this] {
+        return std::ranges::count_if(net.Connections(),
+                                     [this](ConnectionId connection) { return net.IsAuthenticated(connection); });
+      };
+      const auto before = loggedIn();
+      Until([&] { return client.Client().IsConnected(); });
+      StepUntil([this] { server.Step(World::kFixedStep); }, [&] { return loggedIn() > before; });
+    }
     Until([&] { return client.Client().LocalPlayer(); });
     return client;
   }
@@ -123,14 +136,19 @@ class Network : public testing::Test {
     for (World& client : clients) client.Step(World::kFixedStep);
   }
 
+  void Until(const std::function<bool()>& done, std::source_location where = std::source_location::current()) {
+    StepUntil([this] { Step(); }, done, where);
+  }
+
   // Running free, the sockets take what real time they take, however quick the steps.
-  void Until(const std::function<bool()>& done) {
+  void StepUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                 std::source_location where = std::source_location::current()) const {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int step = 0; !done() && (step < 1'000'000 || (runningFree && std::chrono::steady_clock::now() < end));
-         ++step) {
-      Step();
+    for (int steps = 0; !done() && (steps < 1'000'000 || (runningFree && std::chrono::steady_clock::now() < end));
+         ++steps) {
+      step();
     }
-    if (!done()) throw std::runtime_error("It never happened");
+    if (!done()) throw std::runtime_error(fmt::format("It never happened (line {})", where.line()));
   }
 
   static Pawn& Own(World& client) { return dynamic_cast<Pawn&>(*client.Client().LocalPlayer()); }
@@ -692,8 +710,10 @@ TEST_P(Deaf, APeerThatNeverReadsOrFallsSilentIsDropped) {
   });
   EXPECT_TRUE(log.Has("does not read"));
 
-  transport->silenceLimit = 30;
+  // Joined first, since the listener hands a connection over from a thread of its own, in a time of its own that the
+  // silence would count.
   World& ann = Join("Ann");
+  transport->silenceLimit = 30;
   const auto silent = transport->Connect("127.0.0.1", net.Port());
   // Over a real socket the steps can outrun the connection, so the silence is timed from its arrival.
   Until([&] { return net.Connections().size() == 2; });
@@ -790,45 +810,57 @@ class RawSocket {
 
 class Limits : public Network, public testing::WithParamInterface<Medium> {
  protected:
+  // What the system allows is not this test's to judge, so a shortage says so rather than fail as a refused socket.
+  static std::optional<std::string> FileShortage(rlim_t wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= wanted) return std::nullopt;
+    return fmt::format("This test needs {} open files and may have {} (ulimit -n)", wanted, files.rlim_cur);
+  }
+
   void Run(double seconds) {
     for (const double end = server.Time() + seconds; server.Time() < end;) Step();
   }
 };
 
 TEST_P(Limits, IdleAndTricklingSocketsFromOneAddressLeaveAPlayersLoginAnsweredAtOnce) {
+  constexpr int kAttackers = 2'000;
+  // Beside the attackers' own: the server's, the players' and the transports'.
+  if (const auto shortage = FileShortage(kAttackers + 100)) GTEST_FAIL() << *shortage;
   Listen(GetParam());
   // Long, since over a real socket the steps outrun the connections.
   net.limits = {.mostConnections = 64, .mostPerAddress = 16, .loginSeconds = 1200, .frameSeconds = 600};
   const LogCapture log;
+  const double start = server.Time();
   std::vector<std::unique_ptr<RawSocket>> attackers;
-  for (int i = 0; i < 2'000; ++i) attackers.push_back(std::make_unique<RawSocket>(net.Port()));
+  for (int i = 0; i < kAttackers; ++i) attackers.push_back(std::make_unique<RawSocket>(net.Port()));
   Until([&] { return net.Connections().size() == 16; });
   // The listener is still refusing the rest. Which sockets it let in depends on the order in which their connections
   // completed, not on the order in which they began.
-  Until([&] { return std::ranges::count_if(attackers, &RawSocket::IsClosed) == 2'000 - 16; });
+  Until([&] { return std::ranges::count_if(attackers, &RawSocket::IsClosed) == kAttackers - 16; });
   std::vector<const RawSocket*> admitted;
   for (const auto& attacker : attackers) {
     if (!attacker->IsClosed()) admitted.push_back(attacker.get());
   }
-  // A frame that would take hours to arrive: every other socket let in sends a byte of it every ten seconds.
+  // A frame that would take hours to arrive: every other socket let in sends a byte of it every ten seconds, until
+  // `done`. When the server reads each byte is the sockets' affair, so the drops are waited for, not timed.
   const Bytes frame = Frame(FrameKind::Message, EncodeMessage(Hello{std::string(500, 'E')})).Data();
   size_t trickled = 0;
-  const auto trickle = [&](double seconds) {
-    for (int second = 0; second < seconds; second += 10, ++trickled) {
+  const auto trickleUntil = [&](const std::function<bool()>& done) {
+    for (; !done(); ++trickled) {
       for (size_t i = 1; i < admitted.size(); i += 2) admitted[i]->Send(frame.at(trickled));
-      Run(10);
+      for (const double end = server.Time() + 10; server.Time() < end && !done();) Step();
     }
   };
-  trickle(10);
+  trickleUntil([&] { return server.Time() >= start + 10; });
   EXPECT_EQ(net.Connections().size(), 16u);
 
   World& ann = Join("Ann");
   EXPECT_EQ(net.Connections().size(), 17u) << "the attackers still hold what they were let have";
 
-  // Those that were let in go once their frame, or their login, is late.
-  trickle(600);
+  // Those that were let in go once their frame, or their login, is late: the trickling ones first.
+  trickleUntil([&] { return net.Connections().size() <= 9; });
   EXPECT_EQ(net.Connections().size(), 9u);
-  trickle(600);
+  trickleUntil([&] { return net.Connections().size() <= 1; });
   EXPECT_EQ(net.Connections().size(), 1u);
   // Their sockets are closed on a thread of the transport's own.
   Until([&] { return std::ranges::all_of(attackers, &RawSocket::IsClosed); });

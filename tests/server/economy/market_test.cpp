@@ -159,6 +159,23 @@ TEST_F(MarketTest, ProceedsThatNoBalanceCouldHoldKeepWaiting) {
   EXPECT_EQ(MarketSellCoinsRepository::Query().Count(), 2u);
 }
 
+TEST_F(MarketTest, ProceedsAreTakenAtTheMarketplaceAndAListingBackOnlyIntoRoom) {
+  StoreProceeds("Bob", 9);
+  StoreListing("Bob", _bow, 1);
+  _bob.OnServer().Teleport(_server.PositionOf(NpcType::Storage2));
+  _bob.Local().CmdTakeMarketSellsCoins();
+  _server.Settle();
+  EXPECT_EQ(_bob.Local().Coins(), 100u) << "from beside the storage";
+
+  _bob.OnServer().Teleport(_server.PositionOf(NpcType::Marketplace));
+  for (const GameItem& item : FilledUp()) _bob.OnServer().ServerAddEntry(item);
+  _bob.Local().CmdReturnMarketItem(OnlyListing());
+  _bob.Local().CmdTakeMarketSellsCoins();
+  _server.Settle();
+  EXPECT_EQ(MarketItemRepository::Query().Count(), 1u);
+  EXPECT_EQ(_bob.Local().Coins(), 109u);
+}
+
 TEST_F(MarketTest, AnUnknownIdReadsOneListingAndAMalformedOneNone) {
   const std::string asked = StoreListing("Ann", _bow, 1), other = StoreListing("Ann", _bow, 2);
   MarketManager& market = *MarketManager::Singleton();

@@ -24,6 +24,11 @@ TEST_F(MerchantTest, BuyingNeedsTheWholeCostAndTheNamedMerchant) {
   EXPECT_THAT(InventoryOf(ann), ElementsAre(fmt::format("{} x3", row.name)));
   EXPECT_EQ(ann.Local().Coins(), 0u);
   EXPECT_THAT(_refusals, IsEmpty());
+
+  // Another merchant's wares are not sold here, though she can pay for them.
+  TestState::Coins(ann.OnServer()) = FirstRowOf(NpcType::MageMerchant).price;
+  ann.Local().CmdBuyMerchantItem(0, 1, NpcType::MageMerchant);
+  EXPECT_EQ(InventoryOf(ann).size(), 1u);
 }
 
 TEST_F(MerchantTest, WhatDoesNotStackIsBoughtOneAtATime) {
@@ -94,6 +99,8 @@ TEST_F(StorageTest, KeepsItsLimitsAndItsReach) {
   for (int i = 1; i < BaseConstants::StorageSlots; ++i) TestState::Storage(player).Add(TestItem("Ether"));
 
   ann.Local().CmdWithdrawItemToStorage(0);
+  _server.Settle();
+  EXPECT_EQ(player.Storage().Count(), 199) << "a full inventory takes nothing out";
   ann.Local().CmdTransferItemToStorage(0);
   ann.Local().CmdTransferItemToStorage(0);
   for (const uint64_t amount : {UINT64_MAX, uint64_t{6}, uint64_t{5}}) ann.Local().CmdTransferMoneyToStorage(amount);

@@ -1,4 +1,5 @@
 #include "server/economy/economy_test.h"
+#include "server/server_settings.h"
 #include "shared/network/notice_messages.h"
 #include "support/test_state.h"
 
@@ -95,6 +96,12 @@ TEST_F(TradeTest, ItEndsWhenCoinsOrRoomAreLacking) {
   Accept(_ann);
   Accept(_bob);
   ExpectEnded(100);
+  // Also when the side that lacks them accepted first.
+  ComposeOffers();
+  _bob.Local().CmdSetTradeCoins(6);
+  Accept(_bob);
+  Accept(_ann);
+  ExpectEnded(100);
 
   TestState::Coins(_bob.OnServer()) = Player::kMaxCoins - 24;
   ComposeOffers();
@@ -135,6 +142,17 @@ TEST_F(TradeTest, InvitationsNeedAFreePlayerNearby) {
   ExpectEnded(100);
 }
 
+TEST_F(TradeTest, AStaleInvitationCannotEndTheInvitersOtherTrade) {
+  TestClient& cat = _server.Join({.name = "Cat", .position = {-2, 0}});
+  _ann.Local().CmdSendTradeInvitation("Bob");
+  _server.Settle();
+  Open(cat, _ann);
+  _bob.Local().CmdClearTrade();
+  _server.Settle();
+  EXPECT_TRUE(_ann.Local().IsTrading());
+  EXPECT_EQ(_ann.Local().TradeRequestFrom(), "Cat");
+}
+
 TEST_F(TradeTest, ALateAnswerToTheInvitationLeavesItRunning) {
   ComposeOffers();
   _bob.Local().CmdTradeRequestAccept();
@@ -146,6 +164,7 @@ TEST_F(TradeTest, ALateAnswerToTheInvitationLeavesItRunning) {
 
 TEST_F(TradeTest, ItsChatKeepsOnlyShortLinesAndOnlyTheLatest) {
   Open(_ann, _bob);
+  _server.GetWorld().Shared<ServerSettings>().rates.chat = {.perSecond = 1000, .burst = 1000};
   for (int line = 0; line < 150; ++line) _ann.Local().CmdAddTradeChatMessage(std::to_string(line));
   for (const int length : {70, 71}) _ann.Local().CmdAddTradeChatMessage(std::string(length, 'x'));
   _server.Settle();

@@ -208,6 +208,9 @@ TEST_F(Fighting, ADeathDropsNoQuestItemAndACrashDoesNotBringBackWhatItDropped) {
   Send(&Player::CmdRespawn);
   random.Script({0, 1});
   Kill(player);
+  // The bag lies there once the character without it is stored.
+  EXPECT_FALSE(GameDropManager::Singleton()->Find(1));
+  server.Settle();
   ASSERT_TRUE(GameDropManager::Singleton()->Find(1));
   EXPECT_EQ(GameDropManager::Singleton()->Find(1)->drop[0].gameItem, TestItem("Bow"));
 
@@ -223,7 +226,9 @@ TEST_F(Fighting, AnOutlawDropsGoodsForAnybodyAndLosesWhatTheyGave) {
   player.SetOutlawPoints(70'000);
   random.Script({44, 1, 8, 0});
   Kill(player);
+  server.Settle();
 
+  ASSERT_TRUE(GameDropManager::Singleton()->Find(1));
   const Loot& chest = *GameDropManager::Singleton()->Find(1);
   EXPECT_EQ(chest.drop[0].gameItem, TestItem("Ether", 2));
   EXPECT_EQ(chest.drop[1].gameItem.Name(), "Short Sword");

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "database/repositories.h"
+#include "platform/physics/physics.h"
 #include "server/player/save_batch.h"
+#include "shared/entities/loot.h"
 #include "shared/network/account_messages.h"
+#include "support/log_capture.h"
 #include "support/test_server.h"
 #include "support/test_state.h"
 
@@ -105,6 +108,34 @@ TEST_F(Session, TheFallenAndThoseSavedInAnEventWakeInTown) {
     EXPECT_EQ(player.Position(), c.position);
     EXPECT_EQ(player.MapRegion(), c.region);
     EXPECT_EQ(player.Hp() == player.MaxHp(), c.hp != 5);
+  }
+}
+
+TEST(Entry, AStoredPlaceInWaterOrAWallBecomesTheNearestOpenFloor) {
+  TestServer server{{.shippedWorld = true}};
+  const Physics& physics = server.GetWorld().GetPhysics();
+  const struct {
+    const char* name;
+    CharacterMapRegion region;
+    Vec2 stored;
+  } cases[] = {
+      {"Pond", CharacterMapRegion::CaveOne, {215.5f, 192.5f}},
+      {"Hall", CharacterMapRegion::ValleyOfZaver, {94.5f, -72.5f}},
+      {"Road", CharacterMapRegion::ValleyOfZaver, {82, -62.5f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto edit = [&](Character& character) {
+      MarkPlayed(character, 5);
+      character.Region = c.region;
+    };
+    const Player& player = server.Join({.name = c.name, .position = c.stored, .edit = edit}).OnServer();
+    const float radius = player.BodyRadius();
+    EXPECT_FALSE(physics.IsBlocked(player.Position(), radius));
+    if (!physics.IsBlocked(c.stored, radius)) {
+      EXPECT_EQ(player.Position(), c.stored);
+    }
+    EXPECT_LT(Distance(player.Position(), c.stored), 4);
   }
 }
 
@@ -267,6 +298,7 @@ TEST_F(Session, ACrashLosesOnlyWhatCameAfterTheLastSave) {
   Player& player = _server.Join().OnServer();
   TestState::Coins(player) = 1;
   player.Get<PlayerSession>().ServerSave();
+  _server.Settle();
   TestState::Coins(player) = 2;
   _server.Crash();
   EXPECT_EQ(_server.Rejoin("Hero").Local().Coins(), 1u);
@@ -302,6 +334,28 @@ TEST_F(Session, ABatchChangesGoodsOnlyOnceEverythingIsStored) {
   EXPECT_TRUE(sell(token.Id));
   EXPECT_EQ(live(), std::tuple(0u, 1u, 3u));
   EXPECT_EQ(stored(), live());
+}
+
+// A save is under way when the player leaves; the final save follows it, and clears Online last.
+TEST_F(Session, ALeaveDuringAWriteInFlightIsStoredAfterIt) {
+  TestClient& client = _server.Join({.coins = 5});
+  Player& player = client.OnServer();
+  _server.store->Hold();
+  player.Get<PlayerSession>().ServerSave();
+  TestState::Coins(player) = 9;
+  client.Logout();
+  EXPECT_FALSE(IsInWorld());
+
+  std::vector<uint64_t> coins;
+  _server.store->FailWritesWhen([&](const StoreWrite& write) {
+    if (const auto* gold = write.content["Gold"].As<int64_t>()) coins.push_back(static_cast<uint64_t>(*gold));
+    return false;
+  });
+  _server.store->Release();
+  _server.Settle();
+  EXPECT_EQ(coins, (std::vector<uint64_t>{5, 9}));
+  EXPECT_EQ(_server.Stored("Hero").Gold, 9u);
+  EXPECT_FALSE(_server.Stored("Hero").Online);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/net/tcp_transport.h"
+#include "support/company.h"
 #include "support/test_server.h"
 #include "support/test_state.h"
 
@@ -54,6 +55,9 @@ GameItem Marked(std::string_view name, std::vector<EquipmentOptionType> options)
 
 TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePartnerSeesTheOffer) {
   const auto network = std::make_shared<RecordingTransport>();
+  // The steps outrun the sockets, and the listener hands connections over from a thread of its own: a silence counted
+  // in steps would end connections that are merely waiting.
+  network->silenceLimit = 0;
   TestServer server({.network = network});
   using Option = EquipmentOptionType;
   const GameItem carried = Marked("Ring", {Option::IncreaseMaxHpOption, Option::ExperienceOption});
@@ -104,6 +108,59 @@ TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePar
   Player& annAtCid = annAsSeenBy(cid);
   EXPECT_TRUE(annAtCid.Inventory().empty() && annAtCid.Storage().empty() && annAtCid.FriendsList().empty());
   EXPECT_EQ(annAtCid.Nickname(), "Ann");
+}
+
+// What a stranger's client draws of a player: the guild's name and the player's own rank in it, whether it is in a
+// party, and the weapons of the set in hand.
+TEST(PrivateState, AStrangerIsSentOfAnothersGuildPartyAndWeaponsOnlyWhatItsClientShows) {
+  const auto network = std::make_shared<RecordingTransport>();
+  TestServer server({.network = network});
+  using Option = EquipmentOptionType;
+  const GameItem held = Marked("Short Sword", {Option::IncreaseMaxHpOption});
+  const GameItem spare = Marked("Short Sword", {Option::ExperienceOption, Option::DefenseSuccesRateOption});
+  const std::string notice = "Meet at the old well at nine";
+  const Vec2 hall = server.PositionOf(NpcType::GuildMaster);
+  TestClient& ann =
+      server.Join({.name = "Ann",
+                   .position = hall,
+                   .equipment = {{CharacterEquipmentType::Weapon, held}, {CharacterEquipmentType::SubWeapon, spare}}});
+  TestClient& bob = server.Join({.name = "Bob", .position = hall + Vec2(1, 0)});
+  TestClient& cid = server.Join({.name = "Cid", .position = hall + Vec2(0, 1)});
+  FoundGuild(server, ann.Local(), "Owls");
+  JoinGuild(server, ann.Local(), bob.Local());
+  ann.Local().CmdSaveGuildNotice(notice);
+  JoinParty(server, ann.Local(), bob.Local());
+  ann.AwaitOrSettle([&] { return ann.Local().Guild().notice == notice && ann.Local().InParty(); });
+  server.Settle();
+
+  const Player& annOnServer = ann.OnServer();
+  const auto annAsSeenBy = [&](TestClient& client) -> Player& {
+    return *FindSpawned<Player>(client.GetWorld(), annOnServer.GetNetId());
+  };
+  const Bytes toCid = *network->received.at(2);
+  std::vector<Bytes> secrets{ToBytes(notice), ToBytes(spare)};
+  for (const GameGuildMember& member : annOnServer.Guild().members.value()) secrets.push_back(ToBytes(member.dbId));
+  for (const Bytes& secret : secrets) {
+    EXPECT_TRUE(Holds(*network->received.at(0), secret)) << "the owner is sent it, so the search would find it";
+    EXPECT_FALSE(Holds(toCid, secret));
+  }
+  for (TestClient* stranger : {&bob, &cid}) {
+    const Player& seen = annAsSeenBy(*stranger);
+    EXPECT_EQ(seen.Guild().name, "Owls");
+    EXPECT_EQ(seen.Guild().GetRank("Ann"), GameGuildRank::Master);
+    EXPECT_FALSE(seen.Guild().notice.has_value());
+    EXPECT_EQ(seen.Guild().members->size(), 1u);
+    EXPECT_TRUE(seen.InParty());
+    EXPECT_FALSE(seen.Party().members.has_value());
+    EXPECT_EQ(seen.ActiveWeapon(), held);
+    EXPECT_FALSE(seen.Equipment().Contains(CharacterEquipmentType::Ids::SubWeapon));
+  }
+
+  ann.Local().CmdSwitchSet();
+  cid.AwaitOrSettle([&] { return annAsSeenBy(cid).ActiveWeapon() == spare; });
+  EXPECT_EQ(annAsSeenBy(cid).ActiveWeapon(), spare);
+  EXPECT_FALSE(annAsSeenBy(cid).Equipment().Contains(CharacterEquipmentType::Ids::Weapon));
+  EXPECT_EQ(ann.Local().Equipment().Count(), annOnServer.Equipment().Count());
 }
 
 }  // namespace

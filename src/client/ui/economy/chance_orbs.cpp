@@ -38,6 +38,7 @@ void ChanceOrbs::RemoveOrbOfSuccess() {
 
 void ChanceOrbs::SetAdded(int added) {
   _added = added;
+  Find("removeOrb").SetEnabled(added > 0);
   SetOdds(_baseChance, _chancePerOrb);
   _chanceText.Write(fmt::format("({})", added));
 }

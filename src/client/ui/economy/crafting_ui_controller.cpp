@@ -149,6 +149,7 @@ void CraftingUIController::Draw() {
   _inventory.EnableActions([this](uint8_t place) {
     return _selectedItems.size() < kIngredientSockets && !Contains(_selectedItems, _player->Inventory()[place]);
   });
+  Find("clear").SetEnabled(!_selectedItems.empty());
 }
 
 void CraftingUIController::WriteRecipe(const CraftingRecipe& recipe, const Widget& row) {

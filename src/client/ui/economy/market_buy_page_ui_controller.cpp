@@ -48,6 +48,10 @@ void MarketBuyPageUIController::ShowListings(const std::vector<GameMarketItem>& 
   _pages.SetOptions(numbers);
   // The list may have become shorter than the page that was asked for.
   _page = _pages.GetValue();
+  const int pages = static_cast<int>(numbers.size());
+  Find("previous").SetEnabled(_page > 0);
+  Find("next").SetEnabled(_page + 1 < pages);
+  _pages.SetEnabled(pages > 1);
 
   _rows.Clear();
   for (const GameMarketItem& listing : offered | std::views::drop(_page * kPageSize) | std::views::take(kPageSize)) {

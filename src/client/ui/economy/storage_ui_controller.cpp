@@ -72,6 +72,9 @@ void StorageUIController::Update() {
   if (!_player) return;
   UIUtils::LimitCoinField(_playerCoinField, _player->Coins());
   UIUtils::LimitCoinField(_storageCoinField, _player->StorageCoins());
+  // Nothing, or no coin at all, moves nothing.
+  Find("transfer").SetEnabled(CoinsIn(_playerCoinField, _player->Coins()).value_or(0) > 0);
+  Find("withdraw").SetEnabled(CoinsIn(_storageCoinField, _player->StorageCoins()).value_or(0) > 0);
 }
 
 void StorageUIController::TransferAction() {

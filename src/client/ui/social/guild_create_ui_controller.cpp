@@ -22,6 +22,7 @@ GuildCreateUIController::GuildCreateUIController() : BlockingWindow("social/guil
 
 void GuildCreateUIController::Open(const Player& player) {
   _nameInput.SetText("");
+  CheckName("");
   _error.Write("");
   ShowPage(player.InGuild() ? "memberPage" : "introPage");
   ShowBlocking();
@@ -33,6 +34,7 @@ void GuildCreateUIController::ShowPage(std::string_view page) const {
 
 void GuildCreateUIController::CheckName(const std::string& name) {
   _isNameValid = IsValidGuildName(name);
+  Find("next").SetEnabled(_isNameValid);
   if (!IsBlank(name)) _error.Write(_isNameValid ? "" : "Invalid guild name");
 }
 

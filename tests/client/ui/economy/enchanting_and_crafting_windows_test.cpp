@@ -15,7 +15,10 @@ TEST(EnchantingWindowTest, BlessesWithOrbsOfChanceAndThenSaysThatNoOrbIsLeft) {
   EXPECT_TRUE(game.screen.Find("enchanting/items/1/action").IsEnabled());
   EXPECT_FALSE(game.screen.IsShown("divine"));
   game.Click("blessing");
+  // With no Orb of Chance added, there is none to take back.
+  EXPECT_FALSE(game.screen.Find("removeOrb").IsEnabled());
   for (const char* button : {"removeOrb", "addOrb", "addOrb", "addOrb", "removeOrb"}) game.Click(button);
+  EXPECT_TRUE(game.screen.Find("removeOrb").IsEnabled());
   EXPECT_EQ(game.screen.Text("rate"), "55%");
   EXPECT_EQ(game.screen.Text("chanceText"), "(1)");
   game.Look("enchanting");
@@ -96,6 +99,8 @@ TEST(CraftingWindowTest, ShowsEveryResultAndForgetsItsPicksWhenTheInventoryShift
   TownGame game({.inventory = {TestItem("Potion"), TestItem("Chaos Staff"), TestItem("Feather"),
                                TestItem("Orb of Divine"), TestItem("Orb of Blessing")}});
   game.TalkTo("MagicAnvil");
+  // An empty anvil has nothing to clear.
+  EXPECT_FALSE(game.screen.Find("clear").IsEnabled());
   for (int row = 0; row < 4; ++row) {
     game.Click(fmt::format("crafting/items/{}/action", row));
     EXPECT_FALSE(game.screen.Find(fmt::format("crafting/items/{}/action", row)).IsEnabled());

@@ -85,8 +85,10 @@ TEST_F(MarketWindowTest, BuysFromTheLastPageAndFallsBackToTheOneBefore) {
   EXPECT_EQ(_screen.Text("market/ownCoins"), "1000");
   _game.Look("market-buy");
 
+  EXPECT_FALSE(_screen.Find("market/previous").IsEnabled());
   Click("market/next");
   EXPECT_THAT(_screen.Rows("buyPage/rows"), ElementsAre(ElementsAre("Short Bow", "Bow", "400", "Isolde")));
+  EXPECT_FALSE(_screen.Find("market/next").IsEnabled());
   Click("buyPage/rows/0");
   EXPECT_TRUE(_screen.Shows("Cost: 400 coins"));
   Click("itemInfo/buy");
@@ -94,6 +96,9 @@ TEST_F(MarketWindowTest, BuysFromTheLastPageAndFallsBackToTheOneBefore) {
   EXPECT_EQ(_screen.Text("market/ownCoins"), "600");
   EXPECT_EQ(Offered().size(), 30u);
   EXPECT_EQ(_screen.Text("pages"), "1");
+  // With one page, the pager has nowhere to go.
+  for (const char* pager : {"market/previous", "market/next", "pages"})
+    EXPECT_FALSE(_screen.Find(pager).IsEnabled()) << pager;
 }
 
 TEST_F(MarketWindowTest, FiltersWithOneRequestForEachChange) {

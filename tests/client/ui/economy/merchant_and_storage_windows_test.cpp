@@ -69,10 +69,14 @@ TEST(StorageWindowTest, MovesItemsAndCoinsAndFiltersWhatIsStored) {
   game.Click("storage/inventory/1/action");
   EXPECT_EQ(game.screen.Text("storageCapacity"), "5/200");
 
+  // No amount moves no coin.
+  EXPECT_FALSE(game.screen.Find("transfer").IsEnabled() || game.screen.Find("withdraw").IsEnabled());
   game.screen.Fill("transferAmount", "500");
+  EXPECT_TRUE(game.screen.Find("transfer").IsEnabled());
   game.Click("transfer");
   game.screen.Fill("withdrawAmount", "many");
   EXPECT_EQ(game.screen.Text("withdrawAmount"), "0");
+  EXPECT_FALSE(game.screen.Find("withdraw").IsEnabled());
   game.screen.Fill("withdrawAmount", "120");
   game.Click("withdraw");
   EXPECT_EQ(game.screen.Text("storage/coins"), "120");

@@ -1,4 +1,5 @@
 #include "client/ui/economy/economy_game.h"
+#include "server/server_settings.h"
 
 namespace morvane {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(TradeWindowTest, ChatsAndStartsASecondTradeAfresh) {
 
 TEST_F(TradeWindowTest, ALongChatShowsItsLatestLines) {
   Open();
+  _ann.server.GetWorld().Shared<ServerSettings>().rates.chat = {.perSecond = 1000, .burst = 1000};
   for (int line = 0; line < 120; ++line) _bob.Local().CmdAddTradeChatMessage(std::to_string(line));
   _ann.Click("trade/openChat");
   _screen.Type(std::string(80, 'x'));

@@ -52,6 +52,8 @@ TEST_P(GuildWindows, TheGuildMasterFoundsAGuildOfAValidName) {
   EXPECT_EQ(ann.Own().Interactions().BlockSource, BlockSource::GuildCreate);
   Look("guild_master");
   screen.Click("guildMaster/create");
+  // Until a name is typed, there is nothing to go on with.
+  EXPECT_FALSE(screen.Find("guildMaster/next").IsEnabled());
   screen.Fill("guildMaster/guildName", "Night Owls");
   ann.Click("guildMaster/next");
   EXPECT_EQ(screen.Text("guildMaster/error"), "Invalid guild name");

@@ -1,0 +1,28 @@
+// How often one player may chat and send each costly command: a setting of the server's.
+#pragma once
+
+namespace morvane {
+
+// So many a second, and a burst of so many more after a pause.
+struct Rate {
+  double perSecond = 1;
+  double burst = 5;
+};
+
+struct CommandRates {
+  // Shared by every channel of the chat and the trade's.
+  Rate chat{2, 10};
+  // Each command that reaches the database has an allowance of its own.
+  Rate costlyCommand{1, 10};
+};
+
+// Fills at the rate up to the burst, and is spent one a command.
+class Allowance {
+ public:
+  bool TrySpend(double now, const Rate& rate);
+
+ private:
+  double _left = -1, _at = 0;
+};
+
+}  // namespace morvane

@@ -1,0 +1,65 @@
+#include "server/player/player_rates.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/net/remote_call.h"
+#include "server/server_settings.h"
+#include "shared/player/player.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kChat[] = {"CmdSendChatMessage", "CmdSendChatMessageWithType", "CmdAddTradeChatMessage"};
+
+// Those that read or write the database; the trade's status among them, since its second acceptance stores both
+// characters.
+constexpr std::string_view kCostly[] = {
+    "CmdAddItemToMarket", "CmdBuyMarketItem", "CmdReturnMarketItem", "CmdTakeMarketSellsCoins", "CmdSetTradeStatus",
+    "CmdCreateGuild",     "CmdGuildAccept",   "CmdChangePosition",   "CmdSaveGuildNotice",      "CmdDisbandGuild",
+    "CmdKickFromGuild",   "CmdLeaveGuild",    "CmdDeleteFriend",
+};
+
+template <size_t N>
+bool IsAmong(const std::string_view (&names)[N], std::string_view name) {
+  return std::ranges::find(names, name) != std::end(names);
+}
+
+constexpr char kTooFast[] = "You are doing that too often. Wait a moment.";
+
+}  // namespace
+
+bool Allowance::TrySpend(double now, const Rate& rate) {
+  if (_left < 0) _left = rate.burst;
+  _left = std::min(rate.burst, _left + (now - _at) * rate.perSecond);
+  _at = now;
+  if (_left < 1) return false;
+  _left -= 1;
+  return true;
+}
+
+PlayerRates::PlayerRates(Player& player) : PlayerComponent(player) {
+  player.admitsCommand = [this](const RemoteCallBase& command) { return Admits(command); };
+}
+
+bool PlayerRates::Admits(const RemoteCallBase& command) {
+  const CommandRates& rates = GetWorld().Shared<ServerSettings>().rates;
+  const double now = GetWorld().Time();
+  const std::string_view name = command.Name();
+  bool admitted = true;
+  if (IsAmong(kChat, name)) {
+    admitted = _chat.TrySpend(now, rates.chat);
+  } else if (IsAmong(kCostly, name)) {
+    auto allowance = _costly.find(name);
+    if (allowance == _costly.end()) allowance = _costly.emplace(std::string(name), Allowance{}).first;
+    admitted = allowance->second.TrySpend(now, rates.costlyCommand);
+  }
+  if (admitted) {
+    _told = false;
+  } else if (!std::exchange(_told, true)) {
+    Tell(kTooFast);
+  }
+  return admitted;
+}
+
+}  // namespace morvane
