@@ -256,6 +256,20 @@ TEST_F(Login, TheWorldStepsAndAnswersOthersWhileALoginWaitsForTheDatabase) {
   EXPECT_EQ(LogIn(late, "ann"), "already logged in");
 }
 
+TEST_F(Login, AConnectionThatEndsWhileItsLoginIsReadLeavesTheAccountFree) {
+  StoreAccount("ann");
+  Visitor& gone = Connect();
+  _store->Hold();
+  gone.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  Run(1);
+  gone.Client().Disconnect();
+  Run(1);
+  _store->Release();
+  Run();
+  EXPECT_FALSE(Stored("ann").IsLogged);
+  EXPECT_EQ(LogIn(Connect(), "ann", kTestPassword), kAccepted);
+}
+
 TEST_F(Login, TwoRegistrationsOfOneLoginWaitForTheDatabaseAndOnlyOneIsMade) {
   Visitor& ann = Connect();
   Visitor& bob = Connect();
