@@ -108,6 +108,11 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
       return std::pair(account, account && CharacterRepository::AnyOnline(account->Id));
     };
     auto [stored, playsElsewhere] = co_await InStore(LoginLane(*message.login), find);
+    // A connection that ended meanwhile has left the lobby already, and nothing would log its account out again.
+    if (!GetWorld().Server().IsConnected(connection)) {
+      settle(AttemptGate::Outcome::Uncounted);
+      co_return;
+    }
     if (!stored || !CryptographyService::AreEqual(*message.password, stored->Password, stored->Salt) ||
         stored->Banned) {
       settle(AttemptGate::Outcome::Failed);
