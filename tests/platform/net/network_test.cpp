@@ -218,7 +218,7 @@ TEST_P(Exchange, FramesLeftForTheNextStepAreReadThenThoughNothingMoreArrives) {
   ann.Step(World::kFixedStep);
   // Only the server steps from here on, so the client sends nothing more.
   int steps = 0;
-  for (; steps < 100'000 && pawn.hp < kHeals; ++steps) server.Step(World::kFixedStep);
+  StepUntil([&] { ++steps, server.Step(World::kFixedStep); }, [&] { return pawn.hp >= kHeals; });
   EXPECT_EQ(pawn.hp, kHeals);
   EXPECT_GE(steps, 3) << "a step handles no more than 128 frames of a peer";
 }
