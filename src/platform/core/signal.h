@@ -66,8 +66,10 @@ class SignalBase {
   std::shared_ptr<const std::vector<std::shared_ptr<Subscription::Entry>>> _entries;
 };
 
+// What others may do with a signal: connect to it. Only the holder of the Signal itself can raise it, so an owner hands
+// out this side alone (`auto& HpChanged() { return _hp.Changed.Hook(); }`).
 template <class... Args>
-class Signal : public SignalBase {
+class SignalHook : public SignalBase {
  public:
   template <class Owner, class Handler>
   Subscription Connect(Owner& owner, Handler handler) {
@@ -80,17 +82,8 @@ class Signal : public SignalBase {
     return Add(nullptr, Unpacking(BindCallable<Args...>(*this, std::move(handler))));
   }
 
-  // A handler's failure is logged, and the later handlers still run.
-  void Emit(Args... args) const {
-    std::tuple<Args&...> arguments(args...);
-    if (HasHandlers()) Raise(&arguments, true);
-  }
-
-  // A handler's failure reaches the caller, and the later handlers do not run.
-  void EmitOrThrow(Args... args) const {
-    std::tuple<Args&...> arguments(args...);
-    if (HasHandlers()) Raise(&arguments, false);
-  }
+ protected:
+  SignalHook() = default;
 
  private:
   // The handler itself goes into the one function that a raise calls, not into a function of Args within it, which
@@ -102,6 +95,24 @@ class Signal : public SignalBase {
       std::apply([&](Args&... each) { handler(static_cast<Args>(each)...); },
                  *static_cast<std::tuple<Args&...>*>(arguments));
     };
+  }
+};
+
+template <class... Args>
+class Signal : public SignalHook<Args...> {
+ public:
+  SignalHook<Args...>& Hook() { return *this; }
+
+  // A handler's failure is logged, and the later handlers still run.
+  void Emit(Args... args) const {
+    std::tuple<Args&...> arguments(args...);
+    if (this->HasHandlers()) this->Raise(&arguments, true);
+  }
+
+  // A handler's failure reaches the caller, and the later handlers do not run.
+  void EmitOrThrow(Args... args) const {
+    std::tuple<Args&...> arguments(args...);
+    if (this->HasHandlers()) this->Raise(&arguments, false);
   }
 };
 

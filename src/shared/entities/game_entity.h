@@ -127,11 +127,11 @@ class GameEntity : public NetworkObject {
 
   int32_t Hp() const { return _hp; }
   // For a view to follow the hit points, which it may not change.
-  auto& HpChanged() { return _hp.Changed; }
+  auto& HpChanged() { return _hp.Changed.Hook(); }
   const std::string& Nickname() const { return _nickName; }
   int32_t Level() const { return _level; }
   Vec2 LookDirection() const { return _lookDirection; }
-  auto& LookDirectionChanged() { return _lookDirection.Changed; }
+  auto& LookDirectionChanged() { return _lookDirection.Changed.Hook(); }
   const std::string& CastingSkillName() const { return _castingSkillName; }
   double CastingSkillStart() const { return _castinSkillStart; }
   double CastingSkillEnd() const { return _castinSkillEnd; }
@@ -140,7 +140,7 @@ class GameEntity : public NetworkObject {
   const auto& Debuffs() const { return debuffs; }
   const auto& Buffs() const { return buffs; }
   // For a view to follow the buffs, which it may not change.
-  auto& BuffsChanged() { return buffs.Callback; }
+  auto& BuffsChanged() { return buffs.Callback.Hook(); }
   // What the entity attacks, or none. The server's alone.
   GameEntity* ServerTarget() const { return _serverTarget.Get(); }
   // When it may attack again, and when it was last hit, as network times.

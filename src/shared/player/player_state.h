@@ -214,17 +214,17 @@ class PlayerState : public GameEntity {
   const auto& TradeOfferItems() const { return _tradeOfferItems; }
   const auto& TradeChatMessages() const { return _tradeChatMessages; }
   // For a view to follow what changes, which it may not change.
-  auto& PartyChanged() { return _party.Changed; }
-  auto& GuildChanged() { return _guild.Changed; }
-  auto& PlayerSpriteNameChanged() { return _playerSpriteName.Changed; }
-  auto& FriendsListChanged() { return _friendsList.Callback; }
-  auto& InventoryChanged() { return _inventory.Callback; }
-  auto& StorageChanged() { return _storage.Callback; }
-  auto& EquipmentChanged() { return _equipment.Callback; }
-  auto& TradeOfferItemsChanged() { return _tradeOfferItems.Callback; }
-  auto& TradeChatMessagesChanged() { return _tradeChatMessages.Callback; }
-  auto& ProfessionsChanged() { return _professions.Callback; }
-  auto& SkillsChanged() { return _skills.Callback; }
+  auto& PartyChanged() { return _party.Changed.Hook(); }
+  auto& GuildChanged() { return _guild.Changed.Hook(); }
+  auto& PlayerSpriteNameChanged() { return _playerSpriteName.Changed.Hook(); }
+  auto& FriendsListChanged() { return _friendsList.Callback.Hook(); }
+  auto& InventoryChanged() { return _inventory.Callback.Hook(); }
+  auto& StorageChanged() { return _storage.Callback.Hook(); }
+  auto& EquipmentChanged() { return _equipment.Callback.Hook(); }
+  auto& TradeOfferItemsChanged() { return _tradeOfferItems.Callback.Hook(); }
+  auto& TradeChatMessagesChanged() { return _tradeChatMessages.Callback.Hook(); }
+  auto& ProfessionsChanged() { return _professions.Callback.Hook(); }
+  auto& SkillsChanged() { return _skills.Callback.Hook(); }
 
   // The statistic that a known `stat` names.
   int32_t Statistic(Stat stat) const;

@@ -90,7 +90,19 @@ TEST(Signals, HandlersRunInOrderEndWithTheirOwnersAndMayChangeTheList) {
   world.Run(0.02);
   signal.Emit(2);
   EXPECT_THAT(heard, ElementsAre(1, -2));
+
+  // What an owner hands out connects, and only the owner raises.
+  Signal<int> owned;
+  owned.Hook().Connect([&](int value) { heard.push_back(value * 10); });
+  owned.Emit(3);
+  EXPECT_THAT(heard, ElementsAre(1, -2, 30));
 }
+
+template <class Event>
+concept Raisable = requires(Event& event) {
+  event.Emit(4);
+};
+static_assert(Raisable<Signal<int>> && !Raisable<SignalHook<int>>);
 
 TEST(Signals, AListAnnouncesOnlyAddWithCallbackAndAHandlersFailureReachesTheCaller) {
   ListWithCallback<int> list;
