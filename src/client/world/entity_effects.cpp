@@ -3,6 +3,7 @@
 #include "client/world/effects.h"
 #include "client/world/floating_text_controller.h"
 #include "platform/core/object_pooler.h"
+#include "platform/gui/display.h"
 #include "shared/entities/game_entity.h"
 #include "shared/model/constants.h"
 
@@ -75,23 +76,32 @@ void EntityEffects::ClientShowInstaMessage(const string& message, FloatingValueT
   }
 }
 
-// Texts of one entity that are in the air together must each stay readable. From the lowest up, a text that would
-// lie over the one below it is lifted clear of it; as they all rise at one speed, they stay clear, and each keeps its
+// A text starts at the lowest place, from where it was set up, where it lies on no text that is in the air, of this
+// entity or of a neighbour, and on no plate. As all texts rise at one speed, it stays clear of them, and each keeps its
 // time.
 void EntityEffects::MakeRoom(FloatingTextController& text) {
-  std::erase_if(_rising, [](const auto& rising) {
-    const auto& [other, start] = rising;
-    return !other || !other->IsRising() || other->Start() != start;
-  });
-  _rising.emplace_back(text, text.Start());
-  std::vector<FloatingTextController*> texts;
-  for (const auto& [other, start] : _rising) texts.push_back(other.Get());
-  std::ranges::sort(texts, {}, [](const FloatingTextController* other) { return other->Position().y; });
-  for (size_t above = 1; above < texts.size(); ++above) {
-    const FloatingTextController& below = *texts[above - 1];
-    const float clear = below.Position().y + below.Extent().y;
-    if (texts[above]->Position().y < clear) texts[above]->SetPosition({texts[above]->Position().x, clear});
+  const auto boxOf = [](const FloatingTextController& other) {
+    const Vec2 extent = other.Extent();
+    return Rect{other.Position().x - extent.x / 2, other.Position().y, extent.x, extent.y};
+  };
+  std::vector<Rect> taken = Display::Of(GetWorld()).GetCanvas().PlateBoxes();
+  for (const FloatingTextController* other : GetWorld().FindAll<FloatingTextController>()) {
+    if (other != &text && other->IsActive() && other->IsRising()) taken.push_back(boxOf(*other));
   }
+  const Rect box = boxOf(text);
+  const auto clearAt = [&](float y) {
+    return std::ranges::none_of(taken, [&](const Rect& other) {
+      return box.x < other.x + other.width && other.x < box.x + box.width && y < other.y + other.height &&
+             other.y < y + box.height;
+    });
+  };
+  std::vector<float> places{box.y};
+  for (const Rect& other : taken) {
+    if (other.y + other.height > box.y) places.push_back(other.y + other.height);
+  }
+  std::ranges::sort(places);
+  const auto place = std::ranges::find_if(places, clearAt);
+  text.SetPosition({text.Position().x, *place});
 }
 
 Effect* EntityEffects::PlayAnimation(const string& animationName, Vec2 position, float angle) {

@@ -44,8 +44,6 @@ class EntityEffects : public Component {
 
   GameEntity& _entity;
   std::deque<MessagePopupModel> _messagePopupModels;
-  // This entity's texts that may still be in the air, with the start that made them ours.
-  std::vector<std::pair<Handle<FloatingTextController>, uint64_t>> _rising;
   double _lastPopup = 0;
 };
 

@@ -13,11 +13,6 @@ constexpr float kRiseSpeed = 1.5f;
 constexpr float kFontScale = 1.6f;
 
 constexpr Color kRed{1, 0, 0};
-// A line is this much higher than its font's size, and a letter about this much narrower.
-constexpr float kLineHeight = 1.25f;
-constexpr float kLetterWidth = 0.55f;
-
-uint64_t starts = 0;
 
 }  // namespace
 
@@ -51,15 +46,12 @@ FloatingTextController::TextDetails FloatingTextController::GetTextDetails(Float
 void FloatingTextController::SetDefault(const std::string& value, FloatingValueType type, Vec2 position) {
   _details = GetTextDetails(type, value);
   _timeToDestroy = kLifeSeconds;
-  _start = ++starts;
   SetPosition(position);
   SetActive(true);
 }
 
 Vec2 FloatingTextController::Extent() const {
-  const float pixels = static_cast<float>(_details.FontSize) * kFontScale;
-  const float letters = static_cast<float>(std::max<size_t>(_details.Text.size(), 1));
-  return Vec2{pixels * kLetterWidth * letters, pixels * kLineHeight} / static_cast<float>(kPixelsPerUnit);
+  return TextExtent(_details.Text, static_cast<float>(_details.FontSize) * kFontScale);
 }
 
 void FloatingTextController::Update() {

@@ -20,8 +20,6 @@ class FloatingTextController : public Drawn<SceneObject> {
 
   // Starts it afresh.
   void SetDefault(const std::string& value, FloatingValueType type, Vec2 position);
-  // Counts the starts of all texts, so that a text that has been started again is known for another.
-  uint64_t Start() const { return _start; }
   bool IsRising() const { return _timeToDestroy >= 0; }
   // About how much of the world its letters cover; the position is the middle of its bottom edge.
   Vec2 Extent() const;
@@ -32,7 +30,6 @@ class FloatingTextController : public Drawn<SceneObject> {
 
   TextDetails _details;
   float _timeToDestroy = -1;
-  uint64_t _start = 0;
 };
 
 }  // namespace morvane

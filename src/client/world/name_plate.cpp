@@ -21,12 +21,22 @@ NamePlate::NamePlate(Display& display, Vec2 feet, float height, bool onTop)
     : _display(display),
       _canvas(display.GetCanvas()),
       _top(feet + Vec2{0, height}),
-      _order(onTop ? std::numeric_limits<int>::max() : DepthOrder(feet.y)) {}
+      _order(onTop ? std::numeric_limits<int>::max() : DepthOrder(feet.y)),
+      _firstItem(_canvas.Items().size()),
+      _bottom(_top.y) {}
+
+NamePlate::~NamePlate() {
+  if (_halfWidth > 0)
+    _canvas.Plate({_top.x - _halfWidth, _bottom, 2 * _halfWidth, _top.y - _bottom}, _firstItem, _order);
+}
+
+void NamePlate::Widen(float width) { _halfWidth = std::max(_halfWidth, width / 2); }
 
 void NamePlate::AddHealthBar(float fill, Color color, float width) {
   const Vec2 middle = _top + Vec2{0, kBarRoom / 2};
   _canvas.Draw(BarDraw{.position = middle, .size = {width, kBarHeight}, .fill = fill, .color = color, .order = _order});
   _barLeft = middle - Vec2{width / 2, 0};
+  Widen(width);
   _top.y += kBarRoom;
 }
 
@@ -34,6 +44,7 @@ void NamePlate::AddLevel(int level) {
   constexpr float kDigitWidth = 0.12f;
   const std::string digits = std::to_string(level);
   const Vec2 beside{-0.08f - kDigitWidth * static_cast<float>(digits.size()) / 2, -0.12f};
+  Widen(2 * (_top.x - _barLeft.x - beside.x + kDigitWidth * static_cast<float>(digits.size()) / 2));
   _canvas.Draw(TextDraw{.text = digits,
                         .position = _barLeft + beside,
                         .order = _order,
@@ -43,6 +54,7 @@ void NamePlate::AddLevel(int level) {
 
 void NamePlate::AddLine(std::string text, Color color, float size, const Sprite* icon, Color iconTint) {
   constexpr float kLineSpacing = 1.15f;
+  Widen(TextExtent(text, size).x + (icon ? size / kPixelsPerUnit : 0));
   _canvas.Draw(TextDraw{std::move(text), _top, DrawLayer::Plates, _order, color, size, {}, icon, iconTint});
   _top.y += kLineSpacing * size / kPixelsPerUnit;
 }
@@ -51,6 +63,7 @@ void NamePlate::AddIcons(std::span<const std::string> paths) {
   constexpr float kSide = 0.31f;
   if (paths.empty()) return;
   Vec2 place = _top + Vec2{-kSide * static_cast<float>(paths.size() - 1) / 2, kSide / 2 + 0.03f};
+  Widen(kSide * static_cast<float>(paths.size()));
   for (const std::string& path : paths) {
     _canvas.Draw(SpriteDraw{_display.FindSprite(path), 0, place, DrawLayer::Plates, _order, false, 0, kSide});
     place.x += kSide;

@@ -15,6 +15,10 @@ class NamePlate {
   // It begins `height` above the feet, and lies over the plates of those who stand further back; one `onTop` lies
   // over every other.
   NamePlate(Display& display, Vec2 feet, float height, bool onTop = false);
+  // Hands what it drew to the canvas as one plate, which is raised there clear of the plates near it.
+  ~NamePlate();
+  NamePlate(const NamePlate&) = delete;
+  NamePlate& operator=(const NamePlate&) = delete;
 
   void AddHealthBar(float fill, Color color, float width = 0.9f);
   void AddLine(std::string text, Color color, float size, const Sprite* icon = nullptr, Color iconTint = {});
@@ -37,12 +41,16 @@ class NamePlate {
 
  private:
   void AddIcons(std::span<const std::string> paths);
+  void Widen(float width);
 
   Display& _display;
   Canvas& _canvas;
   Vec2 _top;
   Vec2 _barLeft{0, 0};
   int _order;
+  size_t _firstItem;
+  float _bottom;
+  float _halfWidth = 0;
 };
 
 float HealthShare(const GameEntity& entity);

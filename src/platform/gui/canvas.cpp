@@ -57,7 +57,9 @@ void Canvas::Collect() {
   _maps.clear();
   _marks.clear();
   _kept.reset();
+  _plates.clear();
   Drawing.Emit(*this);
+  RaiseCoveredPlates();
   if (!_kept) return;
   // A plate shares its figure's order, and of a covering figure it lies over the kept one's head.
   std::map<int, float> faded;
@@ -84,6 +86,50 @@ void Canvas::Collect() {
         },
         item);
   }
+}
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+void Canvas::RaiseCoveredPlates() {
+  constexpr float kGap = 0.03f;
+  std::vector<PlateItems*> placing;
+  for (PlateItems& plate : _plates) placing.push_back(&plate);
+  std::ranges::stable_sort(placing, std::greater{}, &PlateItems::order);
+  for (size_t next = 0; next < placing.size(); ++next) {
+    PlateItems& plate = *placing[next];
+    const float bottom = plate.box.y;
+    // Each lift clears one placed plate for good, so this ends.
+    for (bool lifted = true; lifted;) {
+      lifted = false;
+      for (size_t placed = 0; placed < next; ++placed) {
+        const Rect& below = placing[placed]->box;
+        if (!Overlap(plate.box, below)) continue;
+        plate.box.y = below.y + below.height + kGap;
+        lifted = true;
+      }
+    }
+    const Vec2 lift{0, plate.box.y - bottom};
+    if (lift.y == 0) continue;
+    for (size_t index = plate.first; index < plate.end; ++index) {
+      std::visit(
+          [&](auto& drawn) {
+            if constexpr (requires { drawn.position; }) drawn.position = drawn.position + lift;
+          },
+          _items[index]);
+    }
+  }
+}
+
+std::vector<Rect> Canvas::PlateBoxes() const {
+  std::vector<Rect> boxes;
+  for (const PlateItems& plate : _plates) boxes.push_back(plate.box);
+  return boxes;
 }
 
 void Canvas::Resize(Vec2 pixels) {

@@ -52,6 +52,13 @@ struct TextDraw {
   Color iconTint = {1, 1, 1, 1};
 };
 
+// About how much of the world a line of `size` pixels covers; the art's letters are about this narrow.
+inline Vec2 TextExtent(std::string_view text, float size) {
+  constexpr float kLineHeight = 1.25f, kLetterWidth = 0.55f;
+  const float letters = static_cast<float>(std::max<size_t>(text.size(), 1));
+  return Vec2{size * kLetterWidth * letters, size * kLineHeight} / static_cast<float>(kPixelsPerUnit);
+}
+
 struct BarDraw {
   Vec2 position = {};  // Its middle.
   Vec2 size = {};
@@ -91,6 +98,11 @@ class Canvas {
   void Draw(Item item) { _items.push_back(std::move(item)); }
   void Draw(const TileMap& map) { _maps.push_back(&map); }
   void Mark(const MinimapMark& mark) { _marks.push_back(mark); }
+  // The items drawn from `firstItem` on make one plate over a figure, filling `box`, at depth `order`. Once the frame
+  // is drawn, a plate that would lie on another is raised clear of it: the one drawn in front, or on top of all, stays.
+  void Plate(Rect box, size_t firstItem, int order) { _plates.push_back({box, firstItem, _items.size(), order}); }
+  // Where this frame's plates lie, once raised.
+  std::vector<Rect> PlateBoxes() const;
   // The figure that must never be lost from sight: `body` is the box it fills, `order` its depth. Every figure drawn in
   // front of it that covers much of that box is drawn see-through.
   void KeepInSight(Rect body, int order) { _kept = {body, order}; }
@@ -115,6 +127,13 @@ class Canvas {
   std::vector<Item> _items;
   std::vector<const TileMap*> _maps;
   std::vector<MinimapMark> _marks;
+  struct PlateItems {
+    Rect box;
+    size_t first, end;
+    int order;
+  };
+  void RaiseCoveredPlates();
+  std::vector<PlateItems> _plates;
   std::optional<std::pair<Rect, int>> _kept;
   Vec2 _pixels = {};
   int _pixelsPerUnit = kPixelsPerUnit;

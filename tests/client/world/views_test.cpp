@@ -244,6 +244,57 @@ TEST_F(Views, TextsOfOneEntityInTheAirTogetherDoNotOverlapAndKeepTheirTime) {
   EXPECT_THAT(rising(), IsEmpty());
 }
 
+// An octopus's plate once lay on a crab's, a crab's "Miss" on the "Mighty Slash" of the hero beside it, and the
+// damage the hero took on its own plate.
+TEST(CrowdedPlates, NeighboursPlatesAndTextsLieClearOfEachOther) {
+  TestServer server{{.objects = {R"({"base": "Crab", "position": [0.3, 0.1], "isDummy": true})",
+                                 R"({"base": "Octopus", "position": [-0.3, 0], "isDummy": true})"}}};
+  Watcher ann{server, {.name = "Ann", .position = {0, -0.2f}}};
+  Player& hero = ann.client.OnServer();
+  std::vector<Monster*> monsters = server.GetWorld().FindAll<Monster>();
+  ASSERT_EQ(monsters.size(), 2u);
+  server.Settle();
+  // What each plate's name, each bar and each floating text covers; a level stands beside its bar by design.
+  const auto drawn = [&] {
+    ann.screen.WorldTexts();
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
+      if (const auto* bar = std::get_if<BarDraw>(&item))
+        boxes.emplace_back("bar", Rect::Around(bar->position, bar->size));
+      const auto* text = std::get_if<TextDraw>(&item);
+      const bool level =
+          text && text->layer == DrawLayer::Plates && std::isdigit(static_cast<unsigned char>(text->text[0]));
+      if (!text || level) continue;
+      const Vec2 extent = TextExtent(text->text, text->size);
+      boxes.emplace_back(text->text, Rect{text->position.x - extent.x / 2, text->position.y, extent.x, extent.y});
+    }
+    return boxes;
+  };
+  const auto expectClear = [](const std::vector<std::pair<std::string, Rect>>& boxes) {
+    for (size_t one = 0; one < boxes.size(); ++one) {
+      for (size_t other = one + 1; other < boxes.size(); ++other) {
+        const Rect& a = boxes[one].second;
+        const Rect& b = boxes[other].second;
+        EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+            << boxes[one].first << " lies on " << boxes[other].first;
+      }
+    }
+  };
+  const auto names = drawn();
+  EXPECT_THAT(names, testing::Contains(testing::Key("Octopus")));
+  expectClear(names);
+
+  monsters[0]->RpcShowInstaPopupMessage("Miss", FloatingValueType::Miss);
+  hero.RpcShowInstaPopupMessage("Mighty Slash", FloatingValueType::Skill);
+  hero.RpcShowInstaPopupMessage("64", FloatingValueType::Monster);
+  monsters[1]->RpcShowInstaPopupMessage("12", FloatingValueType::Normal);
+  server.Run(0.1);
+  const auto texts = drawn();
+  EXPECT_THAT(texts, IsSupersetOf({testing::Key("Miss"), testing::Key("Mighty Slash"), testing::Key("64")}));
+  expectClear(texts);
+  ann.screen.Screenshot("crowded-plates");
+}
+
 // The kind is a byte from the server that nothing checks on the way.
 TEST_F(Views, ATextOfAKindThatDoesNotExistIsLoggedAndTheNextStillRises) {
   const LogCapture log;
