@@ -118,10 +118,11 @@ TEST(Entry, AStoredPlaceInWaterOrAWallBecomesTheNearestOpenFloor) {
     const char* name;
     CharacterMapRegion region;
     Vec2 stored;
+    bool blocked;
   } cases[] = {
-      {"Pond", CharacterMapRegion::CaveOne, {215.5f, 192.5f}},
-      {"Hall", CharacterMapRegion::ValleyOfZaver, {94.5f, -72.5f}},
-      {"Road", CharacterMapRegion::ValleyOfZaver, {82, -62.5f}},
+      {"Pond", CharacterMapRegion::CaveOne, {215.5f, 192.5f}, true},
+      {"Hall", CharacterMapRegion::ValleyOfZaver, {94.5f, -72.5f}, true},
+      {"Road", CharacterMapRegion::ValleyOfZaver, {82, -62.5f}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,8 +132,9 @@ TEST(Entry, AStoredPlaceInWaterOrAWallBecomesTheNearestOpenFloor) {
     };
     const Player& player = server.Join({.name = c.name, .position = c.stored, .edit = edit}).OnServer();
     const float radius = player.BodyRadius();
+    ASSERT_EQ(physics.IsBlocked(c.stored, radius), c.blocked) << "the case no longer stands where it says";
     EXPECT_FALSE(physics.IsBlocked(player.Position(), radius));
-    if (!physics.IsBlocked(c.stored, radius)) {
+    if (!c.blocked) {
       EXPECT_EQ(player.Position(), c.stored);
     }
     EXPECT_LT(Distance(player.Position(), c.stored), 4);
