@@ -147,11 +147,8 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
 
 // What the database says of the account's characters is asked along with the account.
 bool MorvaneNetworkAuthenticator::IsAccountLoggedIn(const Account& account) const {
-  const auto playsOnIt = [&](const Player* player) {
-    return player->Get<PlayerSession>().DbCharacter().AccountId == account.Id;
-  };
   return account.IsLogged || GetWorld().Shared<Lobby>().HasAccount(account.Id) ||
-         std::ranges::any_of(Player::OnlinePlayers(GetWorld()).All(), playsOnIt);
+         PlayerSession::PlaysOn(GetWorld(), account.Id);
 }
 
 void MorvaneNetworkAuthenticator::SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const {

@@ -1,8 +1,10 @@
+
 #include <gmock/gmock.h>
 
 #include "database/repositories.h"
 #include "shared/network/account_messages.h"
 #include "shared/network/character_messages.h"
+#include "shared/player/player.h"
 #include "support/log_capture.h"
 #include "support/test_database.h"
 #include "support/test_server.h"
@@ -198,6 +200,19 @@ TEST_F(CharacterLobby, LoggingOutOfTheLobbyTakesNoWait) {
   _server.Settle();
   EXPECT_FALSE(_client.IsConnected());
   EXPECT_EQ(_server.Connect().Login("ann"), "");
+}
+
+// A character that stays in the world after its connection ended still keeps its account from a second login, even
+// when no flag in the database says so any longer (another server's start clears them).
+TEST(CrowdEntry, AnAccountWhoseCharacterIsInTheWorldIsRefused) {
+  TestServer server;
+  TestClient& ann = server.Join({.name = "Ann"});
+  ann.Disconnect();
+  server.Settle();
+  AccountRepository::UpdateOne(server.Stored("Ann").AccountId, &Account::IsLogged, false);
+  CharacterRepository::UpdateOne(server.Stored("Ann").Id, &Character::Online, false);
+  ASSERT_TRUE(Player::OnlinePlayers(server.GetWorld()).Contains("Ann"));
+  EXPECT_EQ(server.Connect().Login("Ann"), "already logged in");
 }
 
 }  // namespace
