@@ -76,6 +76,8 @@ class Bot {
   }
 
   void LogIn();
+  // After a busy answer: the login, the selection or the round trip that it refused.
+  void AskAgain();
   void HandleFrame(Reader& frame);
   void HandleMessage(Reader& frame);
   void HandleSpawn(Reader& frame);
@@ -86,7 +88,8 @@ class Bot {
   std::string _name;
   uint64_t _bytesReceived = 0;
   double _nextPing = 0;
-  double _loginAgainAt = INFINITY;
+  double _askAgainAt = INFINITY;
+  bool _loggedIn = false;
   bool _awaitsAnswer = false;
 
   Player* _self = nullptr;
