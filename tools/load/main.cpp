@@ -84,7 +84,8 @@ void AwaitEntry(const Swarm& swarm, int players) {
       throw std::runtime_error(fmt::format("Only {} of {} bots entered the world", totals.entered, players));
     }
   }
-  fmt::print(stderr, "{} bots are in the world after {:.1f} s\n", players, SecondsSince(start));
+  fmt::print(stderr, "{} bots are in the world after {:.1f} s; {} came back after their entry was refused\n", players,
+             SecondsSince(start), swarm.Read().cameBack);
 }
 
 double Percentile(std::vector<double> values, double share) {
