@@ -24,6 +24,9 @@ constexpr char kInvalidAccount[] = "invalid account";
 constexpr char kAlreadyLoggedIn[] = "already logged in";
 constexpr char kBusy[] = "Server is busy, try again";
 constexpr double kPumpPeriod = 0.1;
+// Seconds that the oldest request to the database may have waited for a new login to be taken in: half the store's
+// deadline, which leaves the login's own later requests time to start.
+constexpr double kMostLoginWait = 1.5;
 
 // The reply that the message earns, or none when it lacks a text that the next check needs. It runs as a job on a
 // database thread.
@@ -100,6 +103,13 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
   if (lobby.AccountOf(connection)) {
     settle(AttemptGate::Outcome::Uncounted);
     SendUnsuccessLogin(connection, kAlreadyLoggedIn);
+    co_return;
+  }
+  // A database this far behind would refuse the login's later requests, its selection and its entry, when their turn
+  // came; so a crowd's logins are turned away at once, and those already on their way get in.
+  if (MongoDbDataContext::Queue()->OldestWait(GetWorld().Time()) > kMostLoginWait) {
+    settle(AttemptGate::Outcome::Uncounted);
+    SendUnsuccessLogin(connection, kBusy);
     co_return;
   }
   try {

@@ -256,6 +256,24 @@ TEST_F(Login, TheWorldStepsAndAnswersOthersWhileALoginWaitsForTheDatabase) {
   EXPECT_EQ(LogIn(late, "ann"), "already logged in");
 }
 
+// Behind a database that has fallen this far behind, a crowd's fresh logins are turned away at once rather than queued
+// behind it, so that the requests of those already logging in still start before their deadline.
+TEST_F(Login, ANewLoginIsTurnedAwayAtOnceWhileTheDatabaseIsFarBehind) {
+  StoreAccount("ann");
+  StoreAccount("bob");
+  Visitor& ann = Connect();
+  Visitor& bob = Connect();
+  _store->Hold();
+  ann.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  Run(2);
+  EXPECT_EQ(LogIn(bob, "bob"), "Server is busy, try again");
+
+  _store->Release();
+  Run();
+  EXPECT_EQ(ann.reply, kAccepted);
+  EXPECT_EQ(LogIn(bob, "bob"), kAccepted);
+}
+
 TEST_F(Login, AConnectionThatEndsWhileItsLoginIsReadLeavesTheAccountFree) {
   StoreAccount("ann");
   Visitor& gone = Connect();
