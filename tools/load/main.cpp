@@ -25,7 +25,8 @@ using namespace std::chrono;
 constexpr int kCrowdLevel = 20;
 // Twice this, and a second's walk beyond it, is still within sight.
 constexpr float kCrowdRadius = 7;
-constexpr auto kLongestEntry = 120s;
+// A thousand entering behind a slow database take two minutes.
+constexpr auto kLongestEntry = 300s;
 constexpr auto kProgressInterval = 10s;
 // Long enough for the attackers to have filled what they may hold and to have been closed for it once.
 constexpr auto kSiegeWarmUp = 15s;
