@@ -94,6 +94,7 @@ void Bot::HandleMessage(Reader& frame) {
     case WireId(LoginResponseMessage::kMessageName):
       if (const auto reply = frame.Read<LoginResponseMessage>(); !reply.isSuccess) {
         if (reply.message == kBusy) {
+          _wasRefusedBusy = true;
           _askAgainAt = Now() + kRetry;
           return;
         }

@@ -38,6 +38,8 @@ class Bot {
 
   const std::string& Name() const { return _name; }
   bool HasEntered() const { return _self != nullptr; }
+  // Whether the server has answered the bot at all, as it has not one that it turned away as it came.
+  bool WasAnswered() const { return _loggedIn || _wasRefusedBusy; }
   bool IsDisconnected() const { return _channel.GetLink().State() == LinkState::Closed; }
   uint64_t BytesReceived() const { return _bytesReceived; }
   double Now() const;
@@ -90,6 +92,7 @@ class Bot {
   double _nextPing = 0;
   double _askAgainAt = INFINITY;
   bool _loggedIn = false;
+  bool _wasRefusedBusy = false;
   bool _awaitsAnswer = false;
 
   Player* _self = nullptr;

@@ -64,7 +64,7 @@ void Swarm::Run(const std::stop_token& stop, Worker& worker, uint16_t port, uint
       auto& [member, replaced] = bots[i];
       totals.bytesReceived += bot.BytesReceived();
       if (replaced) continue;
-      if (bot.IsDisconnected() && !bot.HasEntered()) {
+      if (bot.IsDisconnected() && !bot.HasEntered() && bot.WasAnswered()) {
         replaced = true;
         comingBack.emplace_back(group.Now() + kComingBack, member);
         continue;
