@@ -258,6 +258,54 @@ TEST_F(GuildTest, ARequestLatePastTheDeadlineIsAnsweredBusyAndNeverCarriedOut) {
   EXPECT_EQ(cid.Local().Guild().master(), "Cid");
 }
 
+// Another server that shares the database writes `elsewhere` just before this one's first write to the collection,
+// after this one has looked: a second guild of one name, or the member that fills a guild.
+class GuildRaceTest : public GuildTest {
+ protected:
+  template <class Document>
+  void Race(Document elsewhere) {
+    server.store->FailWritesWhen([this, elsewhere](const StoreWrite& write) mutable {
+      if (write.collection != Document::kCollectionName || std::exchange(_raced, true)) return false;
+      WriteBatch().Create(elsewhere).Commit();
+      return false;
+    });
+  }
+
+  bool _raced = false;
+};
+
+TEST_F(GuildRaceTest, OfTwoGuildsFoundedUnderOneNameNeitherIsKeptHere) {
+  Guild larks;
+  larks.Id = ObjectId::Generate();
+  larks.Name = "Larks";
+  Race(larks);
+  FoundGuild(server, cid.Local(), "Larks");
+  EXPECT_TRUE(_raced);
+  EXPECT_FALSE(cid.Local().InGuild());
+  EXPECT_FALSE(GuildMemberRepository::GetByName("Cid"));
+  EXPECT_EQ(GuildRepository::GetByName("Larks")->Id, larks.Id);
+}
+
+TEST_F(GuildRaceTest, AJoinThatFindsTheGuildFilledMeanwhileIsUndone) {
+  const ObjectId owls = GuildRepository::GetByName("Owls")->Id;
+  for (int n = 3; n < GameGuild::Capacity; ++n) {
+    GuildMember member;
+    member.GuildId = owls;
+    member.CharacterName = std::to_string(n);
+    GuildMemberRepository::Create(member);
+  }
+  GuildMember last;
+  last.GuildId = owls;
+  last.CharacterName = "Last";
+  Race(last);
+  JoinGuild(server, ann.Local(), cid.Local());
+  EXPECT_TRUE(_raced);
+  EXPECT_FALSE(cid.Local().InGuild());
+  EXPECT_FALSE(Owls().Contains("Cid"));
+  EXPECT_FALSE(GuildMemberRepository::GetByName("Cid"));
+  EXPECT_EQ(GuildMemberRepository::GetByGuild(owls).size(), size_t{GameGuild::Capacity});
+}
+
 TEST_F(GuildTest, ADeletedCharacterLeavesAndADeletedMasterDisbands) {
   JoinGuild(server, ann.Local(), cid.Local());
   bob.Logout();
