@@ -68,14 +68,25 @@ void PlayerFriends::CmdDeleteFriend(const std::string& name) {
     return ServerRemoveFriend(name);
   }
   const auto remove = [name, own] { CharacterRepository::RemoveFriend(name, own); };
-  const auto answered = [friends = Handle<PlayerFriends>(*this), name, own](std::exception_ptr failure) {
+  const auto answered = [name, own](std::exception_ptr failure) {
+    Player* player = Player::OnlinePlayers().Find(own);
     if (failure) {
       Guard([&] { std::rethrow_exception(failure); });
-      if (friends) friends->_player.CommandFailedOnDatabase.Emit();
+      if (player) player->CommandFailedOnDatabase.Emit();
       return;
     }
     if (Player* online = Player::OnlinePlayers().Find(name)) online->Get<PlayerFriends>().ServerRemoveFriend(own);
-    if (friends) friends->ServerRemoveFriend(name);
+    if (player) return player->Get<PlayerFriends>().ServerRemoveFriend(name);
+    // The player has left meanwhile, and its final save, which went before this answer, still lists the friend.
+    const auto forget = [name, own] { CharacterRepository::RemoveFriend(own, name); };
+    const auto logged = [](std::exception_ptr failure) {
+      if (failure) Guard([&] { std::rethrow_exception(failure); });
+    };
+    try {
+      PostToStore({NameLane(own)}, StoreQueue::kWaitsForever, forget, logged);
+    } catch (const StoreError&) {
+      logged(std::current_exception());
+    }
   };
   // After the final save of the friend that may still be under way, which would bring the entry back, and after this
   // player's earlier removals, so that they are answered in order.

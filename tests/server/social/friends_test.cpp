@@ -123,6 +123,23 @@ TEST_F(FriendsTest, TheWorldStepsWhileAnOfflineFriendIsRemovedAndALateRemovalIsR
   EXPECT_EQ(server.Stored("Cid").Friends->size(), 1u);
 }
 
+// The player leaves while the removal is in flight: its final save, made before the answer, must not keep the friend.
+TEST_F(FriendsTest, ARemovalInFlightWhenThePlayerLeavesEndsTheFriendshipOnBothSides) {
+  Befriend(server, ann.Local(), bob.Local());
+  bob.Logout();
+  server.Settle();
+  server.store->Hold();
+  ann.Local().CmdDeleteFriend("Bob");
+  server.Run(0.1);
+  ann.Logout();
+  server.store->Release();
+  server.Settle();
+  EXPECT_TRUE(server.Stored("Bob").Friends->empty());
+  EXPECT_TRUE(server.Stored("Ann").Friends->empty());
+  EXPECT_FALSE(server.Stored("Ann").Online);
+  EXPECT_TRUE(server.Rejoin("Ann").Local().FriendsList().empty());
+}
+
 TEST_F(FriendsTest, ADeletedCharacterLeavesItsFriendsLists) {
   Befriend(server, ann.Local(), bob.Local());
   bob.Logout();
