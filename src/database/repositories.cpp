@@ -64,10 +64,14 @@ void CharacterRepository::DeleteByName(ObjectId accountId, const std::string& na
 }
 
 void CharacterRepository::RemoveFriend(const std::string& name, const std::string& friendName) {
-  WriteBatch()
-      .Add(StoreWrite::RemoveFromArray(Character::kCollectionName, CharacterNamed(name).Filter(),
-                                       ElementName<Character>(&Character::Friends), ToDocument(Friend{friendName})))
-      .Commit();
+  WriteBatch writes;
+  RemoveFriend(name, friendName, writes);
+  writes.Commit();
+}
+
+void CharacterRepository::RemoveFriend(const std::string& name, const std::string& friendName, WriteBatch& writes) {
+  writes.Add(StoreWrite::RemoveFromArray(Character::kCollectionName, CharacterNamed(name).Filter(),
+                                         ElementName<Character>(&Character::Friends), ToDocument(Friend{friendName})));
 }
 
 std::vector<GuildMember> GuildMemberRepository::GetByGuild(ObjectId guildId) { return MembersOf(guildId).ToList(); }

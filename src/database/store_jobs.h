@@ -34,6 +34,8 @@ StoreQueue::Lane LoginLane(std::string_view login);
 StoreQueue::Lane EmailLane(std::string_view email);
 // A character name, which a creation or a deletion may take or free.
 StoreQueue::Lane NameLane(std::string_view characterName);
+// A guild's documents, by its exact name: its changes are stored one after another.
+StoreQueue::Lane GuildLane(std::string_view guildName);
 
 template <class Job>
 auto InStore(StoreLanes lanes, Job& job, StoreQueue::Patience patience = StoreQueue::kRefusedWhenLate) {

@@ -18,9 +18,12 @@ PlayerGuild::PlayerGuild(Player& player) : PlayerComponent(player) {
   player.CmdLeaveGuild.Serve(*this, &PlayerGuild::CmdLeaveGuild);
 
   PlayerSession& session = Require<PlayerSession>(player);
-  // The guild name in the character's own document is out of date for a member who was kicked while away.
-  session.Loading.Connect(*this, [this] { ServerSetGuild(GuildSystem::GuildOf(_player.Nickname())); });
-  session.Entered.Connect(*this, [this] { GuildSystem::SetGuildOnline(GuildName(), _player.Nickname(), true); });
+  // The guild name in the character's own document is out of date for a member who was kicked while away, so the
+  // stored membership is read once the player is in the world, and decides.
+  session.Loading.Connect(*this, [this](const Character& character) {
+    ServerSetGuild(GuildSystem::CachedGuildOf(character.Guild.value_or(""), _player.Nickname()));
+  });
+  session.Entered.Connect(*this, [this] { GuildSystem::LoadGuildOf(_player.Nickname()); });
   session.Leaving.Connect(*this, &PlayerGuild::OfflinePlayerBroadcast);
 }
 
