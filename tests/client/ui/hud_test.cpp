@@ -165,6 +165,9 @@ TEST(Hud, MessagesStayReadableAndCoverNoControlOfAnOpenWindow) {
         EXPECT_TRUE(game.screen.IsShown(message));
         EXPECT_THAT(game.screen.GetRobot().ControlsUnder(game.screen.Find(message + "/plate"), kWindowLayer), IsEmpty())
             << message;
+        // Nor do they hide whose window it is.
+        EXPECT_FALSE(game.screen.GetRobot().Overlap(game.screen.Find(message + "/plate"), game.screen.Find("title")))
+            << message;
       }
       game.Look(fmt::format("messages_{}_{}", figure, height));
       game.Click("close");
