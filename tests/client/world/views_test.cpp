@@ -7,11 +7,13 @@
 #include "client/world/effects.h"
 #include "client/world/paper_doll.h"
 #include "client/world/player_controller.h"
+#include "client/world/town_figure.h"
 #include "shared/entities/loot.h"
 #include "shared/monsters/monster.h"
 #include "shared/skills/damage_skill_model.h"
 #include "shared/skills/projectiles.h"
 #include "shared/skills/skills_data.h"
+#include "support/company.h"
 #include "support/gui/watcher.h"
 #include "support/log_capture.h"
 #include "support/test_state.h"
@@ -293,6 +295,38 @@ TEST(CrowdedPlates, NeighboursPlatesAndTextsLieClearOfEachOther) {
   EXPECT_THAT(texts, IsSupersetOf({testing::Key("Miss"), testing::Key("Mighty Slash"), testing::Key("64")}));
   expectClear(texts);
   ann.screen.Screenshot("crowded-plates");
+}
+
+// The Storage keeper's plate once lay on the hero's, and the Enchanter's under a guild's tag.
+TEST(CrowdedPlates, TownspeoplesPlatesLieClearOfTheHerosAndAGuildsTag) {
+  TestServer server{{.shippedWorld = true}};
+  Watcher ann{server, {.name = "Ann"}};
+  TestClient& gil = server.Join({.name = "Gil", .coins = 1000000});
+  const auto at = [&](std::string_view role) { return TownFigure::OfRole(ann.GetWorld(), role)->Position(); };
+  gil.OnServer().SetPosition(at("GuildMaster") - Vec2{0, 1.5f});
+  server.Settle();
+  FoundGuild(server, gil.Local(), "Wardens");
+  ASSERT_TRUE(gil.OnServer().InGuild());
+
+  for (const char* figure : {"Storage1", "Enchanter"}) {
+    SCOPED_TRACE(figure);
+    ann.OnServer().SetPosition(at(figure) - Vec2{0.2f, 0.5f});
+    gil.OnServer().SetPosition(at(figure) - Vec2{-0.3f, 0.3f});
+    server.Run(0.5);
+    ann.screen.WorldTexts();
+    EXPECT_THAT(ann.screen.WorldTexts(), IsSupersetOf({"Ann", "Gil", "Wardens"}));
+    const std::vector<Rect> plates = Display::Of(ann.GetWorld()).GetCanvas().PlateBoxes();
+    ASSERT_GE(plates.size(), 3u);
+    for (size_t one = 0; one < plates.size(); ++one) {
+      for (size_t other = one + 1; other < plates.size(); ++other) {
+        const Rect& a = plates[one];
+        const Rect& b = plates[other];
+        EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+            << "plates " << one << " and " << other;
+      }
+    }
+    ann.screen.Screenshot(fmt::format("plates-{}", figure));
+  }
 }
 
 // The kind is a byte from the server that nothing checks on the way.
