@@ -1,8 +1,11 @@
 // A deal waits for the database while the world goes on. Until it is answered, the goods it was made of are held.
 #include "database/repositories.h"
 #include "server/economy/economy_test.h"
+#include "server/loot/game_drop_manager.h"
 #include "server/player/player_session.h"
+#include "shared/entities/loot.h"
 #include "support/log_capture.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -143,6 +146,29 @@ TEST_F(HeldGoodsTest, ADeathWhileADealWaitsCostsItsShareOnceTheDealIsAnswered) {
   Release();
   EXPECT_EQ(ann.Coins(), 95u);
   EXPECT_THAT(Listed(ann.Inventory()), ElementsAre("Bow"));
+}
+
+TEST_F(HeldGoodsTest, LootThatWouldGoIntoHeldGoodsStaysOnTheGround) {
+  GameDropManager::Singleton()->Create({TestItem("Feather")}, _ann.OnServer().Position(), BaseConstants::StartingMap);
+  const std::vector<Loot*> bags = _server.GetWorld().FindAll<Loot>();
+  Loot& bag = **std::ranges::find_if(bags, &Loot::IsSpawned);
+  bag.drop.Add({.lootItemId = 9999, .gameItem = GameItem::Coins(), .amount = 40, .isCoins = true});
+  for (TestClient* member : {&_ann, &_bob}) TestState::Party(member->OnServer()) = Party(1, "Ann", "Bob");
+  _server.Settle();
+
+  HoldTheWriteOf(_ann, kListTheBow);
+  _ann.Local().CmdPickUpAll(bag.lootId);
+  _server.Settle();
+  _bob.Local().CmdPickUpAll(bag.lootId);
+  _server.Settle();
+  EXPECT_THAT(Listed(_bob.OnServer().Inventory()), ElementsAre("Feather")) << "Bob's goods are free";
+  EXPECT_EQ(std::pair(_ann.OnServer().Coins(), bag.drop.Count()), std::pair(uint64_t{100}, 1)) << "Ann's share";
+  EXPECT_THAT(_refusals, ElementsAre(kBusy));
+
+  Release();
+  _bob.Local().CmdPickUpAll(bag.lootId);
+  _server.Settle();
+  EXPECT_EQ(std::pair(_ann.Local().Coins(), _bob.Local().Coins()), std::pair(uint64_t{120}, uint64_t{70}));
 }
 
 class LeaveDuringADealTest : public HeldGoodsTest, public testing::WithParamInterface<bool> {};
