@@ -9,8 +9,8 @@
 #include "platform/core/routine.h"
 #include "platform/store/store_call.h"
 #include "platform/store/store_queue.h"
-#include "shared/items/game_market_item.h"
 #include "server/player/player_component.h"
+#include "shared/items/game_market_item.h"
 
 namespace morvane {
 
