@@ -44,7 +44,7 @@ PlayerTrade::PlayerTrade(Player& player) : PlayerComponent(player) {
   player.CmdAddTradeChatMessage.Serve(*this, &PlayerTrade::CmdAddTradeChatMessage);
   player.CmdSetTradeStatus.Serve(*this, &PlayerTrade::CmdSetTradeStatus);
   player.CmdClearTrade.Serve(*this, &PlayerTrade::CmdClearTrade);
-  player.CmdStopTrading.Serve(*this, &PlayerTrade::ClearTrade);
+  player.CmdStopTrading.Serve(*this, &PlayerTrade::CmdStopTrading);
 
   player.InventoryChanged().Connect(*this, &PlayerTrade::OnInventoryChanged);
   PlayerSession& session = Require<PlayerSession>(player);
@@ -116,7 +116,7 @@ void PlayerTrade::CmdAddTradeChatMessage(const std::string& message) {
 }
 
 void PlayerTrade::CmdSetTradeStatus(TradeStatus status) {
-  if (!_player.IsTrading() || !IsKnown(status)) return;
+  if (!_player.IsTrading() || !IsKnown(status) || _storing) return;
   _player._tradeStatus = status;
   Player* partner = FindPartner();
   if (status != TradeStatus::Accepted || !partner) return;
@@ -124,8 +124,13 @@ void PlayerTrade::CmdSetTradeStatus(TradeStatus status) {
 }
 
 void PlayerTrade::CmdClearTrade() {
+  if (_storing) return;
   if (Player* partner = FindPartner()) partner->Get<PlayerTrade>().ClearTrade();
   ClearTrade();
+}
+
+void PlayerTrade::CmdStopTrading() {
+  if (!_storing) ClearTrade();
 }
 
 Player* PlayerTrade::FindPartner() const {
@@ -133,7 +138,9 @@ Player* PlayerTrade::FindPartner() const {
   return named && named->TradeRequestFrom() == _player.Nickname() ? named : nullptr;
 }
 
-bool PlayerTrade::CanChangeOffer() const { return _player.IsTrading() && _player.TradeStatus() == TradeStatus::Free; }
+bool PlayerTrade::CanChangeOffer() const {
+  return _player.IsTrading() && _player.TradeStatus() == TradeStatus::Free && !_storing;
+}
 
 void PlayerTrade::EmptyOffer() {
   _player._tradeStatus = TradeStatus::Free;
@@ -166,13 +173,39 @@ bool PlayerTrade::CheckRoom(size_t items) const {
   return false;
 }
 
-// The trade is over whatever comes of it, a failed write included.
+// The trade is over whatever comes of it, a failed write included. Both sides see it end, and the goods change hands,
+// once it is stored.
 void PlayerTrade::Complete(Player& partner) {
   const Offer ours(_player), theirs(partner);
-  CmdClearTrade();
-  if (!CheckRoom(theirs.indexes.size()) || !partner.Get<PlayerTrade>().CheckRoom(ours.indexes.size())) return;
-  if (!CanHonour(_player, ours, theirs) || !CanHonour(partner, theirs, ours)) return;
-  SaveBatch().Save(_player, Exchange(ours, theirs, partner)).Save(partner, Exchange(theirs, ours, _player)).Commit();
+  PlayerTrade& other = partner.Get<PlayerTrade>();
+  if (!CheckRoom(theirs.indexes.size()) || !other.CheckRoom(ours.indexes.size())) return CmdClearTrade();
+  if (!CanHonour(_player, ours, theirs) || !CanHonour(partner, theirs, ours)) return CmdClearTrade();
+  if (Session().AreGoodsHeld() || partner.Get<PlayerSession>().AreGoodsHeld()) {
+    CmdClearTrade();
+    return _player.TargetRpcShowErrorMessage(kServerBusy);
+  }
+  const auto answered = [self = Handle<PlayerTrade>(*this), other = Handle<PlayerTrade>(other)](DealAnswer answer) {
+    for (const Handle<PlayerTrade>& side : {self, other}) {
+      if (side) side->_storing = false;
+    }
+    if (self) {
+      self->CmdClearTrade();
+      if (answer != DealAnswer::Stored) self->_player.TargetRpcShowErrorMessage(kServerBusy);
+    } else if (other) {
+      other->CmdClearTrade();
+    }
+  };
+  _storing = other._storing = true;
+  try {
+    SaveBatch()
+        .Save(_player, Exchange(ours, theirs, partner))
+        .Save(partner, Exchange(theirs, ours, _player))
+        .Commit(answered);
+  } catch (...) {
+    _storing = other._storing = false;
+    CmdClearTrade();
+    throw;
+  }
 }
 
 }  // namespace morvane

@@ -13,7 +13,14 @@
 namespace morvane {
 namespace {
 
-void StoreChangedGoods(Character& character, const Player& player, const std::function<void(Goods&)>& change) {
+class ClaimLost : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+void ChangeStoredGoods(Character& character, const Player& player, const std::function<void(Goods&)>& change) {
   SyncedList<GameItem> inventory;
   for (const GameItem& item : player.Inventory()) inventory.Add(item);
   Goods goods{inventory, player.Coins()};
@@ -21,8 +28,6 @@ void StoreChangedGoods(Character& character, const Player& player, const std::fu
   character.Inventory = Select(inventory, StoredItemMapper::ToRow);
   character.Gold = goods.coins;
 }
-
-}  // namespace
 
 struct SaveBatch::Prepared {
   std::vector<Entry> entries;
@@ -44,7 +49,7 @@ SaveBatch::Prepared SaveBatch::Prepare() const {
     const auto& session = player->Get<PlayerSession>();
     auto& [character, storage] = prepared.documents.emplace_back(PrepareCharacterToSave(*player, session._dbCharacter),
                                                                  PrepareStorageToSave(*player, session._dbStorage));
-    if (change) StoreChangedGoods(character, *player, change);
+    if (change) ChangeStoredGoods(character, *player, change);
     prepared.writes.Update(character);
     prepared.storageSaved.push_back(player->_storageRequiredSave);
     if (player->_storageRequiredSave) prepared.writes.Update(storage);
@@ -64,15 +69,54 @@ void SaveBatch::Apply(const Prepared& prepared) {
   }
 }
 
-bool SaveBatch::TryCommit() {
-  Prepared prepared = Prepare();
-  const auto commit = [writes = prepared.writes] { return writes.TryCommit(); };
-  if (!WaitInStore(prepared.lanes, commit)) return false;
-  for (size_t i = 0; i < prepared.entries.size(); ++i) {
-    if (prepared.storageSaved[i]) prepared.entries[i].player->_storageRequiredSave = false;
+void SaveBatch::Commit(std::function<void(DealAnswer)> answered) {
+  auto prepared = std::make_shared<Prepared>(Prepare());
+  for (const Entry& entry : _entries) {
+    if (entry.player->Get<PlayerSession>()._deal) throw std::logic_error("A player's goods are held by another deal");
   }
-  Apply(prepared);
-  return true;
+  const auto stored = std::make_shared<std::atomic<bool>>(false);
+  for (size_t i = 0; i < _entries.size(); ++i) {
+    PlayerSession& session = _entries[i].player->Get<PlayerSession>();
+    const auto& [character, storage] = prepared->documents[i];
+    session._deal = DealInFlight{stored, character, storage, _entries[i].change};
+    session.HoldGoods();
+  }
+  // A final save that follows reads the outcome here, before any answer reaches the world.
+  const auto commit = [writes = prepared->writes, stored] {
+    if (!writes.TryCommit()) throw ClaimLost("A claimed document is gone");
+    *stored = true;
+  };
+  const auto answer = [prepared, answered = std::move(answered)](std::exception_ptr failure) {
+    DealAnswer outcome = DealAnswer::Stored;
+    try {
+      if (failure) std::rethrow_exception(failure);
+    } catch (const ClaimLost&) {
+      outcome = DealAnswer::Taken;
+    } catch (...) {
+      outcome = DealAnswer::Failed;
+      Guard([&] { std::rethrow_exception(failure); });
+    }
+    if (outcome == DealAnswer::Stored) {
+      for (size_t i = 0; i < prepared->entries.size(); ++i) {
+        Player* player = prepared->entries[i].player.Get();
+        if (player && prepared->storageSaved[i]) player->_storageRequiredSave = false;
+      }
+      Apply(*prepared);
+    }
+    for (const Entry& entry : prepared->entries) {
+      if (Player* player = entry.player.Get()) {
+        PlayerSession& session = player->Get<PlayerSession>();
+        session._deal.reset();
+        session.ReleaseGoods();
+      }
+    }
+    if (answered) Guard([&] { answered(outcome); });
+  };
+  try {
+    PostToStore(prepared->lanes, StoreQueue::kRefusedWhenLate, commit, answer);
+  } catch (const StoreError&) {
+    answer(std::current_exception());
+  }
 }
 
 void SaveBatch::Post(std::function<void()> answered) {
@@ -103,10 +147,6 @@ void SaveBatch::ChangeGoods(Player& player, const std::function<void(Goods&)>& c
   Goods goods{player._inventory, player.Coins()};
   change(goods);
   player._coins = goods.coins;
-}
-
-void SaveBatch::Commit() {
-  if (!TryCommit()) throw StoreError("A claimed document is gone.");
 }
 
 }  // namespace morvane
