@@ -103,9 +103,10 @@ std::vector<MarketSellCoins> MarketSellCoinsRepository::GetByOwner(const std::st
 }
 
 ServerConfiguration ServerConfigurationRepository::Get() {
-  const std::vector<ServerConfiguration> readable = Query().ReadableList();
+  size_t setAside = 0;
+  const std::vector<ServerConfiguration> readable = Query().ReadableList(&setAside);
   if (!readable.empty()) return readable.front();
-  if (Query().Count() == 0) throw StoreError("The database holds no ServerConfiguration document.");
+  if (setAside == 0) throw StoreError("The database holds no ServerConfiguration document.");
   Log::Error("No ServerConfiguration document can be read: the server goes on with a new database's.");
   return Initial();
 }
