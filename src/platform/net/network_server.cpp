@@ -206,9 +206,10 @@ void NetworkServer::BeginFrame() {
   for (const auto& peer : _peers) {
     try {
       if (peer->closing) continue;
-      // A link that has nothing new, and has handed over nothing that waits, leaves only its deadlines to look at.
+      // A link that has nothing new leaves only its deadlines to look at: frames left for the next step raise its
+      // news, and what is left unread otherwise is the beginning of a frame, which only new bytes can finish.
       const bool heard = std::exchange(peer->news, false) || !peer->quietUnlessTold;
-      heard || peer->channel.UnreadBytes() > 0 ? ReadFrom(*peer) : CheckDeadlines(*peer);
+      heard ? ReadFrom(*peer) : CheckDeadlines(*peer);
     } catch (const std::exception& failure) {
       Drop(*peer, failure.what());
     }

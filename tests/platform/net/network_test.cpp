@@ -238,6 +238,20 @@ TEST_P(Exchange, AnEndBehindAFullStepOfFramesIsStillNoticed) {
   EXPECT_EQ(ended.size(), 1u);
 }
 
+// Nothing that arrived before finished a frame, so only the news of its last piece has it read.
+TEST_P(Exchange, AFrameThatArrivesInPiecesIsReadWhenItsLastPieceComes) {
+  Listen(GetParam());
+  const auto link = transport->Connect("127.0.0.1", net.Port());
+  Until([&] { return link->State() == LinkState::Open && net.Connections().size() == 1; });
+  const ConnectionId eve = net.Connections().front();
+  const Bytes hello = Frame(FrameKind::Message, EncodeMessage(Hello{"Eve"})).Data();
+  for (size_t sent = 0; sent < hello.size(); sent += 2) {
+    link->Send(std::span(hello).subspan(sent, std::min<size_t>(2, hello.size() - sent)));
+    for (int step = 0; step < 3; ++step) Step();
+  }
+  Until([&] { return net.IsAuthenticated(eve); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, Exchange,
                          testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpRunningFree,
                                          Medium::TlsRunningFree));
