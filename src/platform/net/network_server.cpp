@@ -177,12 +177,14 @@ Peer* NetworkServer::FindPeer(ConnectionId connection) const {
 }
 
 void NetworkServer::Close(Peer& peer) {
-  if (!peer.admitted && !peer.closing) {
+  if (peer.closing) return;
+  if (!peer.admitted) {
     const std::scoped_lock lock(_admission.mutex);
     --_admission.strangers;
   }
   peer.closing = true;
-  _someClosing = true;
+  _closing.push_back(&peer);
+  _unsent -= std::exchange(peer.unsent, 0);
 }
 
 void NetworkServer::SendEncoded(ConnectionId connection, const Writer& body) {
@@ -414,19 +416,30 @@ void NetworkServer::Flush(Peer& peer) {
     // The time it waited here for the next send is no part of the round trip.
     peer.Post(Frame::Of(FrameKind::Pong, ping->clientTime + (_world.Time() - ping->arrival), _world.NetworkTime()));
   }
+  // A link that held nothing, and is given nothing, still holds nothing.
+  if (peer.channel.UnsentBytes() == 0 && peer.unsent == 0) return;
   peer.channel.Flush();
-  if (peer.channel.GetLink().Backlog() > limits.mostUnsentBytes) Drop(peer, "it does not read what it is sent");
+  NoteUnsent(peer, peer.channel.GetLink().Backlog());
+  if (peer.unsent > limits.mostUnsentBytes) Drop(peer, "it does not read what it is sent");
 }
 
-// Those that read take what they are sent as it comes, so the peers that hold the most are those that do not.
+void NetworkServer::NoteUnsent(Peer& peer, size_t unsent) {
+  _unsent += unsent;
+  _unsent -= std::exchange(peer.unsent, unsent);
+}
+
+// Those that read take what they are sent as it comes, so the peers that hold the most are those that do not. What a
+// link holds grows only as it is flushed, so what the open ones held then is never less than what they hold now.
 void NetworkServer::BoundUnsent() {
-  size_t unsent = 0;
-  for (const auto& peer : _peers) unsent += peer->closing ? 0 : peer->channel.GetLink().Backlog();
-  if (unsent <= limits.mostUnsentInAll) return;
+  if (_unsent <= limits.mostUnsentInAll) return;
   std::vector<std::pair<size_t, Peer*>> holding;
   for (const auto& peer : _peers) {
-    if (!peer->closing) holding.emplace_back(peer->channel.GetLink().Backlog(), peer.get());
+    if (peer->closing) continue;
+    NoteUnsent(*peer, peer->channel.GetLink().Backlog());
+    holding.emplace_back(peer->unsent, peer.get());
   }
+  size_t unsent = _unsent;
+  if (unsent <= limits.mostUnsentInAll) return;
   std::ranges::stable_sort(holding, std::greater{}, [](const auto& held) { return held.first; });
   for (const auto& [backlog, peer] : holding) {
     if (unsent <= limits.mostUnsentInAll) return;
@@ -437,11 +450,9 @@ void NetworkServer::BoundUnsent() {
 
 void NetworkServer::RemoveClosedPeers() {
   // The handlers of Disconnected may close others, which then go too.
-  while (std::exchange(_someClosing, false)) {
-    std::vector<Peer*> closed;
-    for (const auto& peer : _peers) {
-      if (peer->closing) closed.push_back(peer.get());
-    }
+  while (!_closing.empty()) {
+    std::vector<Peer*> closed = std::exchange(_closing, {});
+    std::ranges::sort(closed, {}, &Peer::id);
     for (Peer* peer : closed) {
       peer->channel.Flush();
       if (IsActive()) Disconnected.Emit(peer->id);
