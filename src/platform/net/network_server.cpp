@@ -1,9 +1,11 @@
 #include "platform/net/network_server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -241,7 +243,7 @@ void NetworkServer::Accept() {
     for (auto peer = _peers.begin(); roomToMake > 0 && peer != _peers.end(); ++peer) {
       if ((*peer)->admitted || (*peer)->closing || (spareKnown && IsKnown((*peer)->address))) continue;
       Close(**peer);
-      ++_closedInLobby;
+      ++_strangersClosed.toMakeRoom;
       --roomToMake;
     }
   }
@@ -283,7 +285,7 @@ bool NetworkServer::Admits(const std::string& address) {
   return true;
 }
 
-// One line a minute at most, however many there were.
+// One line a minute at most, however many there were, naming only what happened.
 void NetworkServer::ReportRefusals() {
   if (_world.Time() < _nextRefusalReport) return;
   size_t refusedAsFull = 0, refusedForAddress = 0;
@@ -292,14 +294,36 @@ void NetworkServer::ReportRefusals() {
     refusedAsFull = std::exchange(_admission.refusedAsFull, 0);
     refusedForAddress = std::exchange(_admission.refusedForAddress, 0);
   }
-  if (refusedAsFull + refusedForAddress + _closedInLobby == 0) return;
+  const StrangersClosed closed = std::exchange(_strangersClosed, {});
+  std::vector<std::string> parts;
+  if (refusedAsFull > 0) {
+    parts.push_back(fmt::format("refused {} new connections with {} open, the most that the server takes",
+                                refusedAsFull, limits.mostConnections));
+  }
+  if (refusedForAddress > 0) {
+    parts.push_back(fmt::format("refused {} new connections from an address that had {} open, the most for one",
+                                refusedForAddress, limits.mostPerAddress));
+  }
+  if (closed.toMakeRoom > 0) {
+    parts.push_back(fmt::format("closed {} connections that had not logged in, to make room", closed.toMakeRoom));
+  }
+  if (closed.late > 0) {
+    parts.push_back(
+        fmt::format("closed {} connections that had not logged in within {} s", closed.late, limits.loginSeconds));
+  }
+  if (closed.slow > 0) {
+    parts.push_back(fmt::format("closed {} connections that had not logged in, whose frame had not ended within {} s",
+                                closed.slow, limits.frameSeconds));
+  }
+  if (closed.faulty > 0) {
+    parts.push_back(
+        fmt::format("closed {} more connections that had not logged in, for bad frames, silence or sending too much",
+                    closed.faulty));
+  }
+  if (parts.empty()) return;
   _nextRefusalReport = _world.Time() + kRefusalReportInterval;
-  Log::Warning(
-      "Refused {} new connections with {} open, the most that the server takes, and {} from an address "
-      "that had {} open, the most for one; closed {} more that had not logged in, for lateness, slowness or bad frames "
-      "or to make room",
-      refusedAsFull, limits.mostConnections, refusedForAddress, limits.mostPerAddress,
-      std::exchange(_closedInLobby, 0));
+  parts.front().front() = static_cast<char>(std::toupper(static_cast<unsigned char>(parts.front().front())));
+  Log::Warning("{}", fmt::join(parts, "; "));
 }
 
 void NetworkServer::ReadFrom(Peer& peer) {
@@ -342,7 +366,7 @@ void NetworkServer::CheckDeadlines(Peer& peer) {
   if (!peer.admitted) {
     if (++_lateThisStep > kMostLateClosuresPerStep) return;
     Close(peer);
-    ++_closedInLobby;
+    ++(late ? _strangersClosed.late : _strangersClosed.slow);
     return ReportRefusals();
   }
   Drop(peer, "its frame has not arrived in time");
@@ -382,7 +406,7 @@ void NetworkServer::Drop(Peer& peer, std::string_view reason) {
       _strangerLinesSince = _world.Time();
       _strangerLines = 0;
     }
-    if (++_strangerLines > kMostStrangerLinesPerMinute) return ++_closedInLobby, ReportRefusals();
+    if (++_strangerLines > kMostStrangerLinesPerMinute) return ++_strangersClosed.faulty, ReportRefusals();
   }
   Log::Warning("Closing the connection from {}: {}", peer.channel.GetLink().PeerAddress(), reason);
 }

@@ -136,7 +136,10 @@ class NetworkServer : public WorldSystem {
     // Since the last report of them.
     size_t refusedAsFull = 0, refusedForAddress = 0;
   } _admission;
-  size_t _closedInLobby = 0;
+  // Connections closed before their login since the last report of them, beyond those logged one by one.
+  struct StrangersClosed {
+    size_t toMakeRoom = 0, late = 0, slow = 0, faulty = 0;
+  } _strangersClosed;
   int _lateThisStep = 0;
   double _nextRefusalReport = 0;
   // Of connections that had not logged in, in the minute since then.
