@@ -448,6 +448,8 @@ void NetworkServer::Flush(Peer& peer) {
 }
 
 void NetworkServer::NoteUnsent(Peer& peer, size_t unsent) {
+  // A closed one counts no longer.
+  if (peer.closing) return;
   _unsent += unsent;
   _unsent -= std::exchange(peer.unsent, unsent);
 }
