@@ -2,9 +2,9 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "server/combat/player_hits.h"
 #include "server/player/player_session.h"
 #include "server/player/player_skills.h"
-#include "shared/combat/player_hits.h"
 #include "shared/player/player.h"
 #include "shared/player/player_writes.h"
 #include "shared/skills/skills_data.h"
