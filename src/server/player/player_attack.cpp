@@ -66,7 +66,7 @@ double PlayerAttack::ServerUpdate() {
 }
 
 void PlayerAttack::ServerNormalAttackEntity() {
-  GameEntity* target = PlayerWrites::ServerTarget(_player).Get();
+  GameEntity* target = _player.ServerTarget();
   if (!target || !_player.CanAttack()) return;
   const bool isInReach = Distance(_player.Position(), target->Position()) <= _player.WeaponRange();
   const bool isOpen = _player.CanAttackTarget(target) && _player.IsLineClear(target->Position());
@@ -81,7 +81,7 @@ void PlayerAttack::ServerNormalAttackEntity() {
 }
 
 void PlayerAttack::ServerAttackOrSkillChaseTarget() {
-  const GameEntity* target = PlayerWrites::ServerTarget(_player).Get();
+  const GameEntity* target = _player.ServerTarget();
   const bool isForSkill = _player.Status() == Status::SkillChaseTarget;
   const std::optional<float> range = isForSkill ? ChaseSkillRange(_player) : _player.WeaponRange();
   // The chase ends when the target is gone, the skill is not learned, the target is out of targetting range or out

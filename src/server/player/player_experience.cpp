@@ -61,8 +61,8 @@ void PlayerExperience::ShareWithProfessions(int64_t gain) {
 }
 
 void PlayerExperience::Train(WeaponType weaponType, double share) {
-  if (weaponType == WeaponType::None || !PlayerWrites::Professions(_player).Contains(weaponType.Id)) return;
-  GameProfession profession = PlayerWrites::Professions(_player).At(weaponType.Id);
+  if (weaponType == WeaponType::None || !_player.Professions().Contains(weaponType.Id)) return;
+  GameProfession profession = _player.Professions().At(weaponType.Id);
   profession.experience += RoundToLong(DecreaseProfessionExperience(profession.level, share));
   while (profession.experience >= GameFormula::ExperienceToLevelProfession(profession.level)) {
     _player.RpcShowPopupMessage(fmt::format("Profession {} level UP!!!", weaponType.Name), FloatingValueType::LevelUp);

@@ -21,8 +21,7 @@ PlayerOutlaws::PlayerOutlaws(Player& player) : PlayerComponent(player) {
 bool PlayerOutlaws::IsUnprovoked(const GameEntity& target, DamageType damageType) const {
   const Player* victim = AsPlayer(&target);
   if (!victim || damageType == DamageType::Reflect) return false;
-  return victim->OutlawLevel() < Player::kDeclaredOutlawLevel &&
-         !PlayerWrites::Outlaws(_player).Contains(victim->GetNetId());
+  return victim->OutlawLevel() < Player::kDeclaredOutlawLevel && !_player.Outlaws().Contains(victim->GetNetId());
 }
 
 void PlayerOutlaws::OnTargetSurvived(GameEntity& target, DamageType damageType) {
@@ -36,7 +35,7 @@ void PlayerOutlaws::OnTargetKilled(GameEntity& target, DamageType damageType) {
 
 void PlayerOutlaws::ServerTick() {
   ServerRemoveOutlawPoints(kPointsForgivenEachSecond);
-  for (const NetId attacker : std::vector(PlayerWrites::Outlaws(_player).Items())) {
+  for (const NetId attacker : std::vector(_player.Outlaws().Items())) {
     if (_outlawTimers[attacker] + BaseConstants::SelfProtectInSeconds > _player.NetworkTime()) continue;
     PlayerWrites::Outlaws(_player).Remove(attacker);
     _outlawTimers.erase(attacker);

@@ -46,12 +46,10 @@ void PlayerPoints::CmdResetStats(Stat stat, ResetAmount amount) {
 void PlayerPoints::CmdLevelUpSkill(uint8_t skillType, uint8_t usedPoints, uint8_t weaponType) {
   // A reset clears only the tree of its profession, so points spent outside that tree would come back twice.
   const SkillModel* model = SkillsData::Instance().Find(skillType);
-  if (!model || !PlayerWrites::Professions(_player).Contains(weaponType) ||
-      !Contains(SkillTreeOf(weaponType), skillType))
-    return;
+  if (!model || !_player.Professions().Contains(weaponType) || !Contains(SkillTreeOf(weaponType), skillType)) return;
 
-  GameProfession profession = PlayerWrites::Professions(_player).At(weaponType);
-  const GameSkill* learned = PlayerWrites::Skills(_player).Find(skillType);
+  GameProfession profession = _player.Professions().At(weaponType);
+  const GameSkill* learned = _player.Skills().Find(skillType);
   GameSkill skill = learned ? *learned : GameSkill{.characterSkillType = skillType, .weaponType = weaponType};
   const int lastStep = skill.level + std::max(usedPoints - 1, 0);
   if (profession.points < usedPoints || skill.level + usedPoints > BaseConstants::SkillMaxLevel) return;
@@ -65,13 +63,13 @@ void PlayerPoints::CmdLevelUpSkill(uint8_t skillType, uint8_t usedPoints, uint8_
 }
 
 void PlayerPoints::CmdResetProfession(uint8_t weaponTypeId) {
-  if (!PlayerWrites::Professions(_player).Contains(weaponTypeId)) return;
-  GameProfession profession = PlayerWrites::Professions(_player).At(weaponTypeId);
+  if (!_player.Professions().Contains(weaponTypeId)) return;
+  GameProfession profession = _player.Professions().At(weaponTypeId);
   const uint32_t cost = CalculateResetProfessionCost(_player, weaponTypeId);
   if (profession.points == profession.level || !CanPayResetManager(cost)) return;
 
   for (const uint8_t skillType : SkillTreeOf(weaponTypeId)) {
-    const GameSkill* learned = PlayerWrites::Skills(_player).Find(skillType);
+    const GameSkill* learned = _player.Skills().Find(skillType);
     if (!learned || learned->level == 0) continue;
     GameSkill forgotten = *learned;
     forgotten.level = 0;

@@ -28,7 +28,7 @@ void PlayerSkillBar::CmdUnasignSkill(uint8_t slot, EquipmentSet set) {
 }
 
 void PlayerSkillBar::ServerEmpty(uint8_t weaponType) {
-  if (PlayerWrites::SkillBars(_player).Contains(weaponType)) {
+  if (_player.EquipedSetOfSkills().Contains(weaponType)) {
     PlayerWrites::SkillBars(_player).Set(weaponType, EquipedSkills::EmptySlots());
   }
 }
@@ -36,7 +36,7 @@ void PlayerSkillBar::ServerEmpty(uint8_t weaponType) {
 // A skill stands in one slot at most, so placing it moves it.
 void PlayerSkillBar::Place(uint8_t skillId, uint8_t slot, EquipmentSet set) {
   const uint8_t weaponType = _player.GetEquipmentSetWeapon(set).WeaponType().Id;
-  EquipedSkills bar = PlayerWrites::SkillBars(_player).At(weaponType);
+  EquipedSkills bar = _player.EquipedSetOfSkills().At(weaponType);
   std::ranges::replace(bar.skills.value(), skillId, kNoSkill);
   bar.skills->at(slot) = skillId;
   PlayerWrites::SkillBars(_player).Set(weaponType, bar);

@@ -66,8 +66,8 @@ void PlayerSkills::CmdChaseTargetWithSkill(NetId netId, uint8_t characterSkillTy
 void PlayerSkills::ServerUseChaseSkill() {
   const uint8_t id = PlayerWrites::ChaseSkill(_player);
   const SkillModel* skill = SkillsData::Instance().Find(id);
-  if (!skill || skill->IsPassive() || !PlayerWrites::ServerTarget(_player)) return;
-  const NetId target = PlayerWrites::ServerTarget(_player)->GetNetId();
+  if (!skill || skill->IsPassive() || !_player.ServerTarget()) return;
+  const NetId target = _player.ServerTarget()->GetNetId();
   skill->As<DamageSkillModel>() ? ServerUseSkillOnTarget(id, target) : ServerUseSkillOnPlayer(id, target);
 }
 

@@ -20,9 +20,7 @@ PlayerTravel::PlayerTravel(Player& player) : PlayerComponent(player) {
   player.CmdTownPortal.Serve(*this, &PlayerTravel::CmdTownPortal);
 }
 
-void PlayerTravel::CmdGetRegionName() {
-  _player.TargetRpcShowMapName(PlayerWrites::MapRegion(_player).GetRegionFullName());
-}
+void PlayerTravel::CmdGetRegionName() { _player.TargetRpcShowMapName(_player.MapRegion().GetRegionFullName()); }
 
 void PlayerTravel::CmdChangeLocation() {
   const auto zone = ZoneProvider::GetZonePosition(_player.Position());
@@ -54,7 +52,7 @@ bool PlayerTravel::CanEnter(const std::optional<ZoneProviderResult>& destination
 }
 
 void PlayerTravel::ServerWarp(Vec2 position, CharacterMapRegion region) {
-  const CharacterMapRegion left = PlayerWrites::MapRegion(_player);
+  const CharacterMapRegion left = _player.MapRegion();
   const bool leavesEvent = left.IsEvent();
   PlayerWrites::MapRegion(_player) = leavesEvent ? CharacterMapRegion::ValleyOfZaver : region;
   if (leavesEvent) _player.LeftEventRegion.Emit(left);

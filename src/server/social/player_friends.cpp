@@ -62,7 +62,7 @@ void PlayerFriends::CmdFriendRequestReject(NetId netId) { PlayerWrites::FriendRe
 
 // The other side goes first: if the database fails, both lists stay as they were.
 void PlayerFriends::CmdDeleteFriend(const std::string& name) {
-  if (!PlayerWrites::FriendsList(_player).Contains(name)) return;
+  if (!_player.FriendsList().Contains(name)) return;
   const std::string own = _player.Nickname();
   if (Player* online = Player::OnlinePlayers().Find(name)) {
     online->Get<PlayerFriends>().ServerRemoveFriend(own);
@@ -101,20 +101,20 @@ void PlayerFriends::CmdDeleteFriend(const std::string& name) {
 void PlayerFriends::AddFriendRequest(const std::string& name, NetId netId) {
   // Everyone in sight is sent the list, so one sender must not be able to lengthen it without end.
   constexpr int kMostRepeats = 3;
-  if (PlayerWrites::FriendsList(_player).Contains(name)) return;
-  if (std::ranges::count(PlayerWrites::FriendRequests(_player).Items(), netId) < kMostRepeats)
+  if (_player.FriendsList().Contains(name)) return;
+  if (std::ranges::count(_player.FriendRequests().Items(), netId) < kMostRepeats)
     PlayerWrites::FriendRequests(_player).Add(netId);
 }
 
 void PlayerFriends::AddFriend(const Player& newFriend) {
-  if (PlayerWrites::FriendsList(_player).Contains(newFriend.Nickname())) return;
+  if (_player.FriendsList().Contains(newFriend.Nickname())) return;
   PlayerWrites::FriendsList(_player).Set(newFriend.Nickname(), OnlineEntry(newFriend));
 }
 
 void PlayerFriends::ServerRemoveFriend(const std::string& name) { PlayerWrites::FriendsList(_player).Remove(name); }
 
 void PlayerFriends::ServerBroadcastFriends(bool online) {
-  for (const std::string& name : PlayerWrites::FriendsList(_player).Keys()) {
+  for (const std::string& name : _player.FriendsList().Keys()) {
     const Player* other = Player::OnlinePlayers(GetWorld()).Find(name);
     if (!other) continue;
     PlayerFriends& theirs = other->Get<PlayerFriends>();
@@ -123,12 +123,12 @@ void PlayerFriends::ServerBroadcastFriends(bool online) {
 }
 
 void PlayerFriends::ServerFriendOnline(const Player& player) {
-  if (PlayerWrites::FriendsList(_player).Contains(player.Nickname()))
+  if (_player.FriendsList().Contains(player.Nickname()))
     PlayerWrites::FriendsList(_player).Set(player.Nickname(), OnlineEntry(player));
 }
 
 void PlayerFriends::ServerFriendOffline(const std::string& name) {
-  const GameFriend* entry = PlayerWrites::FriendsList(_player).Find(name);
+  const GameFriend* entry = _player.FriendsList().Find(name);
   if (entry) PlayerWrites::FriendsList(_player).Set(name, {name, entry->level, entry->regionId, false});
 }
 

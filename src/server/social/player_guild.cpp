@@ -42,12 +42,12 @@ void PlayerGuild::CmdCreateGuild(const std::string& name) {
 void PlayerGuild::CmdGuildInvite(const std::string& targetName) {
   if (!_player.Guild().CanInvite(_player.Nickname(), targetName)) return;
   Player* target = Player::OnlinePlayers().Find(targetName);
-  if (!target || !PlayerWrites::GuildInvitationFrom(*target)->empty() || target->InGuild()) return;
+  if (!target || !target->GuildInvitationFrom().empty() || target->InGuild()) return;
   PlayerWrites::GuildInvitationFrom(*target) = _player.Nickname();
 }
 
 void PlayerGuild::CmdGuildAccept() {
-  const Player* inviter = Player::OnlinePlayers().Find(PlayerWrites::GuildInvitationFrom(_player).Get());
+  const Player* inviter = Player::OnlinePlayers().Find(_player.GuildInvitationFrom());
   PlayerWrites::GuildInvitationFrom(_player) = "";
   if (!inviter || _player.InGuild()) return;
   GuildSystem::AddToGuild(inviter->Get<PlayerGuild>().GuildName(), inviter->Nickname(), _player.Nickname(),

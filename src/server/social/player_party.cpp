@@ -41,7 +41,7 @@ void PlayerParty::CmdPartyInvite(const std::string& receiver) {
 }
 
 void PlayerParty::CmdPartyAccept() {
-  Player* inviter = Player::OnlinePlayers().Find(PlayerWrites::PartyInvitationFrom(_player).Get());
+  Player* inviter = Player::OnlinePlayers().Find(_player.PartyInvitationFrom());
   PlayerWrites::PartyInvitationFrom(_player) = "";
   if (!inviter || _player.IsInParty()) return;
   if (ServerIsLevelGap(_player, *inviter)) {
