@@ -6,6 +6,7 @@
 #include "server/player/player_documents.h"
 #include "server/player/save_batch.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -40,7 +41,7 @@ void PlayerSession::RestoreIfFallen() {
   _player.ServerRefillPools();
   if (neverSaved) return;
   _player.SetPosition(_player.SpawnPosition());
-  _player._region = CharacterMapRegion::ValleyOfZaver;
+  PlayerWrites::MapRegion(_player) = CharacterMapRegion::ValleyOfZaver;
 }
 
 void PlayerSession::Enter(ConnectionId connection) {

@@ -9,6 +9,7 @@
 #include "server/player/player_session.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -51,8 +52,8 @@ SaveBatch::Prepared SaveBatch::Prepare() const {
                                                                  PrepareStorageToSave(*player, session._dbStorage));
     if (change) ChangeStoredGoods(character, *player, change);
     prepared.writes.Update(character);
-    prepared.storageSaved.push_back(player->_storageRequiredSave);
-    if (player->_storageRequiredSave) prepared.writes.Update(storage);
+    prepared.storageSaved.push_back(PlayerWrites::StorageRequiresSave(*player));
+    if (PlayerWrites::StorageRequiresSave(*player)) prepared.writes.Update(storage);
     prepared.lanes.push_back(AccountLane(character.AccountId));
     prepared.lanes.push_back(NameLane(character.Name));
   }
@@ -99,7 +100,7 @@ void SaveBatch::Commit(std::function<void(DealAnswer)> answered) {
     if (outcome == DealAnswer::Stored) {
       for (size_t i = 0; i < prepared->entries.size(); ++i) {
         Player* player = prepared->entries[i].player.Get();
-        if (player && prepared->storageSaved[i]) player->_storageRequiredSave = false;
+        if (player && prepared->storageSaved[i]) PlayerWrites::StorageRequiresSave(*player) = false;
       }
       Apply(*prepared);
     }
@@ -122,14 +123,14 @@ void SaveBatch::Commit(std::function<void(DealAnswer)> answered) {
 void SaveBatch::Post(std::function<void()> answered) {
   auto prepared = std::make_shared<Prepared>(Prepare());
   // A change to the storage made while this is stored marks it again.
-  for (const Entry& entry : _entries) entry.player->_storageRequiredSave = false;
+  for (const Entry& entry : _entries) PlayerWrites::StorageRequiresSave(*entry.player) = false;
   const auto commit = [writes = prepared->writes] { writes.Commit(); };
   const auto answer = [prepared, answered = std::move(answered)](std::exception_ptr failure) {
     if (failure) {
       Guard([&] { std::rethrow_exception(failure); });
       for (size_t i = 0; i < prepared->entries.size(); ++i) {
         Player* player = prepared->entries[i].player.Get();
-        if (player && prepared->storageSaved[i]) player->_storageRequiredSave = true;
+        if (player && prepared->storageSaved[i]) PlayerWrites::StorageRequiresSave(*player) = true;
       }
     } else {
       Apply(*prepared);
@@ -144,9 +145,9 @@ void SaveBatch::Post(std::function<void()> answered) {
 }
 
 void SaveBatch::ChangeGoods(Player& player, const std::function<void(Goods&)>& change) {
-  Goods goods{player._inventory, player.Coins()};
+  Goods goods{PlayerWrites::Inventory(player), player.Coins()};
   change(goods);
-  player._coins = goods.coins;
+  PlayerWrites::Coins(player) = goods.coins;
 }
 
 }  // namespace morvane

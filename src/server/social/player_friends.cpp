@@ -5,6 +5,7 @@
 #include "server/lobby/character_handlers.h"
 #include "server/player/player_session.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -52,16 +53,16 @@ void PlayerFriends::CmdSendFriendRequest(NetId netId) {
 
 void PlayerFriends::CmdFriendRequestAccepted(NetId netId) {
   Player* asking = FindCandidate(netId);
-  if (!asking || !_player._friendRequests.Remove(netId)) return;
+  if (!asking || !PlayerWrites::FriendRequests(_player).Remove(netId)) return;
   asking->Get<PlayerFriends>().AddFriend(_player);
   AddFriend(*asking);
 }
 
-void PlayerFriends::CmdFriendRequestReject(NetId netId) { _player._friendRequests.Remove(netId); }
+void PlayerFriends::CmdFriendRequestReject(NetId netId) { PlayerWrites::FriendRequests(_player).Remove(netId); }
 
 // The other side goes first: if the database fails, both lists stay as they were.
 void PlayerFriends::CmdDeleteFriend(const std::string& name) {
-  if (!_player._friendsList.Contains(name)) return;
+  if (!_player.FriendsList().Contains(name)) return;
   const std::string own = _player.Nickname();
   if (Player* online = Player::OnlinePlayers().Find(name)) {
     online->Get<PlayerFriends>().ServerRemoveFriend(own);
@@ -100,19 +101,20 @@ void PlayerFriends::CmdDeleteFriend(const std::string& name) {
 void PlayerFriends::AddFriendRequest(const std::string& name, NetId netId) {
   // Everyone in sight is sent the list, so one sender must not be able to lengthen it without end.
   constexpr int kMostRepeats = 3;
-  if (_player._friendsList.Contains(name)) return;
-  if (std::ranges::count(_player._friendRequests.Items(), netId) < kMostRepeats) _player._friendRequests.Add(netId);
+  if (_player.FriendsList().Contains(name)) return;
+  if (std::ranges::count(_player.FriendRequests().Items(), netId) < kMostRepeats)
+    PlayerWrites::FriendRequests(_player).Add(netId);
 }
 
 void PlayerFriends::AddFriend(const Player& newFriend) {
-  if (_player._friendsList.Contains(newFriend.Nickname())) return;
-  _player._friendsList.Set(newFriend.Nickname(), OnlineEntry(newFriend));
+  if (_player.FriendsList().Contains(newFriend.Nickname())) return;
+  PlayerWrites::FriendsList(_player).Set(newFriend.Nickname(), OnlineEntry(newFriend));
 }
 
-void PlayerFriends::ServerRemoveFriend(const std::string& name) { _player._friendsList.Remove(name); }
+void PlayerFriends::ServerRemoveFriend(const std::string& name) { PlayerWrites::FriendsList(_player).Remove(name); }
 
 void PlayerFriends::ServerBroadcastFriends(bool online) {
-  for (const std::string& name : _player._friendsList.Keys()) {
+  for (const std::string& name : _player.FriendsList().Keys()) {
     const Player* other = Player::OnlinePlayers(GetWorld()).Find(name);
     if (!other) continue;
     PlayerFriends& theirs = other->Get<PlayerFriends>();
@@ -121,13 +123,13 @@ void PlayerFriends::ServerBroadcastFriends(bool online) {
 }
 
 void PlayerFriends::ServerFriendOnline(const Player& player) {
-  if (_player._friendsList.Contains(player.Nickname()))
-    _player._friendsList.Set(player.Nickname(), OnlineEntry(player));
+  if (_player.FriendsList().Contains(player.Nickname()))
+    PlayerWrites::FriendsList(_player).Set(player.Nickname(), OnlineEntry(player));
 }
 
 void PlayerFriends::ServerFriendOffline(const std::string& name) {
-  const GameFriend* entry = _player._friendsList.Find(name);
-  if (entry) _player._friendsList.Set(name, {name, entry->level, entry->regionId, false});
+  const GameFriend* entry = _player.FriendsList().Find(name);
+  if (entry) PlayerWrites::FriendsList(_player).Set(name, {name, entry->level, entry->regionId, false});
 }
 
 Player* PlayerFriends::FindCandidate(NetId netId) const {

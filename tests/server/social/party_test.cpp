@@ -137,5 +137,16 @@ TEST_F(PartyTest, EveryMemberMustBeWithinAHundredLevelsOfTheNewcomer) {
   EXPECT_EQ(MembersOf(near), (Names{"Near", "Ann"}));
 }
 
+TEST_F(PartyTest, AnInvitationLeftWaitingIsVoidOnceTheInvitedIsInAParty) {
+  ann.Local().CmdPartyInvite("Cid");
+  server.Settle();
+  JoinParty(server, cid.Local(), bob.Local());
+  cid.Local().CmdPartyAccept();
+  server.Settle();
+  EXPECT_EQ(MembersOf(cid), (Names{"Cid", "Bob"}));
+  EXPECT_FALSE(ann.Local().IsInParty());
+  EXPECT_EQ(PartyService::Singleton()->parties().size(), 1u);
+}
+
 }  // namespace
 }  // namespace morvane
