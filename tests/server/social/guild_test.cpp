@@ -63,7 +63,10 @@ TEST_P(GuildRightsTest, HoldOnTheServer) {
   Appoint("Bob", rights.rank);
   Player& actor = rights.rank == Master ? ann.Local() : bob.Local();
 
-  JoinGuild(server, actor, dot.Local());
+  actor.CmdGuildInvite("Dot");
+  server.Settle();
+  EXPECT_EQ(dot.Local().GuildInvitationFrom() == actor.Nickname(), rights.invites);
+  dot.Local().CmdGuildAccept();
   EXPECT_EQ(Owls().Contains("Dot"), rights.invites);
   actor.CmdChangePosition("Cid", WarMaster);
   EXPECT_EQ(Owls().warMaster() == "Cid", rights.appoints);
