@@ -133,6 +133,9 @@ TEST_F(GuildTest, TheFiftyFirstIsRefused) {
   EXPECT_EQ(Owls().members->size(), 50u);
   EXPECT_EQ(GuildMemberRepository::GetAll().size(), 50u);
   EXPECT_FALSE(GuildMemberRepository::GetByName("51"));
+  ann.Local().CmdGuildInvite("Cid");
+  server.Settle();
+  EXPECT_EQ(cid.Local().GuildInvitationFrom(), "") << "a full guild invites nobody";
 }
 
 TEST_F(GuildTest, SurvivesARestartAndFollowsLevelsAndPresence) {
