@@ -53,9 +53,10 @@ TEST_F(FriendsTest, AListEndsAtTwentyFive) {
   Befriend(server, ann.Local(), cid.Local());
   cid.Local().CmdFriendRequestAccepted(bob.Local().GetNetId());
   cid.Local().CmdSendFriendRequest(bob.Local().GetNetId());
+  server.Join({.name = "Dot"}).Local().CmdSendFriendRequest(cid.Local().GetNetId());
   server.Settle();
   EXPECT_EQ(cid.Local().FriendsList().Count(), 25);
-  EXPECT_EQ(cid.Local().FriendRequests().Count(), 1);
+  EXPECT_EQ(cid.Local().FriendRequests().Count(), 1) << "a full list is sent no more requests";
   EXPECT_TRUE(bob.Local().FriendRequests().empty());
   EXPECT_TRUE(bob.Local().FriendsList().empty());
 }

@@ -63,7 +63,10 @@ TEST_P(GuildRightsTest, HoldOnTheServer) {
   Appoint("Bob", rights.rank);
   Player& actor = rights.rank == Master ? ann.Local() : bob.Local();
 
-  JoinGuild(server, actor, dot.Local());
+  actor.CmdGuildInvite("Dot");
+  server.Settle();
+  EXPECT_EQ(dot.Local().GuildInvitationFrom() == actor.Nickname(), rights.invites);
+  dot.Local().CmdGuildAccept();
   EXPECT_EQ(Owls().Contains("Dot"), rights.invites);
   actor.CmdChangePosition("Cid", WarMaster);
   EXPECT_EQ(Owls().warMaster() == "Cid", rights.appoints);
@@ -130,6 +133,9 @@ TEST_F(GuildTest, TheFiftyFirstIsRefused) {
   EXPECT_EQ(Owls().members->size(), 50u);
   EXPECT_EQ(GuildMemberRepository::GetAll().size(), 50u);
   EXPECT_FALSE(GuildMemberRepository::GetByName("51"));
+  ann.Local().CmdGuildInvite("Cid");
+  server.Settle();
+  EXPECT_EQ(cid.Local().GuildInvitationFrom(), "") << "a full guild invites nobody";
 }
 
 TEST_F(GuildTest, SurvivesARestartAndFollowsLevelsAndPresence) {
