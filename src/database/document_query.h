@@ -38,18 +38,23 @@ class DocumentQuery {
     return list;
   }
 
-  // The same without the documents that cannot be read, each of which is named in the error log: one damaged
-  // document keeps no other from being read.
-  std::vector<T> ReadableList() const {
+  // The same without the documents that cannot be read, whether their bytes or their fields are damaged, each of
+  // which is named in the error log and counted in `setAside`: one damaged document keeps no other from being read.
+  std::vector<T> ReadableList(size_t* setAside = nullptr) const {
     std::vector<T> list;
-    _store->ForEach(T::kCollectionName, _filter, [&](const Document& document) {
+    const auto aside = [&](const StoreError& failure) {
+      Log::Error("{} It is set aside.", failure.what());
+      if (setAside) ++*setAside;
+    };
+    const auto read = [&](const Document& document) {
       try {
         list.push_back(Read(document));
       } catch (const StoreError& failure) {
-        Log::Error("{} It is set aside.", failure.what());
+        aside(failure);
       }
       return true;
-    });
+    };
+    _store->ForEachReadable(T::kCollectionName, _filter, read, aside);
     return list;
   }
 

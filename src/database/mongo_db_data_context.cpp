@@ -83,6 +83,8 @@ StoreQueue::Lane EmailLane(std::string_view email) { return "email " + ToLower(e
 
 StoreQueue::Lane NameLane(std::string_view characterName) { return "name " + std::string(characterName); }
 
+StoreQueue::Lane GuildLane(std::string_view guildName) { return "guild " + std::string(guildName); }
+
 void PostToStore(StoreLanes lanes, StoreQueue::Patience patience, std::function<void()> job,
                  std::function<void(std::exception_ptr)> answered) {
   const std::shared_ptr<StoreQueue>& queue = MongoDbDataContext::Queue();

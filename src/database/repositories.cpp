@@ -64,10 +64,14 @@ void CharacterRepository::DeleteByName(ObjectId accountId, const std::string& na
 }
 
 void CharacterRepository::RemoveFriend(const std::string& name, const std::string& friendName) {
-  WriteBatch()
-      .Add(StoreWrite::RemoveFromArray(Character::kCollectionName, CharacterNamed(name).Filter(),
-                                       ElementName<Character>(&Character::Friends), ToDocument(Friend{friendName})))
-      .Commit();
+  WriteBatch writes;
+  RemoveFriend(name, friendName, writes);
+  writes.Commit();
+}
+
+void CharacterRepository::RemoveFriend(const std::string& name, const std::string& friendName, WriteBatch& writes) {
+  writes.Add(StoreWrite::RemoveFromArray(Character::kCollectionName, CharacterNamed(name).Filter(),
+                                         ElementName<Character>(&Character::Friends), ToDocument(Friend{friendName})));
 }
 
 std::vector<GuildMember> GuildMemberRepository::GetByGuild(ObjectId guildId) { return MembersOf(guildId).ToList(); }
@@ -99,9 +103,10 @@ std::vector<MarketSellCoins> MarketSellCoinsRepository::GetByOwner(const std::st
 }
 
 ServerConfiguration ServerConfigurationRepository::Get() {
-  const std::vector<ServerConfiguration> readable = Query().ReadableList();
+  size_t setAside = 0;
+  const std::vector<ServerConfiguration> readable = Query().ReadableList(&setAside);
   if (!readable.empty()) return readable.front();
-  if (Query().Count() == 0) throw StoreError("The database holds no ServerConfiguration document.");
+  if (setAside == 0) throw StoreError("The database holds no ServerConfiguration document.");
   Log::Error("No ServerConfiguration document can be read: the server goes on with a new database's.");
   return Initial();
 }

@@ -41,6 +41,8 @@ struct CharacterRepository : MongoDbRepository<Character> {
   static void DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes = {});
   // Takes one entry off the friend list and touches nothing else, so it cannot undo a save made elsewhere.
   static void RemoveFriend(const std::string& name, const std::string& friendName);
+  // The same as one write of the batch.
+  static void RemoveFriend(const std::string& name, const std::string& friendName, WriteBatch& writes);
 };
 
 struct GuildMemberRepository : MongoDbRepository<GuildMember> {

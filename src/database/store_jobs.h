@@ -13,7 +13,6 @@
 
 #include <exception>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +33,8 @@ StoreQueue::Lane LoginLane(std::string_view login);
 StoreQueue::Lane EmailLane(std::string_view email);
 // A character name, which a creation or a deletion may take or free.
 StoreQueue::Lane NameLane(std::string_view characterName);
+// A guild's documents, by its exact name: its changes are stored one after another.
+StoreQueue::Lane GuildLane(std::string_view guildName);
 
 template <class Job>
 auto InStore(StoreLanes lanes, Job& job, StoreQueue::Patience patience = StoreQueue::kRefusedWhenLate) {
@@ -53,31 +54,6 @@ auto InStore(StoreQueue::Lane lane, Job& job, StoreQueue::Patience patience = St
   StoreLanes lanes;
   lanes.push_back(std::move(lane));
   return InStore(std::move(lanes), job, patience);
-}
-
-// Waits on this thread until the job has run after the earlier jobs of its lanes, and returns its value or throws what
-// it threw. For what still holds up the game while it waits for the database, so that it keeps the order of the lanes.
-template <class Job>
-auto WaitInStore(StoreLanes lanes, const Job& job) {
-  using Value = std::invoke_result_t<const Job&>;
-  auto answer = std::make_shared<std::promise<Value>>();
-  std::future<Value> answered = answer->get_future();
-  const std::shared_ptr<StoreQueue>& queue = MongoDbDataContext::Queue();
-  const auto run = [store = queue->Store(), job, answer](DocumentStore&) {
-    const MongoDbDataContext::StoreScope scope(store);
-    try {
-      if constexpr (std::is_void_v<Value>) {
-        job();
-        answer->set_value();
-      } else {
-        answer->set_value(job());
-      }
-    } catch (...) {
-      answer->set_exception(std::current_exception());
-    }
-  };
-  queue->Post(std::move(lanes), World::Current().Time(), StoreQueue::kWaitsForever, run, [](std::exception_ptr) {});
-  return answered.get();
 }
 
 // The same for what is no routine. `answered` runs in a step of the current world, with what the job threw or null;

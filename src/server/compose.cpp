@@ -4,6 +4,7 @@
 #include "database/mongo_db_data_context.h"
 #include "server/admin/admin_handlers.h"
 #include "server/admin/arena_test_monsters.h"
+#include "server/combat/server_hit_rules.h"
 #include "server/economy/market_manager.h"
 #include "server/economy/market_web_service.h"
 #include "server/economy/player_crafting.h"
@@ -118,6 +119,7 @@ void ComposeServer(World& world) {
   world.Shared<DatabaseSettings>().dataFolder = settings.dataFolder;
 
   RegisterSharedTypes(world);
+  InstallHitRules(world);
   RegisterServices(world.Types());
   world.Types().Decorate<ServerManager>(ComposeManager);
   world.Types().Decorate<Player>(ComposePlayer);

@@ -266,14 +266,19 @@ void PlayThroughAnOutage(const DatabaseSettings& database, const std::function<v
   const auto goods = bot.Self().Inventory().Items();
   const auto offerLastItem = [&](Bot&) { bot.Send(&Player::CmdAddItemToMarket, goods.size() - 1, 100, 1); };
 
-  // Two hundred time-outs in a row would outlast the wait below.
+  // Two hundred time-outs in a row would outlast the wait below. The first listing holds the goods while it waits for
+  // the database, and the others are refused meanwhile.
   setFailing(true);
   for (int i = 0; i < 200; ++i) offerLastItem(bot);
   const Vec2 goal = bot.Position() + Vec2{-1, 0};
   bot.Send(&Player::CmdMouseMove, goal);
   ASSERT_TRUE(group.RunUntil([&] { return Distance(bot.Position(), goal) < 0.5f; })) << server.Output();
   EXPECT_EQ(bot.Self().Inventory().Items(), goods);
-  EXPECT_THAT(server.Output(), HasSubstr("error: The database is still unreachable."));
+  ASSERT_TRUE(group.RunUntil([&] { return server.Output().find(" error: ") != std::string::npos; })) << server.Output();
+  offerLastItem(bot);
+  ASSERT_TRUE(group.RunUntil([&] { return server.Output().find("still unreachable") != std::string::npos; }))
+      << server.Output();
+  EXPECT_EQ(bot.Self().Inventory().Items(), goods);
 
   setFailing(false);
   bot.habit = offerLastItem;

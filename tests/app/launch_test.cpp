@@ -67,11 +67,14 @@ TEST_F(Launching, EveryLineOfTheExampleFileIsASetting) {
 
   const ConnectionLimits limits = Read({}, R"(server.most_connections = 500
     server.login_seconds = 2.5
-    server.replaceable_after_seconds = 0.5)")
+    server.replaceable_after_seconds = 0.5
+    server.most_unsent_bytes = 65536
+    server.most_unsent_bytes_in_all = 1048576)")
                                       .server.limits;
   EXPECT_EQ(
       std::tie(limits.mostConnections, limits.mostPerAddress, limits.loginSeconds, limits.replaceableAfterSeconds),
       std::tuple(500, 32, 2.5, 0.5));
+  EXPECT_EQ(std::tie(limits.mostUnsentBytes, limits.mostUnsentInAll), std::tuple(65536, 1048576));
 }
 
 TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {

@@ -6,6 +6,7 @@
 #include "load/roster.h"
 #include "platform/core/random.h"
 #include "shared/items/game_item_mapper.h"
+#include "shared/items/orbs.h"
 #include "shared/model/collections.h"
 
 namespace morvane {
@@ -170,9 +171,11 @@ void Trader::UseMerchants(load::Bot& bot) {
   const auto buy = [&](NpcType merchant, int row, uint8_t amount) {
     bot.Send(&Player::CmdBuyMerchantItem, row, amount, merchant);
   };
+  // The weapons are kept for the workshop, or the bazaar would run out of them over many lives.
   std::vector<uint8_t> spare;
   for (size_t i = 0; i < self.Inventory().size(); ++i) {
-    if (!Contains(kWorkshopGoods, self.Inventory()[i].Name())) spare.push_back(static_cast<uint8_t>(i));
+    const GameItem& item = self.Inventory()[i];
+    if (!item.IsWeapon() && !Contains(kWorkshopGoods, item.Name())) spare.push_back(static_cast<uint8_t>(i));
   }
   if (!Holding(self, kWorkshopGoods[0])) {
     buy(NpcType::MiscSeller, kOrbOfBlessing, 1);
@@ -191,9 +194,12 @@ void Trader::UseMerchants(load::Bot& bot) {
 void Trader::UseWorkshop(load::Bot& bot) {
   const Player& self = bot.Self();
   const auto key = Holding(self, kWorkshopGoods[1]), eye = Holding(self, kWorkshopGoods[2]);
+  // A blessing takes a weapon up or down a level alike, so over many lives each weapon climbs past what it works on.
   std::vector<uint8_t> weapons;
   for (size_t i = 0; i < self.Inventory().size(); ++i) {
-    if (self.Inventory()[i].IsWeapon()) weapons.push_back(static_cast<uint8_t>(i));
+    const GameItem& item = self.Inventory()[i];
+    if (item.IsWeapon() && item.itemLevel <= Enchanting::kBlessingLevelLimit)
+      weapons.push_back(static_cast<uint8_t>(i));
   }
   if (key && eye && Below(bot, 2) == 0) {
     bot.Send(&Player::CmdCraftItem, std::vector{*key, *eye}, 0);

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/temporary_folder.h"
+#include "platform/store/sqlite_connection.h"
+#include "platform/store/sqlite_store.h"
+#include "support/log_capture.h"
 #include "support/test_database.h"
 
 namespace morvane {
@@ -136,6 +140,37 @@ TEST_F(Repositories, AQueryCanBeReadOnAThreadWithoutAWorld) {
   });
 
   EXPECT_THAT(found.get(), ElementsAre(Field(&MarketItem::Id, listings[1].Id)));
+}
+
+// As a disk's fault or a broken copy would leave them: documents whose bytes no longer decode. What the start reads
+// goes on without them, naming each.
+TEST(DamagedDocuments, AreSetAsideByTheReadsOfTheStartAndNamed) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "game.sqlite";
+  std::vector<MarketItem> listings(3);
+  {
+    TestWorld world;
+    ASSERT_TRUE(OpenDatabase(world, OpenSqliteStore(file)));
+    MarketItemRepository::CreateMany(listings);
+  }
+  SqliteConnection damage(file.string());
+  damage.Execute(
+      "UPDATE documents SET bson = substr(bson, 1, 9) WHERE collection = CAST('ServerConfiguration' AS BLOB)");
+  damage.Execute(
+      "UPDATE documents SET bson = substr(bson, 1, 9) WHERE position = "
+      "(SELECT position FROM documents WHERE collection = CAST('MarketItem' AS BLOB) ORDER BY position LIMIT 1 OFFSET "
+      "1)");
+
+  const LogCapture log;
+  TestWorld world;
+  ASSERT_TRUE(OpenDatabase(world, std::make_shared<FaultyStore>(OpenSqliteStore(file))));
+  EXPECT_THAT(MarketItemRepository::Query().ReadableList(),
+              ElementsAre(Field(&MarketItem::Id, listings[0].Id), Field(&MarketItem::Id, listings[2].Id)));
+  EXPECT_TRUE(log.Has("The stored MarketItem document " + listings[1].Id.ToString() + " is not valid BSON."));
+  const ServerConfiguration configuration = ServerConfigurationRepository::Get();
+  EXPECT_EQ(std::tie(configuration.ExperienceBonus, configuration.EuropeServerIp), std::tuple(1.0f, "127.0.0.1"))
+      << "a new database's";
+  EXPECT_TRUE(log.Has("The stored ServerConfiguration document"));
 }
 
 TEST_F(Repositories, AMissingConfigurationIsAFailure) {

@@ -5,6 +5,7 @@
 #include "platform/net/memory_transport.h"
 #include "platform/net/network_client.h"
 #include "platform/net/network_server.h"
+#include "server/combat/server_hit_rules.h"
 #include "shared/monsters/monster_types.h"
 #include "support/test_state.h"
 
@@ -20,6 +21,7 @@ Battlefield::Battlefield() {
     RegisterMonsterTypes(*side);
     side->Types().Register<Player>("Player");
   }
+  InstallHitRules(world);
   const auto transport = std::make_shared<MemoryTransport>();
   world.Server().Configure(transport, "", 1);
   world.Server().Start();

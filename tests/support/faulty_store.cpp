@@ -56,6 +56,11 @@ void FaultyStore::ForEach(std::string_view collection, const DocumentFilter& fil
   Readable().ForEach(collection, filter, visit);
 }
 
+void FaultyStore::ForEachReadable(std::string_view collection, const DocumentFilter& filter, const Visitor& visit,
+                                  const Damaged& damaged) {
+  Readable().ForEachReadable(collection, filter, visit, damaged);
+}
+
 std::vector<Document> FaultyStore::FindIgnoringCase(std::string_view collection, std::string_view element,
                                                     std::string_view text) {
   return Readable().FindIgnoringCase(collection, element, text);

@@ -39,6 +39,8 @@ class FaultyStore final : public DocumentStore {
   int BatchesFailed() const { return _batchesFailed; }
 
   void ForEach(std::string_view collection, const DocumentFilter& filter, const Visitor& visit) override;
+  void ForEachReadable(std::string_view collection, const DocumentFilter& filter, const Visitor& visit,
+                       const Damaged& damaged) override;
   std::vector<Document> FindIgnoringCase(std::string_view collection, std::string_view element,
                                          std::string_view text) override;
   std::size_t Count(std::string_view collection, const DocumentFilter& filter) override;

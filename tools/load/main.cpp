@@ -187,14 +187,16 @@ std::string Besiege(const Options& options, ServerProcess& server, const Swarm& 
   std::vector<std::string> logins;
   for (const Character& prober : FieldAdventurers(options.players)) logins.push_back(prober.Name + kProberSuffix);
   LoginProbes probes(server.Port(), logins);
-  // Each has logged in once, as a player who comes back has, before the attackers come.
+  // Each has logged in once, as a player who comes back has, before the attackers come; and those who misbehave are in
+  // the world by then, so that they misbehave for the whole siege rather than only when they get in.
+  auto misbehavers = std::make_unique<Swarm>(server.Port(), Misbehavers());
+  AwaitEntry(*misbehavers, static_cast<int>(MisbehavingCharacters().size()));
   for (size_t answered = 0; answered < logins.size(); Pause()) {
     const LoginProbes::Totals before = probes.Take();
     answered += before.answerMs.size() - static_cast<size_t>(before.refused);
   }
   siegeStart = steady_clock::now();
   auto siege = std::make_unique<Siege>(server.Port(), options.attackers, options.players);
-  auto misbehavers = std::make_unique<Swarm>(server.Port(), Misbehavers());
   fmt::print(stderr, "{} attackers besiege the server\n", options.attackers);
   for (const auto end = steady_clock::now() + kSiegeWarmUp; steady_clock::now() < end;) Pause();
   probes.Take();

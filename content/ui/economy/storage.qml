@@ -7,7 +7,8 @@ Frame {
     objectName: "storage"
     title: "Storage"
     width: 960
-    height: 620
+    // Short enough to leave a line of notices room above it, and one below, on the smallest screen.
+    height: 596
 
     component Choice: Dropdown { Layout.fillWidth: true; Layout.preferredWidth: 1 }
     component Amount: TextField { implicitWidth: 130; maximumLength: 20; inputMethodHints: Qt.ImhDigitsOnly }

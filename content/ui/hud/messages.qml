@@ -1,5 +1,6 @@
 // The three kinds of message, over every window. A message keeps clear of the open windows: it moves into the room
-// above or below them, and where there is none, over the title of the topmost, which holds no control.
+// above or below them, the two notices side by side where stacked they would not fit, and where there is no room at
+// all, over the header of the topmost, which holds no control.
 import QtQuick
 import QtQuick.Layouts
 import Morvane
@@ -39,25 +40,54 @@ Item {
     // Called each frame while a message is shown.
     function place() {
         if (!ready) return
-        notices.y = topFor(notices, 104, false)
-        errors.y = topFor(errors, height - 112 - errors.height, true)
+        const windows = openWindows()
+        const shown = [serverMessage, gameMessage].filter(m => m.visible)
+        // Side by side the notices need less room, but more of the width.
+        const rowGap = notices.columnSpacing, columnGap = notices.rowSpacing
+        const rowWidth = shown.reduce((sum, m) => sum + Math.min(m.implicitWidth, notices.widest), 0)
+            + rowGap * Math.max(0, shown.length - 1)
+        const rowTall = shown.reduce((tall, m) => Math.max(tall, m.height), 0)
+        const columnTall = shown.reduce((sum, m) => sum + m.height, 0) + columnGap * Math.max(0, shown.length - 1)
+        let side = false
+        let top = roomFor(windows, notices.columnWidth, columnTall, 104, false)
+        if (top === null && shown.length > 1) {
+            top = roomFor(windows, rowWidth, rowTall, 104, false)
+            side = top !== null
+        }
+        if (top === null) top = overHeader(windows, notices.columnWidth, columnTall)
+        notices.side = side
+        notices.y = top
+        const noticesWidth = side ? rowWidth : notices.columnWidth, noticesTall = side ? rowTall : columnTall
+        // The errors keep clear of the notices as of the windows.
+        const taken = shown.length ? windows.concat([Qt.rect((width - noticesWidth) / 2, top, noticesWidth,
+                                                             noticesTall)]) : windows
+        const preferred = height - 112 - errors.height
+        const errorsTop = roomFor(taken, errors.width, errors.height, preferred, true)
+        errors.y = errorsTop !== null ? errorsTop : overHeader(windows, errors.width, errors.height)
     }
 
-    // The top of a column of this width and height: where it likes to be, else in the nearest room that no window
-    // takes, else over the header of the highest window.
-    function topFor(column, preferred, below) {
-        const left = (width - column.width) / 2, right = left + column.width, tall = column.height
-        const windows = openWindows().filter(w => w.x < right && w.x + w.width > left)
-        const free = y => windows.every(w => y + tall <= w.y || y >= w.y + w.height)
+    // The top of a column of this width and height, centred: where it likes to be, else in the nearest room that no
+    // window takes; null where there is none.
+    function roomFor(windows, wide, tall, preferred, below) {
+        const left = (width - wide) / 2, right = left + wide
+        const across = windows.filter(w => w.x < right && w.x + w.width > left)
+        const free = y => across.every(w => y + tall <= w.y || y >= w.y + w.height)
         const fits = y => y >= edge && y + tall <= height - edge && free(y)
         if (fits(preferred)) return preferred
-        const above = windows.map(w => w.y - tall - edge), under = windows.map(w => w.y + w.height + edge)
+        const above = across.map(w => w.y - tall - edge), under = across.map(w => w.y + w.height + edge)
         const tries = (below ? under.concat(above) : above.concat(under)).sort((a, b) => Math.abs(a - preferred)
-                                                                                    - Math.abs(b - preferred))
+                                                                                   - Math.abs(b - preferred))
         for (const y of tries) {
             if (fits(y)) return y
         }
-        const highest = windows.reduce((top, w) => Math.min(top, w.y), height)
+        return null
+    }
+
+    // Where nothing has room: over the header of the highest window that the column crosses.
+    function overHeader(windows, wide, tall) {
+        const left = (width - wide) / 2, right = left + wide
+        const across = windows.filter(w => w.x < right && w.x + w.width > left)
+        const highest = across.reduce((top, w) => Math.min(top, w.y), height)
         return Math.max(edge, highest + (Theme.headerHeight - tall) / 2)
     }
 
@@ -85,16 +115,35 @@ Item {
         }
     }
 
-    VBox {
+    GridLayout {
         id: notices
+        readonly property int columnWidth: 640
+        // The widest that a notice beside another may be.
+        readonly property int widest: 420
+        // Side by side, where a column of them would lie on a window.
+        property bool side: false
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 104
-        width: 640
-        spacing: 4
+        width: side ? implicitWidth : columnWidth
+        columns: side ? 2 : 1
+        rowSpacing: 4
+        columnSpacing: 12
         onHeightChanged: messages.place()
 
-        Message { objectName: "serverMessage"; color: Theme.brassLight }
-        Message { objectName: "gameMessage" }
+        Message {
+            id: serverMessage
+            objectName: "serverMessage"
+            color: Theme.brassLight
+            Layout.fillWidth: !notices.side
+            Layout.maximumWidth: notices.side ? notices.widest : -1
+        }
+        Message {
+            id: gameMessage
+            objectName: "gameMessage"
+            Layout.fillWidth: !notices.side
+            Layout.maximumWidth: notices.side ? notices.widest : -1
+        }
     }
     VBox {
         id: errors

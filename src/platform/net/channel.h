@@ -71,6 +71,8 @@ class Channel {
 
   void Post(const Frame& frame) { _outgoing.insert(_outgoing.end(), frame.Data().begin(), frame.Data().end()); }
   void Flush();
+  // Posted and not yet flushed.
+  size_t UnsentBytes() const { return _outgoing.size(); }
 
   // Takes in what has arrived and says how many bytes that was. Earlier frames' readers are invalid afterwards.
   size_t Receive();

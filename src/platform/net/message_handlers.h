@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/core/log.h"
@@ -23,25 +24,27 @@ class MessageHandlers {
       reader.ExpectEnd();
       Guard([&] { handler(sender..., message); });
     };
-    _handlers[WireId(Message::kMessageName)] = {owner, access, receive};
+    _handlers[WireId(Message::kMessageName)] = {owner, access, std::make_shared<const Receive>(receive)};
   }
 
   // False for a message that never had a handler. A bad or forbidden one is a WireError.
   bool Dispatch(Sender... sender, Reader& reader, bool authenticated) const {
     const auto found = _handlers.find(reader.Read<uint16_t>());
     if (found == _handlers.end()) return false;
-    // A copy, since a handler may replace itself.
+    // A copy, since a handler may replace itself; it shares the function, which a copy of its own would cost an
+    // allocation for each message.
     const Handler handler = found->second;
     if (handler.access == Access::Authenticated && !authenticated) throw WireError("a message needs a login first");
-    if (handler.owner) handler.receive(sender..., reader);
+    if (handler.owner) (*handler.receive)(sender..., reader);
     return true;
   }
 
  private:
+  using Receive = std::function<void(Sender..., Reader&)>;
   struct Handler {
     Handle<Behaviour> owner;
     Access access = Access::Authenticated;
-    std::function<void(Sender..., Reader&)> receive;
+    std::shared_ptr<const Receive> receive;
   };
 
   std::unordered_map<uint16_t, Handler> _handlers;

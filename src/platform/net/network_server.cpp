@@ -1,9 +1,11 @@
 #include "platform/net/network_server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -177,12 +179,14 @@ Peer* NetworkServer::FindPeer(ConnectionId connection) const {
 }
 
 void NetworkServer::Close(Peer& peer) {
-  if (!peer.admitted && !peer.closing) {
+  if (peer.closing) return;
+  if (!peer.admitted) {
     const std::scoped_lock lock(_admission.mutex);
     --_admission.strangers;
   }
   peer.closing = true;
-  _someClosing = true;
+  _closing.push_back(&peer);
+  _unsent -= std::exchange(peer.unsent, 0);
 }
 
 void NetworkServer::SendEncoded(ConnectionId connection, const Writer& body) {
@@ -206,9 +210,10 @@ void NetworkServer::BeginFrame() {
   for (const auto& peer : _peers) {
     try {
       if (peer->closing) continue;
-      // A link that has nothing new, and has handed over nothing that waits, leaves only its deadlines to look at.
+      // A link that has nothing new leaves only its deadlines to look at: frames left for the next step raise its
+      // news, and what is left unread otherwise is the beginning of a frame, which only new bytes can finish.
       const bool heard = std::exchange(peer->news, false) || !peer->quietUnlessTold;
-      heard || peer->channel.UnreadBytes() > 0 ? ReadFrom(*peer) : CheckDeadlines(*peer);
+      heard ? ReadFrom(*peer) : CheckDeadlines(*peer);
     } catch (const std::exception& failure) {
       Drop(*peer, failure.what());
     }
@@ -238,7 +243,7 @@ void NetworkServer::Accept() {
     for (auto peer = _peers.begin(); roomToMake > 0 && peer != _peers.end(); ++peer) {
       if ((*peer)->admitted || (*peer)->closing || (spareKnown && IsKnown((*peer)->address))) continue;
       Close(**peer);
-      ++_closedInLobby;
+      ++_strangersClosed.toMakeRoom;
       --roomToMake;
     }
   }
@@ -280,7 +285,7 @@ bool NetworkServer::Admits(const std::string& address) {
   return true;
 }
 
-// One line a minute at most, however many there were.
+// One line a minute at most, however many there were, naming only what happened.
 void NetworkServer::ReportRefusals() {
   if (_world.Time() < _nextRefusalReport) return;
   size_t refusedAsFull = 0, refusedForAddress = 0;
@@ -289,14 +294,36 @@ void NetworkServer::ReportRefusals() {
     refusedAsFull = std::exchange(_admission.refusedAsFull, 0);
     refusedForAddress = std::exchange(_admission.refusedForAddress, 0);
   }
-  if (refusedAsFull + refusedForAddress + _closedInLobby == 0) return;
+  const StrangersClosed closed = std::exchange(_strangersClosed, {});
+  std::vector<std::string> parts;
+  if (refusedAsFull > 0) {
+    parts.push_back(fmt::format("refused {} new connections with {} open, the most that the server takes",
+                                refusedAsFull, limits.mostConnections));
+  }
+  if (refusedForAddress > 0) {
+    parts.push_back(fmt::format("refused {} new connections from an address that had {} open, the most for one",
+                                refusedForAddress, limits.mostPerAddress));
+  }
+  if (closed.toMakeRoom > 0) {
+    parts.push_back(fmt::format("closed {} connections that had not logged in, to make room", closed.toMakeRoom));
+  }
+  if (closed.late > 0) {
+    parts.push_back(
+        fmt::format("closed {} connections that had not logged in within {} s", closed.late, limits.loginSeconds));
+  }
+  if (closed.slow > 0) {
+    parts.push_back(fmt::format("closed {} connections that had not logged in, whose frame had not ended within {} s",
+                                closed.slow, limits.frameSeconds));
+  }
+  if (closed.faulty > 0) {
+    parts.push_back(
+        fmt::format("closed {} more connections that had not logged in, for bad frames, silence or sending too much",
+                    closed.faulty));
+  }
+  if (parts.empty()) return;
   _nextRefusalReport = _world.Time() + kRefusalReportInterval;
-  Log::Warning(
-      "Refused {} new connections with {} open, the most that the server takes, and {} from an address "
-      "that had {} open, the most for one; closed {} more that had not logged in, for lateness, slowness or bad frames "
-      "or to make room",
-      refusedAsFull, limits.mostConnections, refusedForAddress, limits.mostPerAddress,
-      std::exchange(_closedInLobby, 0));
+  parts.front().front() = static_cast<char>(std::toupper(static_cast<unsigned char>(parts.front().front())));
+  Log::Warning("{}", fmt::join(parts, "; "));
 }
 
 void NetworkServer::ReadFrom(Peer& peer) {
@@ -339,7 +366,7 @@ void NetworkServer::CheckDeadlines(Peer& peer) {
   if (!peer.admitted) {
     if (++_lateThisStep > kMostLateClosuresPerStep) return;
     Close(peer);
-    ++_closedInLobby;
+    ++(late ? _strangersClosed.late : _strangersClosed.slow);
     return ReportRefusals();
   }
   Drop(peer, "its frame has not arrived in time");
@@ -379,7 +406,7 @@ void NetworkServer::Drop(Peer& peer, std::string_view reason) {
       _strangerLinesSince = _world.Time();
       _strangerLines = 0;
     }
-    if (++_strangerLines > kMostStrangerLinesPerMinute) return ++_closedInLobby, ReportRefusals();
+    if (++_strangerLines > kMostStrangerLinesPerMinute) return ++_strangersClosed.faulty, ReportRefusals();
   }
   Log::Warning("Closing the connection from {}: {}", peer.channel.GetLink().PeerAddress(), reason);
 }
@@ -413,19 +440,32 @@ void NetworkServer::Flush(Peer& peer) {
     // The time it waited here for the next send is no part of the round trip.
     peer.Post(Frame::Of(FrameKind::Pong, ping->clientTime + (_world.Time() - ping->arrival), _world.NetworkTime()));
   }
+  // A link that held nothing, and is given nothing, still holds nothing.
+  if (peer.channel.UnsentBytes() == 0 && peer.unsent == 0) return;
   peer.channel.Flush();
-  if (peer.channel.GetLink().Backlog() > limits.mostUnsentBytes) Drop(peer, "it does not read what it is sent");
+  NoteUnsent(peer, peer.channel.GetLink().Backlog());
+  if (peer.unsent > limits.mostUnsentBytes) Drop(peer, "it does not read what it is sent");
 }
 
-// Those that read take what they are sent as it comes, so the peers that hold the most are those that do not.
+void NetworkServer::NoteUnsent(Peer& peer, size_t unsent) {
+  // A closed one counts no longer.
+  if (peer.closing) return;
+  _unsent += unsent;
+  _unsent -= std::exchange(peer.unsent, unsent);
+}
+
+// Those that read take what they are sent as it comes, so the peers that hold the most are those that do not. What a
+// link holds grows only as it is flushed, so what the open ones held then is never less than what they hold now.
 void NetworkServer::BoundUnsent() {
-  size_t unsent = 0;
-  for (const auto& peer : _peers) unsent += peer->closing ? 0 : peer->channel.GetLink().Backlog();
-  if (unsent <= limits.mostUnsentInAll) return;
+  if (_unsent <= limits.mostUnsentInAll) return;
   std::vector<std::pair<size_t, Peer*>> holding;
   for (const auto& peer : _peers) {
-    if (!peer->closing) holding.emplace_back(peer->channel.GetLink().Backlog(), peer.get());
+    if (peer->closing) continue;
+    NoteUnsent(*peer, peer->channel.GetLink().Backlog());
+    holding.emplace_back(peer->unsent, peer.get());
   }
+  size_t unsent = _unsent;
+  if (unsent <= limits.mostUnsentInAll) return;
   std::ranges::stable_sort(holding, std::greater{}, [](const auto& held) { return held.first; });
   for (const auto& [backlog, peer] : holding) {
     if (unsent <= limits.mostUnsentInAll) return;
@@ -436,11 +476,9 @@ void NetworkServer::BoundUnsent() {
 
 void NetworkServer::RemoveClosedPeers() {
   // The handlers of Disconnected may close others, which then go too.
-  while (std::exchange(_someClosing, false)) {
-    std::vector<Peer*> closed;
-    for (const auto& peer : _peers) {
-      if (peer->closing) closed.push_back(peer.get());
-    }
+  while (!_closing.empty()) {
+    std::vector<Peer*> closed = std::exchange(_closing, {});
+    std::ranges::sort(closed, {}, &Peer::id);
     for (Peer* peer : closed) {
       peer->channel.Flush();
       if (IsActive()) Disconnected.Emit(peer->id);

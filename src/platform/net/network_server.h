@@ -103,6 +103,7 @@ class NetworkServer : public WorldSystem {
   void RunCommand(Peer& peer, Reader& frame);
   void SendDue();
   void Flush(Peer& peer);
+  void NoteUnsent(Peer& peer, size_t unsent);
   void BoundUnsent();
   void Drop(Peer& peer, std::string_view reason);
   void RemoveClosedPeers();
@@ -115,7 +116,10 @@ class NetworkServer : public WorldSystem {
   MessageHandlers<ConnectionId> _handlers;
   // In the order of their ids. Walked in every step, which a vector does fastest.
   std::vector<std::unique_ptr<Peer>> _peers;
-  bool _someClosing = false;
+  // Closed since the last step's end, which removes them.
+  std::vector<Peer*> _closing;
+  // What the open links held when last flushed, which is never less than what they hold now.
+  size_t _unsent = 0;
   uint64_t _nextConnection = 1;
   // The listener may ask on a thread of its own whom to admit. An admitted connection counts from then on.
   struct Admission {
@@ -132,7 +136,10 @@ class NetworkServer : public WorldSystem {
     // Since the last report of them.
     size_t refusedAsFull = 0, refusedForAddress = 0;
   } _admission;
-  size_t _closedInLobby = 0;
+  // Connections closed before their login since the last report of them, beyond those logged one by one.
+  struct StrangersClosed {
+    size_t toMakeRoom = 0, late = 0, slow = 0, faulty = 0;
+  } _strangersClosed;
   int _lateThisStep = 0;
   double _nextRefusalReport = 0;
   // Of connections that had not logged in, in the minute since then.

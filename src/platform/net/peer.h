@@ -40,6 +40,8 @@ struct Peer {
   // step; only then is it read.
   bool news = true, quietUnlessTold = false;
   std::optional<Ping> unansweredPing;
+  // What its link held unsent when it was last flushed.
+  size_t unsent = 0;
 
   Handle<NetworkObject> player;
   // Sorted by id.

@@ -23,11 +23,16 @@ class DocumentStore {
  public:
   // Answers whether to go on to the next document.
   using Visitor = std::function<bool(Document)>;
+  // Told of a stored document that cannot be decoded, by what names it.
+  using Damaged = std::function<void(const StoreError&)>;
 
   virtual ~DocumentStore() = default;
 
   // Streams the selected documents in natural order. The visitor may use the store.
   virtual void ForEach(std::string_view collection, const DocumentFilter& filter, const Visitor& visit) = 0;
+  // The same, but a document whose bytes cannot be decoded goes to `damaged`, and the rest still come.
+  virtual void ForEachReadable(std::string_view collection, const DocumentFilter& filter, const Visitor& visit,
+                               const Damaged& damaged) = 0;
   // The documents whose text element equals `text` once both are lowered.
   virtual std::vector<Document> FindIgnoringCase(std::string_view collection, std::string_view element,
                                                  std::string_view text) = 0;

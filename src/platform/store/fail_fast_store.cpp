@@ -17,6 +17,10 @@ class FailFastStore final : public DocumentStore {
   void ForEach(std::string_view collection, const DocumentFilter& filter, const Visitor& visit) override {
     Pass([&] { _inner->ForEach(collection, filter, visit); });
   }
+  void ForEachReadable(std::string_view collection, const DocumentFilter& filter, const Visitor& visit,
+                       const Damaged& damaged) override {
+    Pass([&] { _inner->ForEachReadable(collection, filter, visit, damaged); });
+  }
   std::vector<Document> FindIgnoringCase(std::string_view collection, std::string_view element,
                                          std::string_view text) override {
     return Pass([&] { return _inner->FindIgnoringCase(collection, element, text); });

@@ -130,12 +130,22 @@ class Collection {
         _collection(mongoc_client_get_collection(_client.Get(), database.c_str(), std::string(name).c_str()),
                     &mongoc_collection_destroy) {}
 
-  void Find(const DocumentFilter& filter, const Document& options, const DocumentStore::Visitor& visit) {
+  // With `damaged`, a document that cannot be decoded goes there instead of failing the search.
+  void Find(const DocumentFilter& filter, const Document& options, const DocumentStore::Visitor& visit,
+            const DocumentStore::Damaged* damaged = nullptr) {
     const Owned<mongoc_cursor_t> cursor(
         mongoc_collection_find_with_opts(_collection.get(), Bson(ToQuery(filter)).Get(), Bson(options).Get(), nullptr),
         &mongoc_cursor_destroy);
     for (const bson_t* found = nullptr; mongoc_cursor_next(cursor.get(), &found);) {
-      if (!visit(DecodeFound(mongoc_collection_get_name(_collection.get()), *found))) return;
+      Document document;
+      try {
+        document = DecodeFound(mongoc_collection_get_name(_collection.get()), *found);
+      } catch (const StoreError& failure) {
+        if (!damaged) throw;
+        (*damaged)(failure);
+        continue;
+      }
+      if (!visit(std::move(document))) return;
     }
     if (mongoc_cursor_error(cursor.get(), &_error)) Fail(_error);
   }
@@ -196,6 +206,11 @@ class MongoStore final : public DocumentStore {
 
   void ForEach(std::string_view collection, const DocumentFilter& filter, const Visitor& visit) override {
     Open(collection).Find(filter, {}, visit);
+  }
+
+  void ForEachReadable(std::string_view collection, const DocumentFilter& filter, const Visitor& visit,
+                       const Damaged& damaged) override {
+    Open(collection).Find(filter, {}, visit, &damaged);
   }
 
   std::vector<Document> FindIgnoringCase(std::string_view collection, std::string_view element,

@@ -174,6 +174,12 @@ class SqliteStore final : public DocumentStore {
     Scan({collection, filter}, [&](std::int64_t, Document& document) { return visit(std::move(document)); });
   }
 
+  void ForEachReadable(std::string_view collection, const DocumentFilter& filter, const Visitor& visit,
+                       const Damaged& damaged) override {
+    Scan(
+        {collection, filter}, [&](std::int64_t, Document& document) { return visit(std::move(document)); }, &damaged);
+  }
+
   std::vector<Document> FindIgnoringCase(std::string_view collection, std::string_view element,
                                          std::string_view text) override {
     std::vector<Document> found;
@@ -226,12 +232,20 @@ class SqliteStore final : public DocumentStore {
 
  private:
   // Hands each selected document and its position to `visit` until that answers false.
+  // With `damaged`, a row that cannot be decoded goes there instead of failing the scan.
   template <typename Visit>
-  void Scan(const Search& search, Visit visit) {
+  void Scan(const Search& search, Visit visit, const Damaged* damaged = nullptr) {
     for (std::int64_t after = 0;;) {
       const std::vector<Row> page = Candidates(search, after);
       for (const Row& row : page) {
-        Document document = DecodeRow(search.collection, row);
+        Document document;
+        try {
+          document = DecodeRow(search.collection, row);
+        } catch (const StoreError& failure) {
+          if (!damaged) throw;
+          (*damaged)(failure);
+          continue;
+        }
         if (search.Selects(document) && !visit(row.position, document)) return;
       }
       if (std::ssize(page) < kPageSize) return;

@@ -11,23 +11,20 @@ void MarketManager::LoadItems() {
   }
 }
 
-// The id comes from a client, so an unknown one must cost no more than one look-up.
-void MarketManager::LoadItem(const std::string& id) {
-  const auto objectId = ObjectId::TryParse(id);
-  if (!objectId) return;
-  if (const auto stored = MarketItemRepository::Get(*objectId)) AddItem(GameMarketItemMapper::Map(*stored));
-}
-
-bool MarketManager::TryGetValue(const std::string& id, GameMarketItem& listing) {
-  if (!_marketItems.contains(id)) LoadItem(id);
+std::optional<GameMarketItem> MarketManager::Find(const std::string& id) const {
   const auto found = _marketItems.find(id);
-  if (found == _marketItems.end()) return false;
-  listing = found->second;
-  return true;
+  if (found == _marketItems.end()) return std::nullopt;
+  return found->second;
 }
 
-bool MarketManager::TryRemove(const std::string& id, GameMarketItem& listing) {
-  return TryGetValue(id, listing) && _marketItems.erase(id) > 0;
+void MarketManager::Remove(const std::string& id) { _marketItems.erase(id); }
+
+std::optional<GameMarketItem> MarketManager::Read(const std::string& id) {
+  const auto objectId = ObjectId::TryParse(id);
+  if (!objectId) return std::nullopt;
+  const auto stored = MarketItemRepository::Get(*objectId);
+  if (!stored) return std::nullopt;
+  return GameMarketItemMapper::Map(*stored);
 }
 
 void MarketManager::AddItem(GameMarketItem listing) {
@@ -35,7 +32,7 @@ void MarketManager::AddItem(GameMarketItem listing) {
   _marketItems.try_emplace(id, std::move(listing));
 }
 
-int MarketManager::Count(const std::string& nickname) const {
+int MarketManager::Count(const std::string& nickname) {
   return static_cast<int>(MarketItemRepository::Query().Where(&MarketItem::Owner, nickname).Count());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/singleton_behaviour.h"
@@ -11,24 +12,26 @@ namespace morvane {
 
 class WriteBatch;
 
-// Every operation lets the database's StoreError through.
+// The registry is the game thread's; the reads of the database are for the database threads, and let its StoreError
+// through.
 class MarketManager : public SingletonBehaviour<MarketManager> {
  public:
   // Adds the stored listings that the registry lacks.
   void LoadItems();
-  // Both read the one stored listing when the registry lacks the id. One that was sold elsewhere may still be found.
-  bool TryGetValue(const std::string& id, GameMarketItem& listing);
-  bool TryRemove(const std::string& id, GameMarketItem& listing);
+  // One that was sold elsewhere may still be found.
+  std::optional<GameMarketItem> Find(const std::string& id) const;
+  void Remove(const std::string& id);
   void AddItem(GameMarketItem listing);
+
+  // The stored listing. The id comes from a client, so one that is no id costs no look-up.
+  static std::optional<GameMarketItem> Read(const std::string& id);
   // The owner's stored listings, expired ones too.
-  int Count(const std::string& nickname) const;
+  static int Count(const std::string& nickname);
 
   // For a character that is being deleted: adds the deletion of its listings and its proceeds to the caller's batch.
   void RemoveOwner(const std::string& nickname, WriteBatch& writes);
 
  private:
-  void LoadItem(const std::string& id);
-
   std::map<std::string, GameMarketItem> _marketItems;
 };
 

@@ -2,6 +2,7 @@
 
 #include "server/economy/goods.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 
@@ -15,30 +16,30 @@ PlayerStorage::PlayerStorage(Player& player) : PlayerComponent(player) {
 void PlayerStorage::CmdTransferMoneyToStorage(uint64_t amount) {
   if (!IsNearStorage() || _player.Coins() < amount || !FitsCoinLimit(_player.StorageCoins(), amount)) return;
   _player.ServerRemoveCoins(amount);
-  _player._storageCoins += amount;
-  _player._storageRequiredSave = true;
+  PlayerWrites::StorageCoins(_player) += amount;
+  PlayerWrites::StorageRequiresSave(_player) = true;
 }
 
 void PlayerStorage::CmdWithdrawMoneyFromStorage(uint64_t amount) {
   if (!IsNearStorage() || _player.StorageCoins() < amount || !FitsCoinLimit(_player.Coins(), amount)) return;
-  _player._storageCoins -= amount;
+  PlayerWrites::StorageCoins(_player) -= amount;
   _player.ServerAddCoins(amount);
-  _player._storageRequiredSave = true;
+  PlayerWrites::StorageRequiresSave(_player) = true;
 }
 
 void PlayerStorage::CmdTransferItemToStorage(int32_t index) {
   if (!IsNearStorage() || _player.Storage().Count() >= BaseConstants::StorageSlots) return;
   if (!CanChangeHands(_player.Inventory(), index)) return;
-  _player._storage.Add(_player.Inventory()[index]);
+  PlayerWrites::Storage(_player).Add(_player.Inventory()[index]);
   _player.ServerTakeEntry(index);
-  _player._storageRequiredSave = true;
+  PlayerWrites::StorageRequiresSave(_player) = true;
 }
 
 void PlayerStorage::CmdWithdrawItemToStorage(int32_t index) {
   if (!IsNearStorage() || !_player.InventoryHaveSlots(1) || !_player.Storage().HasIndex(index)) return;
   _player.ServerAddEntry(_player.Storage()[index]);
-  _player._storage.RemoveAt(index);
-  _player._storageRequiredSave = true;
+  PlayerWrites::Storage(_player).RemoveAt(index);
+  PlayerWrites::StorageRequiresSave(_player) = true;
 }
 
 bool PlayerStorage::IsNearStorage() const { return IsNear(NpcType::Storage1) || IsNear(NpcType::Storage2); }

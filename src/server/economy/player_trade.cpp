@@ -5,6 +5,7 @@
 #include "server/player/player_session.h"
 #include "server/player/save_batch.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -44,7 +45,7 @@ PlayerTrade::PlayerTrade(Player& player) : PlayerComponent(player) {
   player.CmdAddTradeChatMessage.Serve(*this, &PlayerTrade::CmdAddTradeChatMessage);
   player.CmdSetTradeStatus.Serve(*this, &PlayerTrade::CmdSetTradeStatus);
   player.CmdClearTrade.Serve(*this, &PlayerTrade::CmdClearTrade);
-  player.CmdStopTrading.Serve(*this, &PlayerTrade::ClearTrade);
+  player.CmdStopTrading.Serve(*this, &PlayerTrade::CmdStopTrading);
 
   player.InventoryChanged().Connect(*this, &PlayerTrade::OnInventoryChanged);
   PlayerSession& session = Require<PlayerSession>(player);
@@ -58,7 +59,7 @@ bool PlayerTrade::CanTrade() const {
 
 void PlayerTrade::ClearTrade() {
   if (!ServerOnly()) return;
-  _player._tradeRequestFrom = "";
+  PlayerWrites::TradeRequestFrom(_player) = "";
   if (_player.IsTrading()) _player.ServerSetStatus(Status::IDLE);
   EmptyOffer();
 }
@@ -68,13 +69,13 @@ void PlayerTrade::ServerTradeRequestAccepted(std::string receiver) {
   // A trade that a death or a knock-back broke off has left its offer behind.
   EmptyOffer();
   _player.ServerSetStatus(Status::TRADING);
-  _player._tradeRequestFrom = std::move(receiver);
+  PlayerWrites::TradeRequestFrom(_player) = std::move(receiver);
 }
 
 void PlayerTrade::CmdSendTradeInvitation(const std::string& otherName) {
   Player* other = Player::OnlinePlayers().Find(otherName);
   if (!other || other == &_player || !other->TradeRequestFrom().empty()) return;
-  if (CanTrade() && other->Get<PlayerTrade>().CanTrade()) other->_tradeRequestFrom = _player.Nickname();
+  if (CanTrade() && other->Get<PlayerTrade>().CanTrade()) PlayerWrites::TradeRequestFrom(*other) = _player.Nickname();
 }
 
 void PlayerTrade::CmdTradeRequestAccept() {
@@ -89,43 +90,48 @@ void PlayerTrade::CmdTradeRequestAccept() {
 
 // A late answer, such as the second click on Accept, must not make a running trade forget its partner.
 void PlayerTrade::CmdTradeRequestReject() {
-  if (!_player.IsTrading()) _player._tradeRequestFrom = "";
+  if (!_player.IsTrading()) PlayerWrites::TradeRequestFrom(_player) = "";
 }
 
 void PlayerTrade::CmdAddTradeOfferItem(uint8_t index) {
   if (!CanChangeOffer() || _player.TradeOfferItems().Contains(index)) return;
   if (!CanChangeHands(_player.Inventory(), index)) return;
-  _player._tradeOfferItems.Add(index);
+  PlayerWrites::TradeOfferItems(_player).Add(index);
   WithdrawAcceptances();
 }
 
 void PlayerTrade::CmdRemoveTradeOfferItem(uint8_t index) {
-  if (CanChangeOffer() && _player._tradeOfferItems.Remove(index)) WithdrawAcceptances();
+  if (CanChangeOffer() && PlayerWrites::TradeOfferItems(_player).Remove(index)) WithdrawAcceptances();
 }
 
 void PlayerTrade::CmdSetTradeCoins(uint64_t coins) {
   if (!CanChangeOffer() || coins == _player.TradeOfferCoins()) return;
-  _player._tradeOfferCoins = coins;
+  PlayerWrites::TradeOfferCoins(_player) = coins;
   WithdrawAcceptances();
 }
 
 void PlayerTrade::CmdAddTradeChatMessage(const std::string& message) {
   if (!_player.IsTrading() || IsBlank(message) || Utf16Length(message) > BaseConstants::ChatInputFieldLimit) return;
-  if (_player.TradeChatMessages().Count() == kMostChatLines) _player._tradeChatMessages.RemoveAt(0);
-  _player._tradeChatMessages.Add(message);
+  if (_player.TradeChatMessages().Count() == kMostChatLines) PlayerWrites::TradeChatMessages(_player).RemoveAt(0);
+  PlayerWrites::TradeChatMessages(_player).Add(message);
 }
 
 void PlayerTrade::CmdSetTradeStatus(TradeStatus status) {
-  if (!_player.IsTrading() || !IsKnown(status)) return;
-  _player._tradeStatus = status;
+  if (!_player.IsTrading() || !IsKnown(status) || _storing) return;
+  PlayerWrites::TradeStatus(_player) = status;
   Player* partner = FindPartner();
   if (status != TradeStatus::Accepted || !partner) return;
   if (partner->IsTrading() && partner->TradeStatus() == TradeStatus::Accepted) Complete(*partner);
 }
 
 void PlayerTrade::CmdClearTrade() {
+  if (_storing) return;
   if (Player* partner = FindPartner()) partner->Get<PlayerTrade>().ClearTrade();
   ClearTrade();
+}
+
+void PlayerTrade::CmdStopTrading() {
+  if (!_storing) ClearTrade();
 }
 
 Player* PlayerTrade::FindPartner() const {
@@ -133,24 +139,26 @@ Player* PlayerTrade::FindPartner() const {
   return named && named->TradeRequestFrom() == _player.Nickname() ? named : nullptr;
 }
 
-bool PlayerTrade::CanChangeOffer() const { return _player.IsTrading() && _player.TradeStatus() == TradeStatus::Free; }
+bool PlayerTrade::CanChangeOffer() const {
+  return _player.IsTrading() && _player.TradeStatus() == TradeStatus::Free && !_storing;
+}
 
 void PlayerTrade::EmptyOffer() {
-  _player._tradeStatus = TradeStatus::Free;
-  _player._tradeOfferCoins = 0;
-  if (!_player.TradeOfferItems().empty()) _player._tradeOfferItems.Clear();
-  if (!_player.TradeChatMessages().empty()) _player._tradeChatMessages.Clear();
+  PlayerWrites::TradeStatus(_player) = TradeStatus::Free;
+  PlayerWrites::TradeOfferCoins(_player) = 0;
+  if (!_player.TradeOfferItems().empty()) PlayerWrites::TradeOfferItems(_player).Clear();
+  if (!_player.TradeChatMessages().empty()) PlayerWrites::TradeChatMessages(_player).Clear();
 }
 
 void PlayerTrade::WithdrawAcceptances() {
-  _player._tradeStatus = TradeStatus::Free;
-  if (Player* partner = FindPartner()) partner->_tradeStatus = TradeStatus::Free;
+  PlayerWrites::TradeStatus(_player) = TradeStatus::Free;
+  if (Player* partner = FindPartner()) PlayerWrites::TradeStatus(*partner) = TradeStatus::Free;
 }
 
 // An offer is a list of positions, and another item may now lie at any of them.
 void PlayerTrade::OnInventoryChanged() {
   if (!_player.IsTrading()) return;
-  _player._tradeOfferItems.Clear();
+  PlayerWrites::TradeOfferItems(_player).Clear();
   WithdrawAcceptances();
 }
 
@@ -166,13 +174,39 @@ bool PlayerTrade::CheckRoom(size_t items) const {
   return false;
 }
 
-// The trade is over whatever comes of it, a failed write included.
+// The trade is over whatever comes of it, a failed write included. Both sides see it end, and the goods change hands,
+// once it is stored.
 void PlayerTrade::Complete(Player& partner) {
   const Offer ours(_player), theirs(partner);
-  CmdClearTrade();
-  if (!CheckRoom(theirs.indexes.size()) || !partner.Get<PlayerTrade>().CheckRoom(ours.indexes.size())) return;
-  if (!CanHonour(_player, ours, theirs) || !CanHonour(partner, theirs, ours)) return;
-  SaveBatch().Save(_player, Exchange(ours, theirs, partner)).Save(partner, Exchange(theirs, ours, _player)).Commit();
+  PlayerTrade& other = partner.Get<PlayerTrade>();
+  if (!CheckRoom(theirs.indexes.size()) || !other.CheckRoom(ours.indexes.size())) return CmdClearTrade();
+  if (!CanHonour(_player, ours, theirs) || !CanHonour(partner, theirs, ours)) return CmdClearTrade();
+  if (Session().AreGoodsHeld() || partner.Get<PlayerSession>().AreGoodsHeld()) {
+    CmdClearTrade();
+    return _player.TargetRpcShowErrorMessage(kServerBusy);
+  }
+  const auto answered = [self = Handle<PlayerTrade>(*this), other = Handle<PlayerTrade>(other)](DealAnswer answer) {
+    for (const Handle<PlayerTrade>& side : {self, other}) {
+      if (side) side->_storing = false;
+    }
+    if (self) {
+      self->CmdClearTrade();
+      if (answer != DealAnswer::Stored) self->_player.TargetRpcShowErrorMessage(kServerBusy);
+    } else if (other) {
+      other->CmdClearTrade();
+    }
+  };
+  _storing = other._storing = true;
+  try {
+    SaveBatch()
+        .Save(_player, Exchange(ours, theirs, partner))
+        .Save(partner, Exchange(theirs, ours, _player))
+        .Commit(answered);
+  } catch (...) {
+    _storing = other._storing = false;
+    CmdClearTrade();
+    throw;
+  }
 }
 
 }  // namespace morvane

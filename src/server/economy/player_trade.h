@@ -27,6 +27,7 @@ class PlayerTrade : public PlayerComponent {
   void CmdAddTradeChatMessage(const std::string& message);
   void CmdSetTradeStatus(TradeStatus status);
   void CmdClearTrade();
+  void CmdStopTrading();
 
   // The player whom this one names and who names this one, or none.
   Player* FindPartner() const;
@@ -38,6 +39,10 @@ class PlayerTrade : public PlayerComponent {
   void EndTradeInProgress();
   bool CheckRoom(size_t items) const;
   void Complete(Player& partner);
+
+  // The exchange is being stored. Until it is answered the trade stays as both sides accepted it, and its answer ends
+  // it on both sides in the step in which the goods change hands.
+  bool _storing = false;
 };
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 #include "shared/model/character_main_quest.h"
 #include "shared/monsters/monster.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -51,9 +52,9 @@ PlayerMainQuest::PlayerMainQuest(Player& player) : PlayerComponent(player) {
 
 void PlayerMainQuest::CmdAcceptMainQuest() {
   if (_player.MainQuestIsDone()) return;
-  _player._isMainQuestAccepted = true;
-  if (_player.MainQuestProgress() == Step::None) _player._mainQuestProgress = Step::BeachTutorial;
-  if (std::ranges::count(kTalkSteps, _player.MainQuestProgress()) > 0) _player._isMainQuestDone = true;
+  PlayerWrites::MainQuestAccepted(_player) = true;
+  if (_player.MainQuestProgress() == Step::None) PlayerWrites::MainQuestProgress(_player) = Step::BeachTutorial;
+  if (std::ranges::count(kTalkSteps, _player.MainQuestProgress()) > 0) PlayerWrites::MainQuestDone(_player) = true;
   if (_player.MainQuestProgress() == Step::EnchantItem) GiveQuestOrb();
 }
 
@@ -76,11 +77,11 @@ void PlayerMainQuest::CmdCompleteMainQuest() {
   _player.ServerAddExperience(reward.Xp);
   _player.ServerAddCoins(reward.Coins);
 
-  _player._isMainQuestAccepted = false;
-  _player._isMainQuestDone = false;
-  _player._mainQuestProgress += 1;
-  _player._mainQuestFirstProgress = 0;
-  _player._mainQuestSecondProgress = 0;
+  PlayerWrites::MainQuestAccepted(_player) = false;
+  PlayerWrites::MainQuestDone(_player) = false;
+  PlayerWrites::MainQuestProgress(_player) += 1;
+  PlayerWrites::MainQuestFirstProgress(_player) = 0;
+  PlayerWrites::MainQuestSecondProgress(_player) = 0;
 }
 
 void PlayerMainQuest::ServerMonsterDead(GameEntity& entity) {
@@ -90,28 +91,29 @@ void PlayerMainQuest::ServerMonsterDead(GameEntity& entity) {
 
   const QuestTargets targets = CharacterMainQuest::FromId(hunt->step).GetProgress();
   if (monster->NpcName() == hunt->firstMonster) {
-    CountKill(_player, _player._mainQuestFirstProgress, targets.firstName, targets.firstCount);
+    CountKill(_player, PlayerWrites::MainQuestFirstProgress(_player), targets.firstName, targets.firstCount);
   } else if (monster->NpcName() == hunt->secondMonster) {
-    CountKill(_player, _player._mainQuestSecondProgress, targets.secondName, targets.secondCount);
+    CountKill(_player, PlayerWrites::MainQuestSecondProgress(_player), targets.secondName, targets.secondCount);
   } else if (hunt->secondMonster.empty()) {
     return;
   }
 
   if (_player.MainQuestFirstProgress() < targets.firstCount) return;
   if (_player.MainQuestSecondProgress() < targets.secondCount) return;
-  _player._isMainQuestDone = true;
+  PlayerWrites::MainQuestDone(_player) = true;
   _player.TargetRpcShowGameMessage(std::string(hunt->completionText));
 }
 
 void PlayerMainQuest::ServerEnchantedWithDivine() {
   if (_player.MainQuestProgress() == Step::EnchantItem && _player.MainQuestIsAccepted())
-    _player._isMainQuestDone = true;
+    PlayerWrites::MainQuestDone(_player) = true;
 }
 
 void PlayerMainQuest::CmdReceivePhantomGuardianBuff() {
   const bool atGuardian = IsNear(NpcType::PhantomGuardian1) || IsNear(NpcType::PhantomGuardian2);
   if (atGuardian && _player.Level() <= kHighestBlessedLevel) Bless();
-  if (_player.MainQuestProgress() == Step::TakeBuff && _player.MainQuestIsAccepted()) _player._isMainQuestDone = true;
+  if (_player.MainQuestProgress() == Step::TakeBuff && _player.MainQuestIsAccepted())
+    PlayerWrites::MainQuestDone(_player) = true;
 }
 
 void PlayerMainQuest::Bless() {

@@ -32,7 +32,9 @@ void RefusalLog::Flush(double now) {
   if (_counts.empty() || now - _start < kMinute) return;
   std::vector<std::string> parts;
   for (const auto& [what, count] : _counts) parts.push_back(fmt::format("{} {}", count, what));
-  const auto most = std::ranges::max_element(_byAddress, {}, [](const auto& entry) { return entry.second; });
+  // Of those that tried as often, the first in order.
+  const auto most = std::ranges::min_element(
+      _byAddress, {}, [](const auto& entry) { return std::pair(-entry.second, std::string_view(entry.first)); });
   if (_byAddress.size() == 1) {
     Log::Warning("From {} in the last minute: {}", most->first, fmt::join(parts, ", "));
   } else {
@@ -44,13 +46,23 @@ void RefusalLog::Flush(double now) {
 }
 
 AttemptGate::AttemptGate(std::string kind, AttemptLimit perAddress, AttemptLimit perAccount, RefusalLog& log)
-    : _kind(std::move(kind)), _perAddress(perAddress), _perAccount(perAccount), _log(log) {}
+    : _kind(std::move(kind)),
+      _dropped(_kind + " dropped"),
+      _heldBack(_kind + " held back"),
+      _refused("refused " + _kind),
+      _perAddress(perAddress),
+      _perAccount(perAccount),
+      _log(log) {}
+
+bool AttemptGate::Drops(double now, ConnectionId connection, const std::string& address) {
+  if (!_waiting.contains(connection) && !_underWay.contains(connection)) return false;
+  _log.Note(now, address, _dropped);
+  return true;
+}
 
 void AttemptGate::Admit(double now, ConnectionId connection, const std::string& address, const std::string& account,
                         std::function<void()> attempt) {
-  if (_waiting.contains(connection) || _underWay.contains(connection)) {
-    return _log.Note(now, address, _kind + " dropped");
-  }
+  if (Drops(now, connection, address)) return;
   Waiter waiter;
   waiter.address = address;
   waiter.account = account;
@@ -60,7 +72,7 @@ void AttemptGate::Admit(double now, ConnectionId connection, const std::string& 
   const bool othersWait =
       _waitingAt.contains(AtAddress(address)) || (!IsOwn(address, account) && _waitingAt.contains(AtAccount(account)));
   if (!othersWait && FreeAt(now, waiter) <= now) return Go(now, connection, std::move(waiter));
-  _log.Note(now, address, _kind + " held back");
+  _log.Note(now, address, _heldBack);
   Wait(now, connection, std::move(waiter));
 }
 
@@ -72,7 +84,7 @@ void AttemptGate::Settle(double now, ConnectionId connection, Outcome outcome) {
   std::vector<std::string>& own = _own[account];
   std::erase(own, address);
   switch (outcome) {
-    case Outcome::Failed: _log.Note(now, address, "refused " + _kind); break;
+    case Outcome::Failed: _log.Note(now, address, _refused); break;
     case Outcome::Counted: break;
     case Outcome::Proved:
       own.push_back(address);

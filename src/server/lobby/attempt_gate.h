@@ -5,6 +5,7 @@
 #include <map>
 #include <queue>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/net/ids.h"
@@ -40,7 +41,9 @@ class RefusalLog {
 
  private:
   double _start = 0;
-  std::map<std::string, int> _counts, _byAddress;
+  std::map<std::string, int> _counts;
+  // A crowd brings thousands of addresses, each noted many times a second.
+  std::unordered_map<std::string, int> _byAddress;
 };
 
 // An attempt counts against its address and its account from the moment it is let through, so that what arrives
@@ -68,6 +71,9 @@ class AttemptGate {
 
   AttemptGate(std::string kind, AttemptLimit perAddress, AttemptLimit perAccount, RefusalLog& log);
 
+  // True, and noted, when the connection has an attempt waiting or under way already, so that what else it sends is
+  // dropped; cheaper than making the attempt that Admit would drop.
+  bool Drops(double now, ConnectionId connection, const std::string& address);
   // Runs `attempt` now, or later from Pump, once both its address and its account may try again.
   void Admit(double now, ConnectionId connection, const std::string& address, const std::string& account,
              std::function<void()> attempt);
@@ -110,6 +116,8 @@ class AttemptGate {
   std::pair<int, double> Rank(double now, const Waiter& waiter) const;
 
   std::string _kind;
+  // What the log counts.
+  std::string _dropped, _heldBack, _refused;
   AttemptLimit _perAddress, _perAccount;
   RefusalLog& _log;
   std::map<std::string, Tally> _addresses, _accounts;

@@ -170,14 +170,19 @@ Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection,
     return CharacterRepository::GetByName(accountId, name);
   };
   if (const auto character = co_await InStore(AccountLane(*accountId), find)) {
-    DeletingCharacter.EmitOrThrow(*character);
+    CharacterDeletion deletion;
+    DeletingCharacter.EmitOrThrow(*character, deletion);
     WriteBatch writes;
     MarketManager::Singleton()->RemoveOwner(character->Name, writes);
-    const auto remove = [accountId = *accountId, name = character->Name, writes]() mutable {
+    const auto remove = [accountId = *accountId, name = character->Name, writes, ends = deletion.inStore]() mutable {
+      for (const auto& end : ends) end(writes);
       CharacterRepository::DeleteByName(accountId, name, std::move(writes));
     };
-    StoreLanes lanes{AccountLane(*accountId), NameLane(character->Name)};
+    StoreLanes lanes = std::move(deletion.lanes);
+    lanes.push_back(AccountLane(*accountId));
+    lanes.push_back(NameLane(character->Name));
     co_await InStore(std::move(lanes), remove);
+    for (const auto& stored : deletion.stored) Guard(stored);
   }
   GetWorld().Server().Send(connection, DeleteCharacteResponseMessage{});
 }

@@ -5,7 +5,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
+#include "database/store_jobs.h"
+#include "database/write_batch.h"
 #include "platform/core/scheduler.h"
 #include "platform/net/ids.h"
 #include "platform/net/message_handlers.h"
@@ -19,6 +22,16 @@ namespace morvane {
 struct AccountStorage;
 struct Character;
 
+// What else the deletion of a character ends, as the handlers of DeletingCharacter fill it in.
+struct CharacterDeletion {
+  // Lanes whose earlier jobs the deletion follows, besides those of the account and of the name.
+  StoreLanes lanes;
+  // Run in the deletion's job on a database thread, before its batch is written, to which they add their writes.
+  std::vector<std::function<void(WriteBatch&)>> inStore;
+  // Run in the world once the batch is stored.
+  std::vector<std::function<void()>> stored;
+};
+
 class CharacterHandlers : public Component {
  public:
   // A crowd that logs in at once, after a restart, enters a few a step, in the order its entries were read, so that
@@ -27,9 +40,9 @@ class CharacterHandlers : public Component {
 
   explicit CharacterHandlers(ServerManager& manager);
 
-  // For giving up what is held under the character's name, before somebody else can take that name.
-  // A handler's failure calls the deletion off.
-  Signal<const Character&> DeletingCharacter;
+  // For giving up what is held under the character's name, before somebody else can take that name, in the
+  // deletion's own batch. A handler's failure calls the deletion off.
+  Signal<const Character&, CharacterDeletion&> DeletingCharacter;
 
  private:
   template <class Message>

@@ -95,6 +95,7 @@ void MorvaneNetworkAuthenticator::OnServerLoginHandler(ConnectionId connection, 
   if (message.version != ProgramVersion()) return SendUnsuccessLogin(connection, kOutdatedVersion);
   if (!message.login || !message.password) return;
   const std::string address = GetWorld().Server().PeerAddress(connection);
+  if (_logins->Drops(GetWorld().Time(), connection, address)) return;
   _logins->Admit(GetWorld().Time(), connection, address, ToLower(*message.login),
                  [this, connection, message] { StartRoutine(CheckLogin(connection, message)); });
 }
@@ -176,8 +177,10 @@ void MorvaneNetworkAuthenticator::SendUnsuccessLogin(ConnectionId connection, st
 }
 
 void MorvaneNetworkAuthenticator::OnAccountCreateHandler(ConnectionId connection, const AccountCreateMessage& message) {
-  _registrations->Admit(GetWorld().Time(), connection, GetWorld().Server().PeerAddress(connection),
-                        ToLower(message.login.value_or("")),
+  // A crowd sends many in one go, and all but the first are dropped.
+  const std::string address = GetWorld().Server().PeerAddress(connection);
+  if (_registrations->Drops(GetWorld().Time(), connection, address)) return;
+  _registrations->Admit(GetWorld().Time(), connection, address, ToLower(message.login.value_or("")),
                         [this, connection, message] { StartRoutine(OnServerAccountCreate(connection, message)); });
 }
 

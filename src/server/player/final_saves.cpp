@@ -10,8 +10,9 @@ constexpr double kRetrySeconds = 5;
 
 }  // namespace
 
-void FinalSaves::Write(std::string nickname, ObjectId accountId, WriteBatch writes) {
-  Post(Save{std::move(nickname), accountId, std::move(writes)});
+void FinalSaves::Write(std::string nickname, ObjectId accountId, WriteBatch writes,
+                       std::shared_ptr<const std::atomic<bool>> dealStored, WriteBatch ifDealStored) {
+  Post(Save{std::move(nickname), accountId, std::move(writes), std::move(dealStored), std::move(ifDealStored)});
 }
 
 void FinalSaves::AwakeSingleton() {
@@ -31,7 +32,10 @@ void FinalSaves::Post(Save save) {
   try {
     PostToStore(
         {AccountLane(save.accountId), NameLane(save.nickname)}, StoreQueue::kWaitsForever,
-        [writes = save.writes] { writes.Commit(); }, answered);
+        [writes = save.writes, dealStored = save.dealStored, ifDealStored = save.ifDealStored] {
+          (dealStored && *dealStored ? ifDealStored : writes).Commit();
+        },
+        answered);
   } catch (const StoreError&) {
     answered(std::current_exception());
   }

@@ -1,6 +1,8 @@
 // Stores the last writes of the characters that have left the world, and keeps at it until the database takes them.
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +17,18 @@ namespace morvane {
 class FinalSaves : public SingletonBehaviour<FinalSaves> {
  public:
   // On the database threads, after the player's earlier writes; a failed one is tried again every few seconds.
-  void Write(std::string nickname, ObjectId accountId, WriteBatch writes);
+  // `ifDealStored` takes the place of `writes` when a deal that was under way as the player left has been stored by
+  // then, which `dealStored` tells.
+  void Write(std::string nickname, ObjectId accountId, WriteBatch writes,
+             std::shared_ptr<const std::atomic<bool>> dealStored = nullptr, WriteBatch ifDealStored = {});
 
  private:
   struct Save {
     std::string nickname;
     ObjectId accountId;
     WriteBatch writes;
+    std::shared_ptr<const std::atomic<bool>> dealStored;
+    WriteBatch ifDealStored;
   };
 
   void AwakeSingleton() override;

@@ -2,10 +2,11 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "server/combat/player_hits.h"
 #include "server/player/player_session.h"
 #include "server/player/player_skills.h"
-#include "shared/combat/player_hits.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 #include "shared/skills/skills_data.h"
 
 namespace morvane {
@@ -28,8 +29,8 @@ PlayerAttack::PlayerAttack(Player& player) : PlayerComponent(player) {
   player.CmdAttackEntity.Serve(*this, &PlayerAttack::CmdAttackEntity);
   player.CmdChaseTarget.Serve(*this, &PlayerAttack::CmdChaseTarget);
   player.CmdAutoAttack.Serve(*this, &PlayerAttack::CmdAutoAttack);
-  player.CmdSetPvp.Serve(*this, [&player] { player._pvpOn = !player.IsPvpOn(); });
-  Require<PlayerSession>(player).Disconnecting.Connect(*this, [this] { _player._isAutoAttackOn = false; });
+  player.CmdSetPvp.Serve(*this, [&player] { PlayerWrites::PvpOn(player) = !player.IsPvpOn(); });
+  Require<PlayerSession>(player).Disconnecting.Connect(*this, [this] { PlayerWrites::AutoAttackOn(_player) = false; });
   player.JoinServerUpdate(*this,
                           [](const Player& player) { return player.IsAutoAttack() || IsChasing(player.Status()); });
   player.BlowLanded.Connect(*this, &PlayerAttack::RollOnHitPassives);
@@ -40,7 +41,7 @@ void PlayerAttack::CmdAttackEntity(NetId netId) {
   Session().ServerStopDisconnectCouting();
   GameEntity* target = FindSpawned<GameEntity>(GetWorld(), netId);
   if (!target) return;
-  _player._serverTarget = target;
+  PlayerWrites::ServerTarget(_player) = target;
   _player.SetLookDirection(Normalized(target->Position() - _player.Position()));
   ServerNormalAttackEntity();
 }
@@ -48,14 +49,14 @@ void PlayerAttack::CmdAttackEntity(NetId netId) {
 void PlayerAttack::CmdChaseTarget(NetId netId) {
   GameEntity* target = FindSpawned<GameEntity>(GetWorld(), netId);
   if (!target || !_player.CanInteract() || _player.IsTrading()) return;
-  _player._serverTarget = target;
+  PlayerWrites::ServerTarget(_player) = target;
   _player.ServerSetStatus(Status::NormalAttackChaseTarget);
 }
 
 void PlayerAttack::CmdAutoAttack() {
   if (!_player.CanAttack()) return;
-  _player._isAutoAttackOn = !_player.IsAutoAttack();
-  if (!_player.IsAutoAttack()) _player._serverTarget = nullptr;
+  PlayerWrites::AutoAttackOn(_player) = !_player.IsAutoAttack();
+  if (!_player.IsAutoAttack()) PlayerWrites::ServerTarget(_player) = nullptr;
 }
 
 double PlayerAttack::ServerUpdate() {
@@ -65,11 +66,11 @@ double PlayerAttack::ServerUpdate() {
 }
 
 void PlayerAttack::ServerNormalAttackEntity() {
-  GameEntity* target = _player._serverTarget.Get();
+  GameEntity* target = _player.ServerTarget();
   if (!target || !_player.CanAttack()) return;
   const bool isInReach = Distance(_player.Position(), target->Position()) <= _player.WeaponRange();
   const bool isOpen = _player.CanAttackTarget(target) && _player.IsLineClear(target->Position());
-  if (!isOpen || !(isInReach || _player.IsAutoAttack())) _player._serverTarget = nullptr;
+  if (!isOpen || !(isInReach || _player.IsAutoAttack())) PlayerWrites::ServerTarget(_player) = nullptr;
   if (!isOpen || !isInReach) return;
 
   _player.SetLookDirection(*target);
@@ -80,7 +81,7 @@ void PlayerAttack::ServerNormalAttackEntity() {
 }
 
 void PlayerAttack::ServerAttackOrSkillChaseTarget() {
-  const GameEntity* target = _player._serverTarget.Get();
+  const GameEntity* target = _player.ServerTarget();
   const bool isForSkill = _player.Status() == Status::SkillChaseTarget;
   const std::optional<float> range = isForSkill ? ChaseSkillRange(_player) : _player.WeaponRange();
   // The chase ends when the target is gone, the skill is not learned, the target is out of targetting range or out

@@ -20,6 +20,12 @@ bool PlayerComponent::IsStatusHeld() const {
 
 PlayerSession& PlayerComponent::Session() const { return _player.Get<PlayerSession>(); }
 
+bool PlayerComponent::RefusedAsBusy() const {
+  if (!Session().AreGoodsHeld()) return false;
+  _player.TargetRpcShowErrorMessage(kServerBusy);
+  return true;
+}
+
 bool PlayerComponent::IsNear(NpcType npcType) const { return NpcPositionChecker::IsNerby(_player.Position(), npcType); }
 
 }  // namespace morvane

@@ -24,6 +24,9 @@ class PlayerComponent : public Component {
   // Whether the player stands within reach of the town character.
   bool IsNear(NpcType npcType) const;
   PlayerSession& Session() const;
+  // Whether a deal of the player's holds its goods, as it waits for the database; if so the player is told that the
+  // server is busy.
+  bool RefusedAsBusy() const;
 
   Player& _player;
 };

@@ -27,22 +27,23 @@ void PlayerDeath::ServerOnDeath() {
   _player.ServerSetStatus(Status::DEAD);
   _player.RpcDead();
   _player.ServerClearCooldowns();
-  LoseExperienceAndCoins(penalty.lostShare);
+  _player.Get<PlayerExperience>().ServerLoseExperience(penalty.lostShare);
+  // A deal under way would find other goods than it was made for when it is answered.
+  Session().WhenGoodsFree([this, penalty, position = _player.Position(), scene = _player.SceneName()] {
+    LoseGoods(penalty, position, scene);
+  });
+}
 
+void PlayerDeath::LoseGoods(const Penalty& penalty, Vec2 position, const std::string& scene) {
+  _player.ServerRemoveCoins(RoundToUInt(penalty.lostShare * static_cast<float>(_player.Coins())));
   const std::vector<GameItem> lost = LoseItems(penalty);
   if (lost.empty()) return;
   _player.ServerStatsChanged();
   // Otherwise the finder could be saved first, and a crash would leave the goods with both.
-  _player.Get<PlayerSession>().ServerSave(
-      [world = &GetWorld(), lost, position = _player.Position(), scene = _player.SceneName()] {
-        GameDropManager* drops = GameDropManager::Singleton(*world);
-        if (drops && !world->IsQuitting()) drops->Create(lost, position, scene);
-      });
-}
-
-void PlayerDeath::LoseExperienceAndCoins(float share) {
-  _player.Get<PlayerExperience>().ServerLoseExperience(share);
-  _player.ServerRemoveCoins(RoundToUInt(share * static_cast<float>(_player.Coins())));
+  Session().ServerSave([world = &GetWorld(), lost, position, scene] {
+    GameDropManager* drops = GameDropManager::Singleton(*world);
+    if (drops && !world->IsQuitting()) drops->Create(lost, position, scene);
+  });
 }
 
 std::vector<GameItem> PlayerDeath::LoseItems(const Penalty& penalty) {

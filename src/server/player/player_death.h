@@ -1,8 +1,10 @@
 // What a player's death costs, and the way back to life in town.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/core/vec2.h"
 #include "server/player/player_component.h"
 #include "shared/items/game_item.h"
 
@@ -16,7 +18,8 @@ class PlayerDeath : public PlayerComponent {
   struct Penalty;
 
   void ServerOnDeath();
-  void LoseExperienceAndCoins(float share);
+  // Its coins, and now and then an item, which fall where it died.
+  void LoseGoods(const Penalty& penalty, Vec2 position, const std::string& scene);
   std::vector<GameItem> LoseItems(const Penalty& penalty);
   void CmdRespawn();
 };

@@ -6,6 +6,7 @@
 #include "server/player/game_skill_mapper.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -121,39 +122,39 @@ CharacterEquipedSkills StoredSkillSet(const std::pair<uint8_t, EquipedSkills>& e
 }  // namespace
 
 void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage) {
-  player._region = LoadPlace(player, character);
-  player._map = character.Map;
-  player._nickName = character.Name;
-  player._hp = character.Hp;
-  player._mana = character.Mana;
-  player._level = character.Level;
-  player._strength = character.Strength;
-  player._agility = character.Agility;
-  player._vitality = character.Vitality;
-  player._intelligence = character.Intelligence;
-  player._wisdom = character.Mind;
-  player._points = character.Points;
-  player._experience = character.Experience;
-  player._coins = character.Gold;
-  player._activeSetNumber = EquipmentSet{character.ActiveSetNumber};
-  player._playerSpriteName = character.Sprite.value_or("");
-  player._storageCoins = storage.Coins;
+  PlayerWrites::MapRegion(player) = LoadPlace(player, character);
+  PlayerWrites::Map(player) = character.Map;
+  PlayerWrites::NickName(player) = character.Name;
+  PlayerWrites::Hp(player) = character.Hp;
+  PlayerWrites::Mana(player) = character.Mana;
+  PlayerWrites::Level(player) = character.Level;
+  PlayerWrites::Strength(player) = character.Strength;
+  PlayerWrites::Agility(player) = character.Agility;
+  PlayerWrites::Vitality(player) = character.Vitality;
+  PlayerWrites::Intelligence(player) = character.Intelligence;
+  PlayerWrites::Wisdom(player) = character.Mind;
+  PlayerWrites::Points(player) = character.Points;
+  PlayerWrites::Experience(player) = character.Experience;
+  PlayerWrites::Coins(player) = character.Gold;
+  PlayerWrites::ActiveSet(player) = EquipmentSet{character.ActiveSetNumber};
+  PlayerWrites::PlayerSpriteName(player) = character.Sprite.value_or("");
+  PlayerWrites::StorageCoins(player) = storage.Coins;
   player.SetOutlawPoints(character.OutlawPoints);
 
-  LoadItems("inventory", player._inventory, character.Inventory);
-  LoadItems("storage", player._storage, storage.AccountStorageItems);
-  LoadEquipment(player._equipment, character.Equipment);
-  LoadProfessions(player._professions, character.Professions);
-  LoadSkills(player._skills, character.Skills, player.NetworkTime());
-  LoadEquipedSkills(player._equipedSetOfSkills, character.EquipedSkillsSets);
+  LoadItems("inventory", PlayerWrites::Inventory(player), character.Inventory);
+  LoadItems("storage", PlayerWrites::Storage(player), storage.AccountStorageItems);
+  LoadEquipment(PlayerWrites::Equipment(player), character.Equipment);
+  LoadProfessions(PlayerWrites::Professions(player), character.Professions);
+  LoadSkills(PlayerWrites::Skills(player), character.Skills, player.NetworkTime());
+  LoadEquipedSkills(PlayerWrites::SkillBars(player), character.EquipedSkillsSets);
   if (character.Friends)
-    LoadFriendList(player._friendsList, Player::OnlinePlayers(player.GetWorld()), *character.Friends);
+    LoadFriendList(PlayerWrites::FriendsList(player), Player::OnlinePlayers(player.GetWorld()), *character.Friends);
   if (const auto& quest = character.CharacterMainQuest) {
-    player._mainQuestProgress = quest->Id;
-    player._isMainQuestDone = quest->IsDone;
-    player._isMainQuestAccepted = quest->IsAccepted;
-    player._mainQuestFirstProgress = quest->FirstProgress;
-    player._mainQuestSecondProgress = quest->SecondProgress;
+    PlayerWrites::MainQuestProgress(player) = quest->Id;
+    PlayerWrites::MainQuestDone(player) = quest->IsDone;
+    PlayerWrites::MainQuestAccepted(player) = quest->IsAccepted;
+    PlayerWrites::MainQuestFirstProgress(player) = quest->FirstProgress;
+    PlayerWrites::MainQuestSecondProgress(player) = quest->SecondProgress;
   }
   player.ServerStatsChanged();
 }

@@ -5,6 +5,7 @@
 #include "shared/items/equipment.h"
 #include "shared/items/inventory.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -54,8 +55,9 @@ void PlayerEquipment::CmdDropItem(uint8_t index) {
 void PlayerEquipment::CmdSwitchSet() {
   if (_player.NetworkTime() <= _player.SwitchSetNextTimeUse()) return;
   if (!IsStatusHeld()) _player.ServerSetStatus(Status::IDLE);
-  _player._activeSetNumber = _player.ActiveEquipmentSet() == EquipmentSet::One ? EquipmentSet::Two : EquipmentSet::One;
-  _player._equipment.ShowOthersAgain();
+  PlayerWrites::ActiveSet(_player) =
+      _player.ActiveEquipmentSet() == EquipmentSet::One ? EquipmentSet::Two : EquipmentSet::One;
+  PlayerWrites::Equipment(_player).ShowOthersAgain();
   Session().ServerStopDisconnectCouting();
   _player.ServerUpdateActiveSkills();
   _player.ServerUpdateHpAndManPool();
@@ -63,11 +65,12 @@ void PlayerEquipment::CmdSwitchSet() {
 }
 
 void PlayerEquipment::ServerSetSwitchSetCooldown() {
-  _player._switchSetNextTimeUse = static_cast<float>(_player.NetworkTime()) + BaseConstants::SetChangeCooldownInSeconds;
+  PlayerWrites::SwitchSetNextTimeUse(_player) =
+      static_cast<float>(_player.NetworkTime()) + BaseConstants::SetChangeCooldownInSeconds;
 }
 
 void PlayerEquipment::CmdChangeSprite(const std::string& name) {
-  if (IsPlayerLook(GetWorld(), name)) _player._playerSpriteName = name;
+  if (IsPlayerLook(GetWorld(), name)) PlayerWrites::PlayerSpriteName(_player) = name;
 }
 
 const GameItem* PlayerEquipment::FindUsable(uint8_t index) const {

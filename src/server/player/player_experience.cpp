@@ -4,6 +4,7 @@
 #include "shared/model/numbers.h"
 #include "shared/player/game_formula.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -23,7 +24,7 @@ PlayerExperience::PlayerExperience(Player& player) : PlayerComponent(player) {
 void PlayerExperience::ServerAddExperience(int64_t value) {
   const int64_t gain =
       RoundToLong((1 + _player.Modifiers().experience) * static_cast<float>(std::max<int64_t>(value, 1)));
-  _player._experience += gain;
+  PlayerWrites::Experience(_player) += gain;
   _player.RpcShowPopupMessage(fmt::format("{} experience", gain), FloatingValueType::Experience);
   while (_player.Experience() >= _player.ExperienceToLevel()) LevelUp();
   ShareWithProfessions(gain);
@@ -32,13 +33,13 @@ void PlayerExperience::ServerAddExperience(int64_t value) {
 void PlayerExperience::ServerLoseExperience(float share) {
   const int64_t levelStart = _player.PreviousExperienceToLevel();
   const int64_t lostExperience = RoundToLong(share * static_cast<float>(_player.ExperienceToLevel() - levelStart));
-  _player._experience = std::max(_player.Experience() - lostExperience, levelStart);
+  PlayerWrites::Experience(_player) = std::max(_player.Experience() - lostExperience, levelStart);
 }
 
 void PlayerExperience::LevelUp() {
-  _player._level += 1;
+  PlayerWrites::Level(_player) += 1;
   _player.ServerRefillPools();
-  _player._points += kPointsPerLevel;
+  PlayerWrites::Points(_player) += kPointsPerLevel;
   _player.RpcShowPopupMessage("Level UP!!!", FloatingValueType::LevelUp);
   _player.Get<PlayerGuild>().ServerUpdateLevel();
 }
@@ -60,15 +61,15 @@ void PlayerExperience::ShareWithProfessions(int64_t gain) {
 }
 
 void PlayerExperience::Train(WeaponType weaponType, double share) {
-  if (weaponType == WeaponType::None || !_player._professions.Contains(weaponType.Id)) return;
-  GameProfession profession = _player._professions.At(weaponType.Id);
+  if (weaponType == WeaponType::None || !_player.Professions().Contains(weaponType.Id)) return;
+  GameProfession profession = _player.Professions().At(weaponType.Id);
   profession.experience += RoundToLong(DecreaseProfessionExperience(profession.level, share));
   while (profession.experience >= GameFormula::ExperienceToLevelProfession(profession.level)) {
     _player.RpcShowPopupMessage(fmt::format("Profession {} level UP!!!", weaponType.Name), FloatingValueType::LevelUp);
     ++profession.level;
     ++profession.points;
   }
-  _player._professions.Set(weaponType.Id, profession);
+  PlayerWrites::Professions(_player).Set(weaponType.Id, profession);
 }
 
 double PlayerExperience::DecreaseProfessionExperience(int professionLevel, double experience) {

@@ -1,6 +1,7 @@
 #include "server/player/player_outlaws.h"
 
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -20,7 +21,7 @@ PlayerOutlaws::PlayerOutlaws(Player& player) : PlayerComponent(player) {
 bool PlayerOutlaws::IsUnprovoked(const GameEntity& target, DamageType damageType) const {
   const Player* victim = AsPlayer(&target);
   if (!victim || damageType == DamageType::Reflect) return false;
-  return victim->OutlawLevel() < Player::kDeclaredOutlawLevel && !_player._outlaws.Contains(victim->GetNetId());
+  return victim->OutlawLevel() < Player::kDeclaredOutlawLevel && !_player.Outlaws().Contains(victim->GetNetId());
 }
 
 void PlayerOutlaws::OnTargetSurvived(GameEntity& target, DamageType damageType) {
@@ -34,16 +35,16 @@ void PlayerOutlaws::OnTargetKilled(GameEntity& target, DamageType damageType) {
 
 void PlayerOutlaws::ServerTick() {
   ServerRemoveOutlawPoints(kPointsForgivenEachSecond);
-  for (const NetId attacker : std::vector(_player._outlaws.Items())) {
+  for (const NetId attacker : std::vector(_player.Outlaws().Items())) {
     if (_outlawTimers[attacker] + BaseConstants::SelfProtectInSeconds > _player.NetworkTime()) continue;
-    _player._outlaws.Remove(attacker);
+    PlayerWrites::Outlaws(_player).Remove(attacker);
     _outlawTimers.erase(attacker);
   }
 }
 
 void PlayerOutlaws::AddOtlaw(NetId netId) {
   const bool isNew = _outlawTimers.insert_or_assign(netId, _player.NetworkTime()).second;
-  if (isNew) _player._outlaws.Add(netId);
+  if (isNew) PlayerWrites::Outlaws(_player).Add(netId);
 }
 
 void PlayerOutlaws::ServerAddOutlawPoints() {

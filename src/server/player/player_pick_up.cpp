@@ -1,6 +1,7 @@
 #include "server/player/player_pick_up.h"
 
 #include "server/loot/game_drop_manager.h"
+#include "server/player/player_session.h"
 #include "shared/entities/loot.h"
 #include "shared/items/inventory.h"
 #include "shared/model/collections.h"
@@ -19,10 +20,18 @@ void PlayerPickUp::CmdPickUpAll(uint32_t dropId) {
   for (const LootItem& entry : *entries) ServerPickItem(dropId, entry.lootItemId);
 }
 
+// Loot that would go into goods that a deal holds stays where it lies.
 void PlayerPickUp::ServerPickItem(uint32_t dropId, uint32_t lootItemId) {
   GameDropManager& drops = *GameDropManager::Singleton(GetWorld());
   const LootItem entry = Sees(dropId) ? drops.TryGetItem(_player.Nickname(), dropId, lootItemId) : LootItem::Empty();
-  if (entry.isCoins) return ShareGold(drops.TryPickGold(_player.Nickname(), dropId));
+  if (Session().AreGoodsHeld()) return;
+  if (entry.isCoins) {
+    const std::vector<Player*> receivers = GoldReceivers();
+    if (std::ranges::any_of(receivers, [](Player* member) { return member->Get<PlayerSession>().AreGoodsHeld(); })) {
+      return;
+    }
+    return ShareGold(receivers, drops.TryPickGold(_player.Nickname(), dropId));
+  }
   if (!CanAddItem(_player.Inventory(), entry)) return Tell(kNoSpaceInInventory);
   if (!entry.IsEmpty() && drops.TryRemoveItem(dropId, entry)) _player.ServerAddItem(entry.gameItem);
 }
@@ -33,11 +42,14 @@ bool PlayerPickUp::Sees(uint32_t dropId) const {
   return loot && loot->IsObservedBy(_player.OwnerConnection());
 }
 
-void PlayerPickUp::ShareGold(int32_t sum) {
-  if (sum <= 0) return;
-  const auto receivers = Where(Player::OnlinePlayers(GetWorld()).PartyOf(_player), [&](const Player* member) {
+std::vector<Player*> PlayerPickUp::GoldReceivers() const {
+  return Where(Player::OnlinePlayers(GetWorld()).PartyOf(_player), [&](const Player* member) {
     return !member->IsDead() && Distance(member->Position(), _player.Position()) <= BaseConstants::PartyShareRange;
   });
+}
+
+void PlayerPickUp::ShareGold(const std::vector<Player*>& receivers, int32_t sum) {
+  if (sum <= 0) return;
   const auto count = static_cast<int32_t>(receivers.size());
   if (count == 0 || sum / count < count) return _player.ServerAddGold(sum);
   for (Player* receiver : receivers) receiver->ServerAddGold(sum / count);

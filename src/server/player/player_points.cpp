@@ -3,6 +3,7 @@
 #include "server/player/player_skill_bar.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 #include "shared/player/reset_costs.h"
 #include "shared/skills/skills_data.h"
 
@@ -25,8 +26,8 @@ PlayerPoints::PlayerPoints(Player& player) : PlayerComponent(player) {
 
 void PlayerPoints::CmdAddStat(Stat stat) {
   if (!IsKnown(stat) || _player.Points() <= 0) return;
-  _player._points -= 1;
-  _player.Attribute(stat) += 1;
+  PlayerWrites::Points(_player) -= 1;
+  PlayerWrites::Attribute(_player, stat) += 1;
   _player.ServerStatsChanged();
 }
 
@@ -36,8 +37,8 @@ void PlayerPoints::CmdResetStats(Stat stat, ResetAmount amount) {
   const int32_t cost = CalculateResetStatsCost(_player, stat, amount);
   if (points <= 0 || !CanPayResetManager(cost)) return;
 
-  _player._points += points;
-  _player.Attribute(stat) -= points;
+  PlayerWrites::Points(_player) += points;
+  PlayerWrites::Attribute(_player, stat) -= points;
   _player.ServerRemoveCoins(cost);
   _player.ServerStatsChanged();
 }
@@ -45,10 +46,10 @@ void PlayerPoints::CmdResetStats(Stat stat, ResetAmount amount) {
 void PlayerPoints::CmdLevelUpSkill(uint8_t skillType, uint8_t usedPoints, uint8_t weaponType) {
   // A reset clears only the tree of its profession, so points spent outside that tree would come back twice.
   const SkillModel* model = SkillsData::Instance().Find(skillType);
-  if (!model || !_player._professions.Contains(weaponType) || !Contains(SkillTreeOf(weaponType), skillType)) return;
+  if (!model || !_player.Professions().Contains(weaponType) || !Contains(SkillTreeOf(weaponType), skillType)) return;
 
-  GameProfession profession = _player._professions.At(weaponType);
-  const GameSkill* learned = _player._skills.Find(skillType);
+  GameProfession profession = _player.Professions().At(weaponType);
+  const GameSkill* learned = _player.Skills().Find(skillType);
   GameSkill skill = learned ? *learned : GameSkill{.characterSkillType = skillType, .weaponType = weaponType};
   const int lastStep = skill.level + std::max(usedPoints - 1, 0);
   if (profession.points < usedPoints || skill.level + usedPoints > BaseConstants::SkillMaxLevel) return;
@@ -56,26 +57,26 @@ void PlayerPoints::CmdLevelUpSkill(uint8_t skillType, uint8_t usedPoints, uint8_
 
   skill.level += usedPoints;
   profession.points -= usedPoints;
-  _player._skills.Set(skillType, skill);
-  _player._professions.Set(weaponType, profession);
+  PlayerWrites::Skills(_player).Set(skillType, skill);
+  PlayerWrites::Professions(_player).Set(weaponType, profession);
   _player.ServerUpdatePassiveSkills();
 }
 
 void PlayerPoints::CmdResetProfession(uint8_t weaponTypeId) {
-  if (!_player._professions.Contains(weaponTypeId)) return;
-  GameProfession profession = _player._professions.At(weaponTypeId);
+  if (!_player.Professions().Contains(weaponTypeId)) return;
+  GameProfession profession = _player.Professions().At(weaponTypeId);
   const uint32_t cost = CalculateResetProfessionCost(_player, weaponTypeId);
   if (profession.points == profession.level || !CanPayResetManager(cost)) return;
 
   for (const uint8_t skillType : SkillTreeOf(weaponTypeId)) {
-    const GameSkill* learned = _player._skills.Find(skillType);
+    const GameSkill* learned = _player.Skills().Find(skillType);
     if (!learned || learned->level == 0) continue;
     GameSkill forgotten = *learned;
     forgotten.level = 0;
-    _player._skills.Set(skillType, forgotten);
+    PlayerWrites::Skills(_player).Set(skillType, forgotten);
   }
   profession.points = profession.level;
-  _player._professions.Set(weaponTypeId, profession);
+  PlayerWrites::Professions(_player).Set(weaponTypeId, profession);
   _player.ServerRemoveCoins(cost);
   _player.Get<PlayerSkillBar>().ServerEmpty(weaponTypeId);
   _player.ServerCheckSkills();

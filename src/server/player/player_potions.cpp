@@ -3,6 +3,7 @@
 #include "shared/items/inventory.h"
 #include "shared/model/numbers.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -31,13 +32,13 @@ void PlayerPotions::CmdUseUsableItem(uint8_t usableItemType) {
 }
 
 void PlayerPotions::TryUsePotion(uint8_t usableItemType) {
-  if (!TryConsume(usableItemType, _player._potionNextTimeUse)) return;
+  if (!TryConsume(usableItemType, PlayerWrites::PotionNextTimeUse(_player))) return;
   const Dose& dose = kDoses[usableItemType - Kinds::Potion];
   _player.ServerRestoreHp(std::max(RoundFloorToInt(_player.MaxHp() * dose.shareOfMaximum), dose.least));
 }
 
 void PlayerPotions::TryUseEther(uint8_t usableItemType) {
-  if (!TryConsume(usableItemType, _player._etherNextTimeUse)) return;
+  if (!TryConsume(usableItemType, PlayerWrites::EtherNextTimeUse(_player))) return;
   const Dose& dose = kDoses[usableItemType - Kinds::Ether];
   _player.ServerRestoreMana(std::max(RoundToInt(_player.MaxMana() * dose.shareOfMaximum), dose.least));
 }

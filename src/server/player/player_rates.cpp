@@ -4,6 +4,7 @@
 
 #include "platform/core/world.h"
 #include "platform/net/remote_call.h"
+#include "server/player/player_session.h"
 #include "server/server_settings.h"
 #include "shared/player/player.h"
 
@@ -18,6 +19,41 @@ constexpr std::string_view kCostly[] = {
     "CmdAddItemToMarket", "CmdBuyMarketItem", "CmdReturnMarketItem", "CmdTakeMarketSellsCoins", "CmdSetTradeStatus",
     "CmdCreateGuild",     "CmdGuildAccept",   "CmdChangePosition",   "CmdSaveGuildNotice",      "CmdDisbandGuild",
     "CmdKickFromGuild",   "CmdLeaveGuild",    "CmdDeleteFriend",
+};
+
+// Those that change the player's goods, which a deal waiting for the database holds. The trade's completion, the
+// global chat's fee, a death's losses and a party's gold test the hold where they happen.
+constexpr std::string_view kChangingGoods[] = {
+    "CmdResetStats",
+    "CmdResetProfession",
+    "CmdEnterArena",
+    "CmdEnterChaosCastle",
+    "CmdPickUpChaosDungeonRewardItem",
+    "CmdAcceptMainQuest",
+    "CmdCompleteMainQuest",
+    "CmdWaystoneWarp",
+    "CmdTownPortal",
+    "CmdEquipItem",
+    "CmdEquipWeaponAsOffhand",
+    "CmdEquipRing",
+    "CmdUnequipItem",
+    "CmdDropItem",
+    "CmdPickItem",
+    "CmdPickUpAll",
+    "CmdUseUsableItem",
+    "CmdBuyMerchantItem",
+    "CmdSellItemToMerchant",
+    "CmdTransferMoneyToStorage",
+    "CmdWithdrawMoneyFromStorage",
+    "CmdTransferItemToStorage",
+    "CmdWithdrawItemToStorage",
+    "CmdAddItemToMarket",
+    "CmdBuyMarketItem",
+    "CmdReturnMarketItem",
+    "CmdTakeMarketSellsCoins",
+    "CmdEnchanceItemWithDivine",
+    "CmdEnchanceItemWithBless",
+    "CmdCraftItem",
 };
 
 template <size_t N>
@@ -59,7 +95,8 @@ bool PlayerRates::Admits(const RemoteCallBase& command) {
   } else if (!std::exchange(_told, true)) {
     Tell(kTooFast);
   }
-  return admitted;
+  // After the rates, so that a flood is cut short before anything is answered.
+  return admitted && !(IsAmong(kChangingGoods, name) && RefusedAsBusy());
 }
 
 }  // namespace morvane

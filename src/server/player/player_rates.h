@@ -1,5 +1,6 @@
 // Holds each player to the rates of chat and of the commands that reach the database, so that a few accounts cannot
-// slow the game for everyone. A command beyond its rate is refused with a message; the connection stays.
+// slow the game for everyone. A command beyond its rate is refused with a message; the connection stays. So is one that
+// would change goods that a deal of the player's holds while it waits for the database.
 #pragma once
 
 #include <map>

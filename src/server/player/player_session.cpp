@@ -8,6 +8,7 @@
 #include "server/player/player_documents.h"
 #include "server/player/save_batch.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -32,8 +33,7 @@ bool PlayerSession::PlaysOn(World& world, ObjectId accountId) {
 
 PlayerSession::PlayerSession(Player& player) : Component(player), _player(player) {
   // Whatever the player asked for is the answer's subject; the panels show this text as they show a refusal.
-  player.CommandFailedOnDatabase.Connect(*this,
-                                         [this] { _player.TargetRpcShowErrorMessage("Server is busy, try again"); });
+  player.CommandFailedOnDatabase.Connect(*this, [this] { _player.TargetRpcShowErrorMessage(kServerBusy); });
 }
 
 void PlayerSession::ServerLoadData(const Character& character, const AccountStorage& storage) {
@@ -52,7 +52,7 @@ void PlayerSession::RestoreIfFallen() {
   _player.ServerRefillPools();
   if (neverSaved) return;
   _player.SetPosition(_player.SpawnPosition());
-  _player._region = CharacterMapRegion::ValleyOfZaver;
+  PlayerWrites::MapRegion(_player) = CharacterMapRegion::ValleyOfZaver;
 }
 
 void PlayerSession::Enter(ConnectionId connection) {
@@ -70,6 +70,7 @@ void PlayerSession::Enter(ConnectionId connection) {
 
 double PlayerSession::SaveWhenDue() {
   if (const double due = _lastSave + kSecondsBetweenSaves; _player.NetworkTime() <= due) return due;
+  if (AreGoodsHeld()) return 0;
   const uint64_t frame = GetWorld().FrameCount();
   if (std::exchange(GetWorld().Shared<PeriodicSaveTurn>().takenInFrame, frame) == frame) return 0;
   _lastSave = _player.NetworkTime();
@@ -77,8 +78,25 @@ double PlayerSession::SaveWhenDue() {
   return _lastSave + kSecondsBetweenSaves;
 }
 
+// Saved meanwhile, the goods as they were would follow the deal into the database and undo it there.
 void PlayerSession::ServerSave(std::function<void()> then) {
-  if (ServerOnly()) SaveBatch().Save(_player).Post(std::move(then));
+  if (!ServerOnly()) return;
+  if (AreGoodsHeld()) return WhenGoodsFree([this, then = std::move(then)] { ServerSave(then); });
+  SaveBatch().Save(_player).Post(std::move(then));
+}
+
+void PlayerSession::WhenGoodsFree(std::function<void()> action) {
+  if (!AreGoodsHeld()) return action();
+  _whenGoodsFree.push_back(std::move(action));
+}
+
+void PlayerSession::ReleaseGoods() {
+  if (--_holds > 0 || IsDestroyed()) return;
+  while (!AreGoodsHeld() && !_whenGoodsFree.empty()) {
+    const std::function<void()> action = std::move(_whenGoodsFree.front());
+    _whenGoodsFree.erase(_whenGoodsFree.begin());
+    Guard(action);
+  }
 }
 
 void PlayerSession::ServerDisconnect(std::function<void()> lastAction) {
@@ -117,19 +135,34 @@ void PlayerSession::ServerOnDestroy() {
   Player::OnlinePlayers(GetWorld()).Remove(_player);
 }
 
+// A deal that is still under way decides what is stored: its goods if it is stored first, the goods as they are if not.
 void PlayerSession::ServerSaveWithoutDelay() {
-  WriteBatch writes;
+  WriteBatch writes, ifDealStored;
   // A state that cannot be stored leaves both documents as they were last saved, but still frees the account.
-  Guard([&] {
-    Character character = PrepareCharacterToSave(_player, _dbCharacter);
-    AccountStorage storage = PrepareStorageToSave(_player, _dbStorage);
-    WriteBatch documents;
-    if (_player.StorageRequiresSave()) documents.Update(storage);
-    writes = documents.Update(character);
-  });
+  Guard([&] { writes = FinalWrites(_dbCharacter, _dbStorage, {}); });
+  if (_deal) Guard([&] { ifDealStored = FinalWrites(_deal->character, _deal->storage, _deal->change); });
   // Last, so that nobody can enter again before everything else is stored.
   writes.Set(_dbCharacter.Id, &Character::Online, false);
-  FinalSaves::Singleton(GetWorld())->Write(_dbCharacter.Name, _dbCharacter.AccountId, std::move(writes));
+  ifDealStored.Set(_dbCharacter.Id, &Character::Online, false);
+  FinalSaves::Singleton(GetWorld())
+      ->Write(_dbCharacter.Name, _dbCharacter.AccountId, std::move(writes), _deal ? _deal->stored : nullptr,
+              std::move(ifDealStored));
+}
+
+WriteBatch PlayerSession::FinalWrites(const Character& last, const AccountStorage& lastStorage,
+                                      const std::function<void(Goods&)>& change) const {
+  Character character = PrepareCharacterToSave(_player, last);
+  if (change) ChangeStoredGoods(character, _player, change);
+  AccountStorage storage = PrepareStorageToSave(_player, lastStorage);
+  WriteBatch writes;
+  if (_player.StorageRequiresSave()) writes.Update(storage);
+  return writes.Update(character);
+}
+
+GoodsHold::GoodsHold(Player& player) : _session(player.Get<PlayerSession>()) { _session->HoldGoods(); }
+
+GoodsHold::~GoodsHold() {
+  if (PlayerSession* session = _session.Get()) session->ReleaseGoods();
 }
 
 }  // namespace morvane

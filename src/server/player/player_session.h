@@ -2,17 +2,23 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "database/documents/account.h"
 #include "database/documents/character.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/signal.h"
 #include "platform/net/ids.h"
+#include "server/player/save_batch.h"
 #include "shared/player/player_step.h"
 
 namespace morvane {
 
 class Player;
+
+// The answer to a request that the database failed, or that it cannot take yet.
+inline constexpr char kServerBusy[] = "Server is busy, try again";
 
 // Others connect to it as they are made, through Require.
 class PlayerSession : public Component, private PlayerStep {
@@ -34,6 +40,12 @@ class PlayerSession : public Component, private PlayerStep {
   // See also SaveBatch.
   void ServerSave(std::function<void()> then = {});
 
+  // While a deal of the player's waits for the database, its goods are held: its inventory, equipment, coins and
+  // storage stay as the deal found them until it is answered. Commands that would change them are refused as busy.
+  bool AreGoodsHeld() const { return _holds > 0; }
+  // Runs now, or in the step in which the goods are free again, as long as the player stays.
+  void WhenGoodsFree(std::function<void()> action);
+
   // Starts the wait after which `lastAction` runs and the player leaves; it replaces a wait that is running.
   void ServerDisconnect(std::function<void()> lastAction = {});
   bool IsWaitingToLeave() const { return _disconnectWait.IsRunning(); }
@@ -51,7 +63,10 @@ class PlayerSession : public Component, private PlayerStep {
 
  private:
   friend class SaveBatch;
+  friend class GoodsHold;
 
+  void HoldGoods() { ++_holds; }
+  void ReleaseGoods();
   void OnDestroy() override;
   void RestoreIfFallen();
   double ServerUpdate() override { return SaveWhenDue(); }
@@ -60,6 +75,9 @@ class PlayerSession : public Component, private PlayerStep {
   void SaveOnServerDestroy();
   void ServerOnDestroy();
   void ServerSaveWithoutDelay();
+  // The last save, as the documents stand on top of `character` and `storage`.
+  WriteBatch FinalWrites(const Character& character, const AccountStorage& storage,
+                         const std::function<void(Goods&)>& change) const;
 
   Player& _player;
   Character _dbCharacter;
@@ -67,6 +85,21 @@ class PlayerSession : public Component, private PlayerStep {
   bool _inWorld = false;
   double _lastSave = 0;
   RoutineHandle _disconnectWait;
+  int _holds = 0;
+  std::optional<DealInFlight> _deal;
+  std::vector<std::function<void()>> _whenGoodsFree;
+};
+
+// Holds the player's goods for as long as it lives, as a deal does: for what a deal must read before it is made.
+class GoodsHold {
+ public:
+  explicit GoodsHold(Player& player);
+  ~GoodsHold();
+  GoodsHold(const GoodsHold&) = delete;
+  GoodsHold& operator=(const GoodsHold&) = delete;
+
+ private:
+  Handle<PlayerSession> _session;
 };
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #include "server/player/player_skill_bar.h"
 
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 #include "shared/skills/skill_validator.h"
 #include "shared/skills/skills_data.h"
 
@@ -27,18 +28,18 @@ void PlayerSkillBar::CmdUnasignSkill(uint8_t slot, EquipmentSet set) {
 }
 
 void PlayerSkillBar::ServerEmpty(uint8_t weaponType) {
-  if (_player._equipedSetOfSkills.Contains(weaponType)) {
-    _player._equipedSetOfSkills.Set(weaponType, EquipedSkills::EmptySlots());
+  if (_player.EquipedSetOfSkills().Contains(weaponType)) {
+    PlayerWrites::SkillBars(_player).Set(weaponType, EquipedSkills::EmptySlots());
   }
 }
 
 // A skill stands in one slot at most, so placing it moves it.
 void PlayerSkillBar::Place(uint8_t skillId, uint8_t slot, EquipmentSet set) {
   const uint8_t weaponType = _player.GetEquipmentSetWeapon(set).WeaponType().Id;
-  EquipedSkills bar = _player._equipedSetOfSkills.At(weaponType);
+  EquipedSkills bar = _player.EquipedSetOfSkills().At(weaponType);
   std::ranges::replace(bar.skills.value(), skillId, kNoSkill);
   bar.skills->at(slot) = skillId;
-  _player._equipedSetOfSkills.Set(weaponType, bar);
+  PlayerWrites::SkillBars(_player).Set(weaponType, bar);
   _player.ServerUpdateActiveSkills();
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/player/player_session.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 #include "shared/skills/active_passives.h"
 #include "shared/skills/damage_skill_model.h"
 #include "shared/skills/skills_data.h"
@@ -31,7 +32,7 @@ void PlayerSkills::ServerUseSkillOnTarget(uint8_t skillDataType, NetId netId) {
   if (!BeginUse()) return;
   auto* target = FindSpawned<GameEntity>(GetWorld(), netId);
   if (!target) return;
-  _player._serverTarget = target;
+  PlayerWrites::ServerTarget(_player) = target;
   const SkillModel* skill = SkillOfActiveWeapon(skillDataType);
   if (skill && _player.CanAttackTarget(target)) skill->Use(_player, target);
 }
@@ -57,16 +58,16 @@ void PlayerSkills::CmdUserNonTargetSkill(uint8_t skillDataType) {
 void PlayerSkills::CmdChaseTargetWithSkill(NetId netId, uint8_t characterSkillType) {
   auto* target = FindSpawned<GameEntity>(GetWorld(), netId);
   if (!target || !_player.CanInteract() || IsStatusHeld()) return;
-  _player._serverTarget = target;
+  PlayerWrites::ServerTarget(_player) = target;
   _player.ServerSetStatus(Status::SkillChaseTarget);
-  _player._chaseCharacterSkillType = characterSkillType;
+  PlayerWrites::ChaseSkill(_player) = characterSkillType;
 }
 
 void PlayerSkills::ServerUseChaseSkill() {
-  const uint8_t id = _player._chaseCharacterSkillType;
+  const uint8_t id = PlayerWrites::ChaseSkill(_player);
   const SkillModel* skill = SkillsData::Instance().Find(id);
-  if (!skill || skill->IsPassive() || !_player._serverTarget) return;
-  const NetId target = _player._serverTarget->GetNetId();
+  if (!skill || skill->IsPassive() || !_player.ServerTarget()) return;
+  const NetId target = _player.ServerTarget()->GetNetId();
   skill->As<DamageSkillModel>() ? ServerUseSkillOnTarget(id, target) : ServerUseSkillOnPlayer(id, target);
 }
 

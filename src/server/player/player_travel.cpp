@@ -4,6 +4,7 @@
 #include "shared/model/map_constants.h"
 #include "shared/model/npc_position_checker.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -19,7 +20,7 @@ PlayerTravel::PlayerTravel(Player& player) : PlayerComponent(player) {
   player.CmdTownPortal.Serve(*this, &PlayerTravel::CmdTownPortal);
 }
 
-void PlayerTravel::CmdGetRegionName() { _player.TargetRpcShowMapName(_player._region.GetRegionFullName()); }
+void PlayerTravel::CmdGetRegionName() { _player.TargetRpcShowMapName(_player.MapRegion().GetRegionFullName()); }
 
 void PlayerTravel::CmdChangeLocation() {
   const auto zone = ZoneProvider::GetZonePosition(_player.Position());
@@ -51,9 +52,9 @@ bool PlayerTravel::CanEnter(const std::optional<ZoneProviderResult>& destination
 }
 
 void PlayerTravel::ServerWarp(Vec2 position, CharacterMapRegion region) {
-  const CharacterMapRegion left = _player._region;
+  const CharacterMapRegion left = _player.MapRegion();
   const bool leavesEvent = left.IsEvent();
-  _player._region = leavesEvent ? CharacterMapRegion::ValleyOfZaver : region;
+  PlayerWrites::MapRegion(_player) = leavesEvent ? CharacterMapRegion::ValleyOfZaver : region;
   if (leavesEvent) _player.LeftEventRegion.Emit(left);
 
   // Either would draw the player back towards a point of the old place.

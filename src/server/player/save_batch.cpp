@@ -9,11 +9,19 @@
 #include "server/player/player_session.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
 
-void StoreChangedGoods(Character& character, const Player& player, const std::function<void(Goods&)>& change) {
+class ClaimLost : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+void ChangeStoredGoods(Character& character, const Player& player, const std::function<void(Goods&)>& change) {
   SyncedList<GameItem> inventory;
   for (const GameItem& item : player.Inventory()) inventory.Add(item);
   Goods goods{inventory, player.Coins()};
@@ -21,8 +29,6 @@ void StoreChangedGoods(Character& character, const Player& player, const std::fu
   character.Inventory = Select(inventory, StoredItemMapper::ToRow);
   character.Gold = goods.coins;
 }
-
-}  // namespace
 
 struct SaveBatch::Prepared {
   std::vector<Entry> entries;
@@ -44,10 +50,10 @@ SaveBatch::Prepared SaveBatch::Prepare() const {
     const auto& session = player->Get<PlayerSession>();
     auto& [character, storage] = prepared.documents.emplace_back(PrepareCharacterToSave(*player, session._dbCharacter),
                                                                  PrepareStorageToSave(*player, session._dbStorage));
-    if (change) StoreChangedGoods(character, *player, change);
+    if (change) ChangeStoredGoods(character, *player, change);
     prepared.writes.Update(character);
-    prepared.storageSaved.push_back(player->_storageRequiredSave);
-    if (player->_storageRequiredSave) prepared.writes.Update(storage);
+    prepared.storageSaved.push_back(PlayerWrites::StorageRequiresSave(*player));
+    if (PlayerWrites::StorageRequiresSave(*player)) prepared.writes.Update(storage);
     prepared.lanes.push_back(AccountLane(character.AccountId));
     prepared.lanes.push_back(NameLane(character.Name));
   }
@@ -64,28 +70,67 @@ void SaveBatch::Apply(const Prepared& prepared) {
   }
 }
 
-bool SaveBatch::TryCommit() {
-  Prepared prepared = Prepare();
-  const auto commit = [writes = prepared.writes] { return writes.TryCommit(); };
-  if (!WaitInStore(prepared.lanes, commit)) return false;
-  for (size_t i = 0; i < prepared.entries.size(); ++i) {
-    if (prepared.storageSaved[i]) prepared.entries[i].player->_storageRequiredSave = false;
+void SaveBatch::Commit(std::function<void(DealAnswer)> answered) {
+  auto prepared = std::make_shared<Prepared>(Prepare());
+  for (const Entry& entry : _entries) {
+    if (entry.player->Get<PlayerSession>()._deal) throw std::logic_error("A player's goods are held by another deal");
   }
-  Apply(prepared);
-  return true;
+  const auto stored = std::make_shared<std::atomic<bool>>(false);
+  for (size_t i = 0; i < _entries.size(); ++i) {
+    PlayerSession& session = _entries[i].player->Get<PlayerSession>();
+    const auto& [character, storage] = prepared->documents[i];
+    session._deal = DealInFlight{stored, character, storage, _entries[i].change};
+    session.HoldGoods();
+  }
+  // A final save that follows reads the outcome here, before any answer reaches the world.
+  const auto commit = [writes = prepared->writes, stored] {
+    if (!writes.TryCommit()) throw ClaimLost("A claimed document is gone");
+    *stored = true;
+  };
+  const auto answer = [prepared, answered = std::move(answered)](std::exception_ptr failure) {
+    DealAnswer outcome = DealAnswer::Stored;
+    try {
+      if (failure) std::rethrow_exception(failure);
+    } catch (const ClaimLost&) {
+      outcome = DealAnswer::Taken;
+    } catch (...) {
+      outcome = DealAnswer::Failed;
+      Guard([&] { std::rethrow_exception(failure); });
+    }
+    if (outcome == DealAnswer::Stored) {
+      for (size_t i = 0; i < prepared->entries.size(); ++i) {
+        Player* player = prepared->entries[i].player.Get();
+        if (player && prepared->storageSaved[i]) PlayerWrites::StorageRequiresSave(*player) = false;
+      }
+      Apply(*prepared);
+    }
+    for (const Entry& entry : prepared->entries) {
+      if (Player* player = entry.player.Get()) {
+        PlayerSession& session = player->Get<PlayerSession>();
+        session._deal.reset();
+        session.ReleaseGoods();
+      }
+    }
+    if (answered) Guard([&] { answered(outcome); });
+  };
+  try {
+    PostToStore(prepared->lanes, StoreQueue::kRefusedWhenLate, commit, answer);
+  } catch (const StoreError&) {
+    answer(std::current_exception());
+  }
 }
 
 void SaveBatch::Post(std::function<void()> answered) {
   auto prepared = std::make_shared<Prepared>(Prepare());
   // A change to the storage made while this is stored marks it again.
-  for (const Entry& entry : _entries) entry.player->_storageRequiredSave = false;
+  for (const Entry& entry : _entries) PlayerWrites::StorageRequiresSave(*entry.player) = false;
   const auto commit = [writes = prepared->writes] { writes.Commit(); };
   const auto answer = [prepared, answered = std::move(answered)](std::exception_ptr failure) {
     if (failure) {
       Guard([&] { std::rethrow_exception(failure); });
       for (size_t i = 0; i < prepared->entries.size(); ++i) {
         Player* player = prepared->entries[i].player.Get();
-        if (player && prepared->storageSaved[i]) player->_storageRequiredSave = true;
+        if (player && prepared->storageSaved[i]) PlayerWrites::StorageRequiresSave(*player) = true;
       }
     } else {
       Apply(*prepared);
@@ -100,13 +145,9 @@ void SaveBatch::Post(std::function<void()> answered) {
 }
 
 void SaveBatch::ChangeGoods(Player& player, const std::function<void(Goods&)>& change) {
-  Goods goods{player._inventory, player.Coins()};
+  Goods goods{PlayerWrites::Inventory(player), player.Coins()};
   change(goods);
-  player._coins = goods.coins;
-}
-
-void SaveBatch::Commit() {
-  if (!TryCommit()) throw StoreError("A claimed document is gone.");
+  PlayerWrites::Coins(player) = goods.coins;
 }
 
 }  // namespace morvane

@@ -3,12 +3,16 @@
 //   SaveBatch batch;
 //   batch.Writes().Claim<MarketItem>(id).Create(proceeds);
 //   batch.Save(buyer, [=](Goods& goods) { goods.coins -= price; AddItem(goods.inventory, item); });
-//   if (!batch.TryCommit()) ... somebody was quicker, and nothing has changed
+//   batch.Commit([](DealAnswer answer) { ... Taken: somebody was quicker, and nothing has changed });
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "database/documents/account.h"
+#include "database/documents/character.h"
 #include "database/write_batch.h"
 #include "platform/core/handle.h"
 #include "platform/net/synced.h"
@@ -23,6 +27,26 @@ struct Goods {
   uint64_t coins;
 };
 
+enum class DealAnswer {
+  Stored,
+  // A claim was lost: somebody was quicker.
+  Taken,
+  // The database failed, or did not take the deal in time.
+  Failed,
+};
+
+// What a deal that waits for the database will have stored of one of its players, should it be stored.
+struct DealInFlight {
+  // Set on the database thread once the deal is stored.
+  std::shared_ptr<const std::atomic<bool>> stored;
+  Character character;
+  AccountStorage storage;
+  std::function<void(Goods&)> change;
+};
+
+// The character as the player holds it, with `change` made to its inventory and coins.
+void ChangeStoredGoods(Character& character, const Player& player, const std::function<void(Goods&)>& change);
+
 // Made and committed, or posted, within one call.
 class SaveBatch {
  public:
@@ -32,11 +56,11 @@ class SaveBatch {
   // the same both times: on a copy of the goods, which is what gets stored, and after the commit on the player's own.
   SaveBatch& Save(Player& player, std::function<void(Goods&)> change = {});
 
-  // Waits, on this thread, until the database threads have stored it after the players' earlier writes.
-  // False when a claim was lost; throws StoreError when the database fails. Either way nothing has changed.
-  [[nodiscard]] bool TryCommit();
-  // Treats a lost claim as a failure too.
-  void Commit();
+  // A deal: stored on the database threads after the players' earlier writes while the world goes on, and refused when
+  // the database has not taken it within its deadline. Until it is answered the players' goods are held (see
+  // PlayerSession::AreGoodsHeld). In the step of the answer the players who are still in the world are changed, if it
+  // was stored, and then `answered` runs. A failure is logged. Unless stored, nothing has changed.
+  void Commit(std::function<void(DealAnswer)> answered = {});
 
   // A save that changes no goods: it is stored on the database threads after the players' earlier writes, however
   // long the database takes, while the world goes on. `answered` runs in a later step, whatever the answer; a failure

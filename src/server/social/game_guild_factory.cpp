@@ -7,41 +7,38 @@ namespace morvane {
 
 GuildCache& CachedGuilds() { return World::Current().Shared<GuildCache>(); }
 
-GameGuild GameGuildFactory::New(const std::string& guildName) {
-  if (guildName.empty()) return GameGuild::Empty;
-  GuildCache& guilds = CachedGuilds();
-  if (guilds.contains(guildName)) return guilds.at(guildName);
-  const auto stored = GuildRepository::GetByName(guildName);
-  if (!stored) return GameGuild::Empty;
-  return guilds.emplace(guildName, LoadGuild(guildName, *stored)).first->second;
+StoredGuild GameGuildFactory::Read(const Guild& guild) {
+  StoredGuild stored{guild, {}};
+  for (GuildMember& membership : GuildMemberRepository::GetByGuild(guild.Id)) {
+    const auto character = CharacterRepository::GetByName(membership.CharacterName);
+    stored.members.push_back({std::move(membership), character ? std::optional(character->Level) : std::nullopt});
+  }
+  return stored;
 }
 
-GameGuild GameGuildFactory::LoadGuild(const std::string& guildName, const Guild& guild) {
+GameGuild GameGuildFactory::LoadGuild(const StoredGuild& stored) {
   GameGuild loaded;
-  loaded.name = guildName;
-  loaded.notice = guild.Notice;
-  loaded.dbId = guild.Id.ToString();
+  loaded.name = stored.guild.Name;
+  loaded.notice = stored.guild.Notice;
+  loaded.dbId = stored.guild.Id.ToString();
   loaded.members.emplace();
-  for (const GuildMember& stored : GuildMemberRepository::GetByGuild(guild.Id)) {
+  for (const auto& [membership, level] : stored.members) {
     GameGuildMember member;
-    if (const Player* player = Player::OnlinePlayers().Find(stored.CharacterName)) {
+    if (const Player* player = Player::OnlinePlayers().Find(membership.CharacterName)) {
       member.name = player->Nickname();
       member.level = player->Level();
       member.online = true;
-    } else if (const auto character = CharacterRepository::GetByName(stored.CharacterName)) {
-      member = MapMember(*character);
+    } else if (level) {
+      member.name = membership.CharacterName;
+      member.level = *level;
     } else {
       continue;
     }
-    member.rank = stored.Rank;
-    member.dbId = stored.Id.ToString();
+    member.rank = membership.Rank;
+    member.dbId = membership.Id.ToString();
     loaded.members->push_back(std::move(member));
   }
   return loaded;
-}
-
-GameGuildMember GameGuildFactory::MapMember(const Character& character) {
-  return {"", character.Name, character.Level, false, GameGuildRank::Member};
 }
 
 }  // namespace morvane

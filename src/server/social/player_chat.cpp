@@ -79,7 +79,8 @@ void PlayerChat::Whisper(const std::string& message) {
 void PlayerChat::TellEveryone(const std::string& message) {
   constexpr uint64_t kCost = BaseConstants::GlobalMessageCost;
   const std::string text = Without(ChatPrefix::Global, message);
-  if (IsBlank(text) || _player.Coins() < kCost) return;
+  // The fee is taken from coins that a deal may hold.
+  if (IsBlank(text) || _player.Coins() < kCost || RefusedAsBusy()) return;
   for (Player* listener : Player::OnlinePlayers().All()) listener->TargetRpcGlobalMessage(_player.Nickname(), text);
   _player.ServerRemoveCoins(kCost);
 }

@@ -8,12 +8,16 @@
 
 namespace morvane {
 
+struct Character;
+struct CharacterDeletion;
+
 class PlayerFriends : public PlayerComponent {
  public:
   explicit PlayerFriends(Player& player);
 
-  // Takes `formerFriend` off the list of the character `name`, whether that is in the world or only stored.
-  static void Unfriend(const std::string& name, const std::string& formerFriend);
+  // Ends the friendships of a character that is being deleted: at once with the friends in the world, and in the
+  // deletion's own batch with those who are only stored.
+  static void EndFriendships(const Character& character, CharacterDeletion& deletion);
 
  private:
   void CmdSendFriendRequest(NetId netId);

@@ -3,6 +3,7 @@
 #include "server/player/player_session.h"
 #include "server/social/guild_system.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 
@@ -18,16 +19,19 @@ PlayerGuild::PlayerGuild(Player& player) : PlayerComponent(player) {
   player.CmdLeaveGuild.Serve(*this, &PlayerGuild::CmdLeaveGuild);
 
   PlayerSession& session = Require<PlayerSession>(player);
-  // The guild name in the character's own document is out of date for a member who was kicked while away.
-  session.Loading.Connect(*this, [this] { ServerSetGuild(GuildSystem::GuildOf(_player.Nickname())); });
-  session.Entered.Connect(*this, [this] { GuildSystem::SetGuildOnline(GuildName(), _player.Nickname(), true); });
+  // The guild name in the character's own document is out of date for a member who was kicked while away, so the
+  // stored membership is read once the player is in the world, and decides.
+  session.Loading.Connect(*this, [this](const Character& character) {
+    ServerSetGuild(GuildSystem::CachedGuildOf(character.Guild.value_or(""), _player.Nickname()));
+  });
+  session.Entered.Connect(*this, [this] { GuildSystem::LoadGuildOf(_player.Nickname()); });
   session.Leaving.Connect(*this, &PlayerGuild::OfflinePlayerBroadcast);
 }
 
 void PlayerGuild::ServerUpdateLevel() { GuildSystem::UpdateLevel(GuildName(), _player.Nickname(), _player.Level()); }
 
 void PlayerGuild::ServerSetGuild(const GameGuild& guild) {
-  if (ServerOnly()) _player._guild = guild;
+  if (ServerOnly()) PlayerWrites::Guild(_player) = guild;
 }
 
 void PlayerGuild::CmdCreateGuild(const std::string& name) {
@@ -38,19 +42,19 @@ void PlayerGuild::CmdCreateGuild(const std::string& name) {
 void PlayerGuild::CmdGuildInvite(const std::string& targetName) {
   if (!_player.Guild().CanInvite(_player.Nickname(), targetName)) return;
   Player* target = Player::OnlinePlayers().Find(targetName);
-  if (!target || !target->guildInvitationFrom->empty() || target->InGuild()) return;
-  target->guildInvitationFrom = _player.Nickname();
+  if (!target || !target->GuildInvitationFrom().empty() || target->InGuild()) return;
+  PlayerWrites::GuildInvitationFrom(*target) = _player.Nickname();
 }
 
 void PlayerGuild::CmdGuildAccept() {
-  const Player* inviter = Player::OnlinePlayers().Find(_player.guildInvitationFrom.Get());
-  _player.guildInvitationFrom = "";
+  const Player* inviter = Player::OnlinePlayers().Find(_player.GuildInvitationFrom());
+  PlayerWrites::GuildInvitationFrom(_player) = "";
   if (!inviter || _player.InGuild()) return;
   GuildSystem::AddToGuild(inviter->Get<PlayerGuild>().GuildName(), inviter->Nickname(), _player.Nickname(),
                           _player.Level());
 }
 
-void PlayerGuild::CmdGuildReject() { _player.guildInvitationFrom = ""; }
+void PlayerGuild::CmdGuildReject() { PlayerWrites::GuildInvitationFrom(_player) = ""; }
 
 void PlayerGuild::CmdChangePosition(const std::string& targetName, GameGuildRank rank) {
   const GameGuild guild = _player.Guild();

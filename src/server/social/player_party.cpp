@@ -6,6 +6,7 @@
 #include "server/social/party_service.h"
 #include "shared/model/collections.h"
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 
 namespace morvane {
 namespace {
@@ -28,19 +29,20 @@ PlayerParty::PlayerParty(Player& player) : PlayerComponent(player) {
 }
 
 void PlayerParty::ServerSetParty(const Party& party) {
-  if (ServerOnly()) _player._party = party;
+  if (ServerOnly()) PlayerWrites::Party(_player) = party;
 }
 
 void PlayerParty::CmdPartyInvite(const std::string& receiver) {
   Player* invited = Player::OnlinePlayers().Find(receiver);
   if (!invited || invited == &_player) return;
   if (ServerIsLevelGap(*invited, _player)) return ShowLevelGap(_player);
-  if (!_player.Party().IsFull() && !invited->IsInParty()) invited->partyInvitationFrom = _player.Nickname();
+  if (!_player.Party().IsFull() && !invited->IsInParty())
+    PlayerWrites::PartyInvitationFrom(*invited) = _player.Nickname();
 }
 
 void PlayerParty::CmdPartyAccept() {
-  Player* inviter = Player::OnlinePlayers().Find(_player.partyInvitationFrom.Get());
-  _player.partyInvitationFrom = "";
+  Player* inviter = Player::OnlinePlayers().Find(_player.PartyInvitationFrom());
+  PlayerWrites::PartyInvitationFrom(_player) = "";
   if (!inviter || _player.IsInParty()) return;
   if (ServerIsLevelGap(_player, *inviter)) {
     ShowLevelGap(*inviter);
@@ -52,7 +54,7 @@ void PlayerParty::CmdPartyAccept() {
   }
 }
 
-void PlayerParty::CmdPartyReject() { _player.partyInvitationFrom = ""; }
+void PlayerParty::CmdPartyReject() { PlayerWrites::PartyInvitationFrom(_player) = ""; }
 
 void PlayerParty::CmdLeaveParty() { Service().LeaveParty(_player.Party().partyId, _player.Nickname()); }
 

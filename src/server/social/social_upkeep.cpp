@@ -1,6 +1,7 @@
 #include "server/social/social_upkeep.h"
 
 #include "database/documents/character.h"
+#include "database/store_jobs.h"
 #include "platform/core/log.h"
 #include "server/lobby/character_handlers.h"
 #include "server/lobby/morvane_network_manager.h"
@@ -16,15 +17,20 @@ SocialUpkeep::SocialUpkeep(ServerManager& manager) : Component(manager) {
 void SocialUpkeep::Start() {
   if (auto* network = MorvaneNetworkManager::Singleton()) {
     network->SavingGuilds.Connect(*this, [this] {
-      if (!Guard(GuildSystem::Save)) GetWorld().Fail("The guilds could not be stored");
+      GuildSystem::Save([upkeep = Handle<SocialUpkeep>(*this)](std::exception_ptr failure) {
+        if (!failure) return;
+        Guard([&] { std::rethrow_exception(failure); });
+        if (upkeep) upkeep->GetWorld().Fail("The guilds could not be stored");
+      });
     });
   }
 }
 
-void SocialUpkeep::EndTies(const Character& character) {
-  GuildSystem::RemoveCharacter(character.Name);
-  if (!character.Friends) return;
-  for (const Friend& entry : *character.Friends) PlayerFriends::Unfriend(entry.Name, character.Name);
+void SocialUpkeep::EndTies(const Character& character, CharacterDeletion& deletion) {
+  GuildSystem::EndMembership(character.Name, deletion);
+  PlayerFriends::EndFriendships(character, deletion);
+  // A guild lane of the name that the character last stored, so that a change of that guild under way goes first.
+  if (character.Guild && !character.Guild->empty()) deletion.lanes.push_back(GuildLane(*character.Guild));
 }
 
 }  // namespace morvane

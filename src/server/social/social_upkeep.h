@@ -6,6 +6,7 @@
 namespace morvane {
 
 struct Character;
+struct CharacterDeletion;
 
 class SocialUpkeep : public Component {
  public:
@@ -13,7 +14,7 @@ class SocialUpkeep : public Component {
 
  private:
   void Start() override;
-  void EndTies(const Character& character);
+  void EndTies(const Character& character, CharacterDeletion& deletion);
 };
 
 }  // namespace morvane

@@ -15,9 +15,6 @@
 namespace morvane {
 
 class Random;
-struct AccountStorage;
-struct Character;
-class Player;
 
 enum class EntityKind : uint8_t { Player, Monster, EventObject };
 
@@ -33,20 +30,17 @@ class GameEntity : public NetworkObject {
   ~GameEntity() override;
 
  private:
-  // A stored character is copied in as it was saved, past the rules by which it got there.
-  friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
   // The test that pins the wire gives every member a value of its own, and the tests' fixture puts the state where a
   // case begins.
   friend struct PlayerWireRows;
   friend struct TestState;
 
-  // Synchronised state, in wire order. Only the server writes it; a private member names its writer.
-  // The loader's: a player's name. Other entities have none.
-  Synced<std::string> _nickName{*this};
-
  protected:
+  // Synchronised state, in wire order. Only the server writes it; a private member names its writer.
+  // The loader's, through the player's state: a player's name. Other entities have none.
+  Synced<std::string> _nickName{*this};
   // Each kind of entity sets its level and hit points by its own rules: a monster as it spawns, an event object in
-  // SetMaxHp, a player through Player's operations and PlayerExperience. The entity's hits and heals change the hit
+  // SetMaxHp, a player through Player's operations and its experience. The entity's hits and heals change the hit
   // points too. The tests' fixture puts them where a case begins.
   Synced<int32_t> _level{*this};
   Synced<int32_t> _hp{*this};  // An overkill leaves it below 0.
@@ -68,7 +62,7 @@ class GameEntity : public NetworkObject {
 
  protected:
   // What only the server knows; the times are network times. Each kind of entity chooses its target and times its
-  // attacks: a monster by its threat and states, a player by PlayerAttack and PlayerSkills. A death drops the target.
+  // attacks: a monster by its threat and states, a player by its attack and its skills. A death drops the target.
   Handle<GameEntity> _serverTarget;
   double nextAttack = 0;
 

@@ -1,6 +1,6 @@
 // The monster's state machine and its attack.
 #include "platform/core/world.h"
-#include "shared/combat/combat_module.h"
+#include "shared/combat/hit_rules.h"
 #include "shared/model/constants.h"
 #include "shared/monsters/monster.h"
 #include "shared/monsters/monster_behaviour.h"
@@ -163,7 +163,9 @@ void Monster::ServerNormalAttack(Player& player) {
 }
 
 void Monster::DamageTarget(Player& target, float delay, float increaseDamage) {
-  if (ServerOnly()) CombatModule::DamageTarget(*this, &target, delay, increaseDamage, HitKind::Blow);
+  if (!ServerOnly()) return;
+  if (HitRules* rules = HitRules::Of(GetWorld()))
+    rules->NormalAttack(*this, target, delay, increaseDamage, HitKind::Blow);
 }
 
 void Monster::ServerDelayNextAttack(float delay) {

@@ -243,26 +243,20 @@ class Player final : public PlayerProtocol {
   PoolLimits _poolLimits;
   int32_t _outlawPoints = 0;
 
-  // A stored character is copied in as it was saved, past the rules by which it got there; the tests' fixture puts
-  // the state where a case begins.
-  friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
+  // The server's features write these through PlayerWrites; the tests' fixture puts the state where a case begins.
+  friend struct PlayerWrites;
   friend struct TestState;
   // The loader's.
   std::string _map;
-  // PlayerTravel's as it warps, PlayerSession's as a fallen player wakes in town, and the loader's.
-  friend class PlayerTravel;
-  friend class PlayerSession;
+  // Travel's as the player warps, the session's as a fallen player wakes in town, and the loader's.
   CharacterMapRegion _region;
-  // PlayerStorage marks it, SaveBatch clears it once the storage is stored.
-  friend class PlayerStorage;
-  friend class SaveBatch;
+  // The storage marks it, the save batch clears it once the storage is stored.
   bool _storageRequiredSave = false;
   // ServerSlowMovement's.
   bool _isMovementSlowDown = false;
   float _movementSlowDownValue = 0;
 
-  friend class PlayerSkills;
-  // PlayerSkills'.
+  // The skills' chase.
   uint8_t _chaseCharacterSkillType = 0;
 };
 

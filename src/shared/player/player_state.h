@@ -16,8 +16,6 @@
 
 namespace morvane {
 
-struct AccountStorage;
-struct Character;
 class Player;
 
 // The server's components write the members; everyone else reads them, mostly through the accessors below.
@@ -28,52 +26,36 @@ class PlayerState : public GameEntity {
   ~PlayerState() override;
 
  private:
-  // A private group names the components that write it; a protected one is Player's, changed through its operations.
-  friend class PlayerTrade;
-  friend class PlayerPotions;
-  friend class PlayerEquipment;
-  friend class PlayerFriends;
-  friend class PlayerExperience;
-  friend class PlayerPoints;
-  friend class PlayerSkillBar;
-  friend class PlayerMainQuest;
-  friend void LoadPassiveSkill(Player& player);
-  friend class PlayerParty;
-  friend class PlayerGuild;
-  friend class PlayerOutlaws;
-  friend class PlayerAttack;
-  friend class PlayerStorage;
-  // Changes the goods once the batch that holds the change is stored.
-  friend class SaveBatch;
+  // A private group says which of the server's features writes it, through PlayerWrites; a protected one is
+  // Player's, changed through its operations.
+  friend struct PlayerWrites;
   // Relays the changes of the storage's coins and the active set to its client's views.
   friend class Player;
-  // A stored character is copied in as it was saved, past the rules by which it got there.
-  friend void LoadPlayer(Player& player, const Character& character, const AccountStorage& storage);
   // The test that pins the wire gives every member a value of its own, and the tests' fixture puts the state where a
   // case begins.
   friend struct PlayerWireRows;
   friend struct TestState;
 
-  // PlayerTrade's.
+  // The trade's.
   Synced<std::string> _tradeRequestFrom{*this, Audience::Owner};  // who asked to trade, then the partner
   Synced<morvane::TradeStatus> _tradeStatus{*this, Audience::OwnerAndPeer};
   Synced<uint64_t> _tradeOfferCoins{*this, Audience::OwnerAndPeer};
-  // PlayerParty's.
+  // The party's.
   Synced<morvane::Party> _party{*this, PartSeenByOthers<morvane::Party>{&PartyAsOthersSeeIt}};
   Synced<std::string> partyInvitationFrom{*this, Audience::Owner};
-  // PlayerGuild's, with the guild below.
+  // The guild's, with the guild below.
   Synced<std::string> guildInvitationFrom{*this, Audience::Owner};
 
  protected:
-  // Player's: ServerAddCoins and ServerRemoveCoins; and SaveBatch's.
+  // Player's: ServerAddCoins and ServerRemoveCoins; and the save batch's.
   Synced<uint64_t> _coins{*this, Audience::Owner};
 
  private:
-  // PlayerStorage's.
+  // The storage's.
   Synced<uint64_t> _storageCoins{*this, Audience::Owner};
-  // PlayerEquipment's.
+  // The equipment's.
   Synced<EquipmentSet> _activeSetNumber{*this};  // 0 until the character is loaded
-  // PlayerGuild's.
+  // The guild's.
   Synced<GameGuild> _guild{
       *this, PartSeenByOthers<GameGuild>{[this](const GameGuild& guild) { return GuildAsOthersSeeIt(guild); }}};
 
@@ -83,9 +65,9 @@ class PlayerState : public GameEntity {
   Synced<morvane::Status> _status{*this};
 
  private:
-  // PlayerExperience's: it gains, and a death loses.
+  // The experience's: it gains, and a death loses.
   Synced<int64_t> _experience{*this, Audience::Owner};
-  // PlayerExperience gives them with each level; PlayerPoints spends them on the attributes and gives them back.
+  // The experience gives them with each level; the attributes' commands spend them and give them back.
   Synced<int32_t> _points{*this, Audience::Owner};
 
  protected:
@@ -93,20 +75,20 @@ class PlayerState : public GameEntity {
   Synced<int32_t> _mana{*this};
 
  private:
-  // PlayerPoints'.
+  // The attributes' commands'.
   Synced<int32_t> _strength{*this};
   Synced<int32_t> _agility{*this};
   Synced<int32_t> _vitality{*this};
   Synced<int32_t> _intelligence{*this};
   Synced<int32_t> _wisdom{*this};
-  // PlayerEquipment's, and the loader's.
+  // The equipment's, and the loader's.
   Synced<std::string> _playerSpriteName{*this};
-  // PlayerPotions'.
+  // The potions'.
   Synced<float> _potionNextTimeUse{*this, Audience::Owner};
   Synced<float> _etherNextTimeUse{*this, Audience::Owner};
-  // PlayerEquipment's.
+  // The equipment's.
   Synced<float> _switchSetNextTimeUse{*this, Audience::Owner};
-  // PlayerAttack's.
+  // The attack's.
   Synced<bool> _isAutoAttackOn{*this, Audience::Owner};
   Synced<bool> _pvpOn{*this};
 
@@ -115,23 +97,23 @@ class PlayerState : public GameEntity {
   Synced<double> _skillAnimationWaitingTo{*this, Audience::Owner};  // holds the player still until then
 
  private:
-  // PlayerMainQuest's.
+  // The main quest's.
   Synced<uint8_t> _mainQuestProgress{*this, Audience::Owner};
   Synced<bool> _isMainQuestDone{*this, Audience::Owner};
   Synced<bool> _isMainQuestAccepted{*this, Audience::Owner};
   Synced<uint8_t> _mainQuestFirstProgress{*this, Audience::Owner};
   Synced<uint8_t> _mainQuestSecondProgress{*this, Audience::Owner};
-  // PlayerOutlaws'.
+  // The outlaws'.
   SyncedList<NetId> _outlaws{*this, Audience::Owner};  // recent attackers, who may be struck back
 
  protected:
-  // Player's: ServerAddItem, ServerTakeItem and those beside them; and SaveBatch's.
+  // Player's: ServerAddItem, ServerTakeItem and those beside them; and the save batch's.
   SyncedList<GameItem> _inventory{*this, Audience::OwnerAndPeer};
 
  private:
-  // PlayerStorage's.
+  // The storage's.
   SyncedList<GameItem> _storage{*this, Audience::Owner};
-  // PlayerFriends'; the loader fills the list from the stored character.
+  // The friends'; the loader fills the list from the stored character.
   SyncedList<NetId> _friendRequests{*this, Audience::Owner};
   SyncedMap<std::string, GameFriend> _friendsList{*this, Audience::Owner};
 
@@ -142,25 +124,25 @@ class PlayerState : public GameEntity {
                  [this](uint8_t slot, const auto&) { return IsShownToOthers(slot); }}};  // by CharacterEquipmentType
 
  private:
-  // Trained by PlayerExperience; PlayerPoints spends their points and resets them.
+  // Trained by the experience; the attributes' commands spend their points and reset them.
   SyncedMap<uint8_t, GameProfession> _professions{*this, Audience::Owner};  // by WeaponType
 
  protected:
-  // Learnt and forgotten by PlayerPoints; their cooldowns are Player's operations.
+  // Learnt and forgotten by the attributes' commands; their cooldowns are Player's operations.
   SyncedMap<uint8_t, GameSkill> _skills{*this, Audience::Owner};  // by CharacterSkillType
 
  private:
-  // PlayerSkillBar's.
+  // The skill bar's.
   SyncedMap<uint8_t, EquipedSkills> _equipedSetOfSkills{*this, Audience::Owner};  // by WeaponType
 
  protected:
   // Player's: ServerUpdateActiveSkills shows the bar of the active weapon.
   SyncedMap<uint8_t, uint8_t> _activeSetOfSkills{*this, Audience::Owner};  // the skill in each slot of the bar, or 0
-  // LoadPassiveSkill's; Player counts its changes.
+  // Written as the weapons change by the passives' rule of the skills; Player counts its changes.
   SyncedMap<uint8_t, float> _activePassiveSkills{*this};  // by CharacterSkillType
 
  private:
-  // PlayerTrade's.
+  // The trade's.
   SyncedList<uint8_t> _tradeOfferItems{*this, Audience::OwnerAndPeer};  // inventory indexes
   SyncedList<std::string> _tradeChatMessages{*this, Audience::OwnerAndPeer};
 

@@ -1,6 +1,7 @@
 #include "shared/skills/active_passives.h"
 
 #include "shared/player/player.h"
+#include "shared/player/player_writes.h"
 #include "shared/skills/skill_kinds.h"
 #include "shared/skills/skills_data.h"
 
@@ -20,7 +21,7 @@ void LoadPassiveSkills(SyncedMap<uint8_t, float>& inForce, const Player& player,
 }  // namespace
 
 void LoadPassiveSkill(Player& player) {
-  SyncedMap<uint8_t, float>& inForce = player._activePassiveSkills;
+  SyncedMap<uint8_t, float>& inForce = PlayerWrites::PassivesInForce(player);
   inForce.Clear();
   LoadPassiveSkills(inForce, player, player.Weapon());
   if (player.SubWeapon().WeaponType() != player.Weapon().WeaponType()) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/random.h"
 #include "shared/combat/combat_module.h"
-#include "shared/combat/player_hits.h"
+#include "shared/combat/hit_rules.h"
 #include "shared/model/numbers.h"
 #include "shared/skills/cast.h"
 #include "shared/skills/tooltip.h"
@@ -64,7 +64,7 @@ SkillHit DamageSkillModel::DamageTarget(Player& player, GameEntity& target, int 
   SkillHit hit = RollHit(player, target, level);
   if (damageModifier != 1) hit.damage = RoundFloorToInt(hit.damage * damageModifier);
   target.DealDamage(hit.damage, hit.type, &player, ThreatOfHit(level), delay, HitKind::Blow);
-  ServerDoubleDamageAction(player, target, hit.damage, hit.type);
+  if (HitRules* rules = HitRules::Of(player.GetWorld())) rules->SkillHitDealt(player, target, hit.damage, hit.type);
   return hit;
 }
 
@@ -104,8 +104,7 @@ bool DamageSkillModel::HitInPassing(Player& caster, GameEntity& entity) const {
 }
 
 void DamageSkillModel::AfterPerforming(Player& player) const {
-  ServerAttackAllAction(player);
-  WearOutFightingPet(player);
+  if (HitRules* rules = HitRules::Of(player.GetWorld())) rules->SkillPerformed(player);
 }
 
 void DamageSkillModel::DescribeKind(Tooltip& tip) const {

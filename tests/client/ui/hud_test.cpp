@@ -58,18 +58,23 @@ TEST(Hud, TheCommandMenuAndItsWindowsCloseTheOptionsThatEscapeShowed) {
 
 TEST(Hud, NoWindowOfTheMenusHidesTheHerosHealth) {
   TestGame game;
+  // Each look fails for a panel over the vitals, or a control under them, but only while they are shown.
+  const auto look = [&game](std::string_view name) {
+    ASSERT_TRUE(game.screen.IsShown("vitals")) << name;
+    game.Look(name);
+  };
   for (const char key : {'C', 'I', 'P', 'K'}) {
     game.Press(key);
-    game.Look(fmt::format("menu_{}", key));
+    look(fmt::format("menu_{}", key));
     game.Click("menu/close");
   }
   game.screen.Press(Key::Escape);
-  game.Look("options");
+  look("options");
   game.Click("optionsPanel/close");
   game.Click("openCommands");
-  game.Look("command_menu");
+  look("command_menu");
   game.Click("openQuests");
-  game.Look("quest_log");
+  look("quest_log");
 }
 
 TEST(Hud, TheChatLeavesTheActionBarAlone) {
@@ -159,6 +164,9 @@ TEST(Hud, MessagesStayReadableAndCoverNoControlOfAnOpenWindow) {
       for (const std::string message : {"serverMessage", "gameMessage", "errorMessage"}) {
         EXPECT_TRUE(game.screen.IsShown(message));
         EXPECT_THAT(game.screen.GetRobot().ControlsUnder(game.screen.Find(message + "/plate"), kWindowLayer), IsEmpty())
+            << message;
+        // Nor do they hide whose window it is.
+        EXPECT_FALSE(game.screen.GetRobot().Overlap(game.screen.Find(message + "/plate"), game.screen.Find("title")))
             << message;
       }
       game.Look(fmt::format("messages_{}_{}", figure, height));

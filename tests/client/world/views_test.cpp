@@ -7,11 +7,14 @@
 #include "client/world/effects.h"
 #include "client/world/paper_doll.h"
 #include "client/world/player_controller.h"
+#include "client/world/town_figure.h"
+#include "platform/physics/physics.h"
 #include "shared/entities/loot.h"
 #include "shared/monsters/monster.h"
 #include "shared/skills/damage_skill_model.h"
 #include "shared/skills/projectiles.h"
 #include "shared/skills/skills_data.h"
+#include "support/company.h"
 #include "support/gui/watcher.h"
 #include "support/log_capture.h"
 #include "support/test_state.h"
@@ -146,6 +149,58 @@ TEST(StandingPictures, TurnSeeThroughWhileTheyCoverTheLocalHero) {
   EXPECT_GT(changed(kTree + Vec2{0, 0.8f}), 0.3f);  // just behind its trunk
   EXPECT_EQ(changed(kTree + Vec2{0, -1.7f}), 0);    // in front of it
   EXPECT_EQ(changed(kTree + Vec2{3, 0.8f}), 0);     // beside it
+}
+
+// The town's lamp posts and its people are drawn over one's own hero as a tree is: see-through while they cover it.
+TEST(StandingPictures, ALampPostAndTheGuildMasterTurnSeeThroughOverTheLocalHero) {
+  constexpr Vec2 kPost{71.5f, -62.5f};  // The lamp post by the sacks beside the Mage's Outfitter.
+  constexpr Vec2 kMaster{95.5f, -74};   // The Guild Master, before the Guild Hall.
+  TestServer server{{.shippedWorld = true}};
+  Watcher ann{server, {.name = "Ann", .level = 30}};
+  const auto standAt = [&](Vec2 place) {
+    EXPECT_FALSE(server.GetWorld().GetPhysics().IsBlocked(place, ann.OnServer().BodyRadius()))
+        << place.x << ", " << place.y;
+    ann.OnServer().Teleport(place);
+    server.Run(1);
+    ann.screen.WorldSprites();
+  };
+  // The post's foot, below where Ann stands behind it, shows nothing but the post and the road under it.
+  std::vector<Vec2> foot;
+  for (float y = -0.25f; y <= 0.2f; y += 0.05f) {
+    for (float x = -0.05f; x <= 0.05f; x += 0.025f) foot.push_back(kPost + Vec2{x, y});
+  }
+  std::vector<Color> footAway;
+  // The share of the post's foot that looks other than with Ann away; the lamp's flicker may touch a pixel or two.
+  const auto footChanged = [&](Vec2 standing) {
+    standAt(standing);
+    const Canvas& canvas = Display::Of(ann.GetWorld()).GetCanvas();
+    std::vector<Vec2> pixels;
+    for (const Vec2& point : foot) pixels.push_back(canvas.ToScreen(point));
+    const std::vector<Color> colors = ann.screen.GetRobot().PixelsAt(pixels);
+    if (footAway.empty()) footAway = colors;
+    const auto other = std::ranges::count_if(std::views::iota(size_t{0}, colors.size()),
+                                             [&](size_t at) { return !(colors[at] == footAway[at]); });
+    return static_cast<float>(other) / static_cast<float>(colors.size());
+  };
+  const auto mastersOpacity = [&](Vec2 standing) {
+    standAt(standing);
+    float opacity = 0;
+    for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
+      if (const auto* sprite = std::get_if<SpriteDraw>(&item);
+          sprite && sprite->sprite && sprite->sprite->path.starts_with("Sprites/Town/GuildMaster"))
+        opacity = sprite->tint.a;
+    }
+    return opacity;
+  };
+  EXPECT_EQ(footChanged(kPost + Vec2{3, -2}), 0);
+  EXPECT_GT(footChanged(kPost + Vec2{0, 0.85f}), 0.5f) << "just behind the post";
+  EXPECT_LT(footChanged(kPost + Vec2{1.5f, 0.85f}), 0.1f) << "beside it";
+
+  // From just behind him to the last spot before the hall, he hides all of Ann but her head.
+  for (const float behind : {0.3f, 0.7f})
+    EXPECT_LT(mastersOpacity(kMaster + Vec2{0, behind}), 0.5f) << "just behind the Guild Master, by " << behind;
+  for (const Vec2& place : {kMaster + Vec2{0, -1.2f}, kMaster + Vec2{1.5f, 0.4f}})
+    EXPECT_EQ(mastersOpacity(place), 1) << place.x << ", " << place.y;
 }
 
 TEST(PaperDollRules, OrderAndMirrorTheLayers) {
@@ -293,6 +348,38 @@ TEST(CrowdedPlates, NeighboursPlatesAndTextsLieClearOfEachOther) {
   EXPECT_THAT(texts, IsSupersetOf({testing::Key("Miss"), testing::Key("Mighty Slash"), testing::Key("64")}));
   expectClear(texts);
   ann.screen.Screenshot("crowded-plates");
+}
+
+// The Storage keeper's plate once lay on the hero's, and the Enchanter's under a guild's tag.
+TEST(CrowdedPlates, TownspeoplesPlatesLieClearOfTheHerosAndAGuildsTag) {
+  TestServer server{{.shippedWorld = true}};
+  Watcher ann{server, {.name = "Ann"}};
+  TestClient& gil = server.Join({.name = "Gil", .coins = 1000000});
+  const auto at = [&](std::string_view role) { return TownFigure::OfRole(ann.GetWorld(), role)->Position(); };
+  gil.OnServer().SetPosition(at("GuildMaster") - Vec2{0, 1.5f});
+  server.Settle();
+  FoundGuild(server, gil.Local(), "Wardens");
+  ASSERT_TRUE(gil.OnServer().InGuild());
+
+  for (const char* figure : {"Storage1", "Enchanter"}) {
+    SCOPED_TRACE(figure);
+    ann.OnServer().SetPosition(at(figure) - Vec2{0.2f, 0.5f});
+    gil.OnServer().SetPosition(at(figure) - Vec2{-0.3f, 0.3f});
+    server.Run(0.5);
+    ann.screen.WorldTexts();
+    EXPECT_THAT(ann.screen.WorldTexts(), IsSupersetOf({"Ann", "Gil", "Wardens"}));
+    const std::vector<Rect> plates = Display::Of(ann.GetWorld()).GetCanvas().PlateBoxes();
+    ASSERT_GE(plates.size(), 3u);
+    for (size_t one = 0; one < plates.size(); ++one) {
+      for (size_t other = one + 1; other < plates.size(); ++other) {
+        const Rect& a = plates[one];
+        const Rect& b = plates[other];
+        EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+            << "plates " << one << " and " << other;
+      }
+    }
+    ann.screen.Screenshot(fmt::format("plates-{}", figure));
+  }
 }
 
 // The kind is a byte from the server that nothing checks on the way.

@@ -238,6 +238,20 @@ TEST_P(Exchange, AnEndBehindAFullStepOfFramesIsStillNoticed) {
   EXPECT_EQ(ended.size(), 1u);
 }
 
+// Nothing that arrived before finished a frame, so only the news of its last piece has it read.
+TEST_P(Exchange, AFrameThatArrivesInPiecesIsReadWhenItsLastPieceComes) {
+  Listen(GetParam());
+  const auto link = transport->Connect("127.0.0.1", net.Port());
+  Until([&] { return link->State() == LinkState::Open && net.Connections().size() == 1; });
+  const ConnectionId eve = net.Connections().front();
+  const Bytes hello = Frame(FrameKind::Message, EncodeMessage(Hello{"Eve"})).Data();
+  for (size_t sent = 0; sent < hello.size(); sent += 2) {
+    link->Send(std::span(hello).subspan(sent, std::min<size_t>(2, hello.size() - sent)));
+    for (int step = 0; step < 3; ++step) Step();
+  }
+  Until([&] { return net.IsAuthenticated(eve); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, Exchange,
                          testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpRunningFree,
                                          Medium::TlsRunningFree));
@@ -696,6 +710,17 @@ INSTANTIATE_TEST_SUITE_P(Over, BadInput,
                          testing::Values(Medium::Memory, Medium::Tcp, Medium::Tls, Medium::TcpRunningFree,
                                          Medium::TlsRunningFree));
 
+// A player who takes his time at the login panel is closed, and the line a minute says just that.
+TEST_F(Network, AStrangerClosedForLingeringIsReportedAsThatAlone) {
+  Listen();
+  net.limits.loginSeconds = 5;
+  const LogCapture log;
+  const auto lingering = transport->Connect("127.0.0.1", net.Port());
+  Until([&] { return net.Connections().size() == 1; });
+  Until([&] { return !ended.empty(); });
+  EXPECT_THAT(log.lines, ElementsAre("Closed 1 connections that had not logged in within 5 s"));
+}
+
 // Over a real socket most of what a deaf peer is sent waits in the system, and the rest is written in parts.
 class Deaf : public Network, public testing::WithParamInterface<Medium> {};
 
@@ -865,8 +890,8 @@ TEST_P(Limits, IdleAndTricklingSocketsFromOneAddressLeaveAPlayersLoginAnsweredAt
   // Their sockets are closed on a thread of the transport's own.
   Until([&] { return std::ranges::all_of(attackers, &RawSocket::IsClosed); });
   EXPECT_TRUE(ann.Client().IsConnected());
-  EXPECT_LE(log.Count("Refused"), 1 + server.Time() / 60) << "a line a minute";
-  EXPECT_THAT(log.lines, testing::Each(testing::HasSubstr("Refused")));
+  EXPECT_LE(log.lines.size(), 1 + server.Time() / 60) << "a line a minute";
+  EXPECT_THAT(log.lines, testing::Each(testing::ContainsRegex("^(Refused|Closed) [0-9]+ ")));
 }
 
 TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
@@ -920,7 +945,7 @@ TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
   EXPECT_FALSE(strangers.back()->IsClosed());
   EXPECT_FALSE(fromAnnsAddress.IsClosed());
   server.Step(60);
-  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("or to make room")));
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("connections that had not logged in, to make room")));
 }
 
 TEST_P(Limits, ALoggedInPeerWhoseFrameDoesNotEndIsDropped) {

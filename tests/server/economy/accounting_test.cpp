@@ -5,6 +5,7 @@
 #include "database/mappers/game_market_item_mapper.h"
 #include "database/mappers/stored_item_mapper.h"
 #include "database/repositories.h"
+#include "server/player/player_session.h"
 #include "shared/items/game_item_mapper.h"
 #include "shared/items/merchant_prices_provider.h"
 #include "support/test_goods.h"
@@ -230,6 +231,8 @@ class AccountingTest : public testing::TestWithParam<int> {
     // The command then arrives at the very start of the server's frame, ahead of any save in it.
     trader.client->GetWorld().Step(0);
     _server.Run(World::kFixedStep);
+    // A deal is answered, and shown, in a later step.
+    _server.RunUntil([&] { return !Find(trader) || !Find(trader)->Get<PlayerSession>().AreGoodsHeld(); });
 
     const Ledger change = Held(*Find(trader)).Add(before, -1);
     if (change.counts.empty()) return;

@@ -63,15 +63,19 @@ TEST_F(MarketTest, ASaleIsListedBoughtAndCollectedWithACrashAfterEachStep) {
 }
 
 TEST_F(MarketTest, ListingTakesPartOfAStackAndRefusesNonsense) {
-  const Player& ann = _ann.Local();
-  ann.CmdAddItemToMarket(2, 10, 1);
-  ann.CmdAddItemToMarket(3, 10, 1);
-  ann.CmdAddItemToMarket(1, 0, 1);
-  ann.CmdAddItemToMarket(1, uint64_t{INT64_MAX} + 1, 1);
-  ann.CmdAddItemToMarket(1, 10, 0);
-  ann.CmdAddItemToMarket(1, 10, 3);
+  // Each waits for the answer to the one before, which holds the goods until then.
+  const auto list = [&](uint8_t slot, uint64_t price, uint8_t amount) {
+    _ann.Local().CmdAddItemToMarket(slot, price, amount);
+    _server.Settle();
+  };
+  list(2, 10, 1);
+  list(3, 10, 1);
+  list(1, 0, 1);
+  list(1, uint64_t{INT64_MAX} + 1, 1);
+  list(1, 10, 0);
+  list(1, 10, 3);
   EXPECT_EQ(InventoryOf(_ann)[1], "Potion x2");
-  ann.CmdAddItemToMarket(1, INT64_MAX, 7);
+  list(1, INT64_MAX, 7);
   EXPECT_EQ(InventoryOf(_ann).size(), 2u);
   EXPECT_THAT(Select(MarketItemRepository::GetAll(), &MarketItem::Amount), ElementsAre(3, 2));
 }
@@ -91,7 +95,9 @@ TEST_F(MarketTest, AnExpiredListingCannotBeBoughtButCountsUntilItIsTakenBack) {
   _bob.Local().CmdReturnMarketItem(ids[1]);
   _server.Settle();
   _ann.Local().CmdAddItemToMarket(0, 5, 1);
+  _server.Settle();
   _ann.Local().CmdReturnMarketItem(ids[1]);
+  _server.Settle();
   _ann.Local().CmdAddItemToMarket(0, 5, 1);
   EXPECT_THAT(InventoryOf(_ann), ElementsAre("Potion x6", "Orb of Divine (Quest item)"));
   EXPECT_THAT(_refusals, ElementsAre("Item is not available.", "You can put only 10 items in market."));
@@ -102,6 +108,7 @@ TEST_F(MarketTest, APurchaseIsRefusedWithItsReason) {
   const std::string soldElsewhere = OnlyListing();
   MarketItemRepository::DeleteAll();
   _bob.Local().CmdBuyMarketItem(soldElsewhere);
+  _server.Settle();
   _bob.Local().CmdBuyMarketItem(StoreListing("Ann", _bow, 101));
   _server.Settle();
   for (const GameItem& item : FilledUp()) _bob.OnServer().ServerAddEntry(item);
@@ -136,7 +143,9 @@ TEST_F(MarketTest, AFailedWriteChangesNothing) {
   const LogCapture log;
   _server.store->FailWritesTo(std::string(Character::kCollectionName));
   _ann.Local().CmdAddItemToMarket(0, 1, 1);
+  _server.Settle();
   _ann.Local().CmdReturnMarketItem(id);
+  _server.Settle();
   _ann.Local().CmdTakeMarketSellsCoins();
   _bob.Local().CmdBuyMarketItem(id);
   EXPECT_EQ(InventoryOf(_ann).size(), 3u);
@@ -170,6 +179,7 @@ TEST_F(MarketTest, ProceedsAreTakenAtTheMarketplaceAndAListingBackOnlyIntoRoom) 
   _bob.OnServer().Teleport(_server.PositionOf(NpcType::Marketplace));
   for (const GameItem& item : FilledUp()) _bob.OnServer().ServerAddEntry(item);
   _bob.Local().CmdReturnMarketItem(OnlyListing());
+  _server.Settle();
   _bob.Local().CmdTakeMarketSellsCoins();
   _server.Settle();
   EXPECT_EQ(MarketItemRepository::Query().Count(), 1u);
@@ -177,16 +187,18 @@ TEST_F(MarketTest, ProceedsAreTakenAtTheMarketplaceAndAListingBackOnlyIntoRoom) 
 }
 
 TEST_F(MarketTest, AnUnknownIdReadsOneListingAndAMalformedOneNone) {
-  const std::string asked = StoreListing("Ann", _bow, 1), other = StoreListing("Ann", _bow, 2);
-  MarketManager& market = *MarketManager::Singleton();
-  GameMarketItem listing;
-  EXPECT_FALSE(market.TryGetValue(ObjectId::Generate().ToString(), listing));
-  EXPECT_TRUE(market.TryGetValue(asked, listing));
-
+  const LogCapture log;
+  _ann.Local().CmdAddItemToMarket(0, 1, 1);
+  const std::string known = OnlyListing(), unknown = StoreListing("Ann", TestItem("Mace"), 1);
+  _bob.Local().CmdBuyMarketItem(ObjectId::Generate().ToString());
+  _server.Settle();
   _server.store->FailReads();
-  EXPECT_TRUE(market.TryGetValue(asked, listing));
-  EXPECT_FALSE(market.TryGetValue("not an id", listing));
-  EXPECT_THROW(market.TryGetValue(other, listing), StoreError);
+  for (const std::string& id : {std::string("not an id"), unknown, known}) {
+    _bob.Local().CmdBuyMarketItem(id);
+    _server.Settle();
+  }
+  EXPECT_THAT(_refusals, ElementsAre("Item is not available.", "Item is not available.", "Server is busy, try again"));
+  EXPECT_THAT(InventoryOf(_bob), ElementsAre(_bow.FullName()));
 }
 
 TEST_F(MarketTest, OnlyItsOwnAccountDeletesACharacterWithItsListingsAndProceeds) {

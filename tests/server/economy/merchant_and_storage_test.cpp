@@ -116,5 +116,19 @@ TEST_F(StorageTest, KeepsItsLimitsAndItsReach) {
   EXPECT_EQ(player.Coins(), 5u);
 }
 
+TEST_F(StorageTest, TakesCoinsOnlyWithinReach) {
+  TestClient& ann = JoinAt(NpcType::Storage1, {.coins = 10});
+  Player& player = ann.OnServer();
+  const Vec2 storage = player.Position();
+  player.Teleport({0, 0});
+  ann.Local().CmdTransferMoneyToStorage(5);
+  _server.Settle();
+  EXPECT_EQ(std::pair(player.Coins(), player.StorageCoins()), std::pair(uint64_t{10}, uint64_t{0}));
+  player.Teleport(storage);
+  ann.Local().CmdTransferMoneyToStorage(5);
+  _server.Settle();
+  EXPECT_EQ(std::pair(player.Coins(), player.StorageCoins()), std::pair(uint64_t{5}, uint64_t{5}));
+}
+
 }  // namespace
 }  // namespace morvane

@@ -115,6 +115,35 @@ TEST_F(MainQuest, GivesTheOrbOnlyToOneWhoHasNone) {
   TestState::Inventory(*hero).Clear();
   Accept();
   EXPECT_EQ(hero->Inventory().Count(), 1);
+
+  TestState::MainQuestDone(*hero) = true;
+  TestState::Inventory(*hero).Clear();
+  Accept();
+  EXPECT_EQ(hero->Inventory().Count(), 0) << "the orb has done its work";
+}
+
+TEST_F(MainQuest, WhatIsDoneBeforeTheStepIsAcceptedDoesNotCount) {
+  const struct {
+    uint8_t step;
+    NpcType place;
+    std::function<void(Player&)> deed;
+  } cases[] = {
+      {Step::TakeBuff, NpcType::PhantomGuardian1, [](Player& player) { player.CmdReceivePhantomGuardianBuff(); }},
+      {Step::EnchantItem, NpcType::Enchanter, [](Player& player) { player.CmdEnchanceItemWithDivine(0); }},
+  };
+  for (const auto& [step, place, deed] : cases) {
+    Join({.name = "Hero" + std::to_string(int{step}),
+          .position = server.PositionOf(place),
+          .inventory = {TestItem("Bow"), TestItem("Orb of Divine"), TestItem("Orb of Divine")}});
+    TestState::MainQuestProgress(*hero) = step;
+    deed(client->Local());
+    server.Settle();
+    EXPECT_FALSE(hero->MainQuestIsDone()) << int{step};
+    TestState::MainQuestAccepted(*hero) = true;
+    deed(client->Local());
+    server.Settle();
+    EXPECT_TRUE(hero->MainQuestIsDone()) << int{step};
+  }
 }
 
 TEST_F(MainQuest, TheGuardiansBlessThoseNearThemUpToLevel40) {

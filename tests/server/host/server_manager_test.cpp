@@ -99,8 +99,7 @@ TEST(ServerLoad, SetsAsideAndNamesADocumentItCannotReadAndGoesOn) {
   EXPECT_TRUE(server.GetWorld().Server().IsActive());
   EXPECT_TRUE(log.Has("Cannot read MarketItem " + lost.Id.ToString()));
   EXPECT_TRUE(log.Has("Cannot read ServerConfiguration " + configuration.ToString()));
-  GameMarketItem listing;
-  EXPECT_TRUE(MarketManager::Singleton()->TryGetValue(kept.Id.ToString(), listing));
+  EXPECT_TRUE(MarketManager::Singleton()->Find(kept.Id.ToString()));
   EXPECT_EQ(ServerManager::Singleton()->ExperienceBonus(), 1.0f) << "a new database's";
   EXPECT_EQ(server.Join().OnServer().Nickname(), "Hero");
 }

@@ -76,6 +76,17 @@ TEST_F(CharacterLobby, WhileTheDatabaseHoldsThePanelWaitsAndItsAnswersComeInOrde
   EXPECT_TRUE(_server.Stored("Bea").Online);
 }
 
+// The waiting requests of one connection are held in memory, so a client that does not wait for its answers is cut
+// short.
+TEST_F(CharacterLobby, AConnectionHasSixteenRequestsWaitingAtMost) {
+  const auto& lists = _client.Collect<LoadCharactersResponseMessage>();
+  for (int sent = 0; sent < 20; ++sent) _client.Send(LoadCharactersMessage{});
+  ASSERT_TRUE(_server.RunUntil([&] { return lists.size() >= 16; }));
+  _server.Settle();
+  EXPECT_EQ(lists.size(), 16u);
+  EXPECT_EQ(List().size(), 0u) << "and the connection goes on";
+}
+
 TEST_F(CharacterLobby, RefusesBadNamesAndLooksAndASixthCharacter) {
   _server.Store({.name = "Taken"});
   EXPECT_EQ(Create("SixteenLettersXY"), "Character name is too long! (max 15 letters)");

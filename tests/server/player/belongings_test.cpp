@@ -103,6 +103,51 @@ TEST_F(Belongings, WhatCannotBeWornChangesNothing) {
   EXPECT_EQ(Local().PlayerSpriteName(), "female_2");
 }
 
+// A wearer short of one requirement by a single point, and rich in every other, is refused; at the requirement he
+// wears the item. A caster's cloth takes wisdom in place of intelligence and asks nothing else.
+TEST_F(Belongings, EachRequirementOfAnItemHoldsOnItsOwn) {
+  const auto stat = [](Stat which) {
+    return [which](Player& player) -> Synced<int32_t>& { return TestState::Attribute(player, which); };
+  };
+  const auto level = [](Player& player) -> Synced<int32_t>& { return TestState::Level(player); };
+  const struct {
+    GameItem item;
+    uint8_t slot;
+    std::function<Synced<int32_t>&(Player&)> lacking;
+    int32_t need;
+  } cases[] = {
+      {TestItem("Broadsword"), Slots::Ids::Weapon, stat(Stat::Strength), TestItem("Broadsword").ReqStrength()},
+      {TestItem("Short Bow"), Slots::Ids::Weapon, stat(Stat::Agility), TestItem("Short Bow").ReqAgility()},
+      {TestItem("Wooden Staff"), Slots::Ids::Weapon, stat(Stat::Intelligence),
+       TestItem("Wooden Staff").ReqInteligence()},
+      {TestItem("Mace"), Slots::Ids::Weapon, stat(Stat::Wisdom), TestItem("Mace").ReqWisom()},
+      {TestItem("Necklace"), Slots::Ids::Necklace, level, TestItem("Necklace").RequiredLevel()},
+      {TestItem("Angel Wings"), Slots::Ids::Wings, level, TestItem("Angel Wings").WingsRequiredLevel()},
+  };
+  Player& player = Join();
+  for (const auto& [item, slot, lacking, need] : cases) {
+    ASSERT_GT(need, 1) << item.Name();
+    TestState::Level(player) = 400;
+    for (const Stat each : {Stat::Strength, Stat::Agility, Stat::Intelligence, Stat::Wisdom})
+      TestState::Attribute(player, each) = 1000;
+    for (const int32_t value : {need - 1, need}) {
+      TestState::Inventory(player).Clear();
+      player.ServerAddEntry(item);
+      lacking(player) = value;
+      Send(&Player::CmdEquipItem, 0);
+      EXPECT_EQ(player.Worn(slot) == item, value == need) << item.Name() << " at " << value;
+    }
+  }
+
+  const GameItem helmet = TestItem("Pad Helmet");
+  TestState::Inventory(player).Clear();
+  player.ServerAddEntry(helmet);
+  for (const Stat each : {Stat::Strength, Stat::Agility, Stat::Intelligence}) TestState::Attribute(player, each) = 1;
+  TestState::Attribute(player, Stat::Wisdom) = helmet.ReqInteligence();
+  Send(&Player::CmdEquipItem, 0);
+  EXPECT_EQ(player.Worn(Slots::Ids::Helmet), helmet);
+}
+
 TEST_F(Belongings, AFullInventoryTakesOneSwapTooManyAndThenNothing) {
   const GameItem shield = TestItem("Small Round Shield");
   Player& player = Join({.inventory = {TestItem("Spear"), shield}, .equipment = {{Slots::OffHand, shield}}});

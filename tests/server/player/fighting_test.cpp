@@ -120,6 +120,8 @@ TEST_F(Fighting, APlayerMayBeAttackedOnlyWithCauseAndOutsideEveryShelter) {
     shelter();
     EXPECT_FALSE(player.CanAttackTarget(&bob)) << &shelter - shelters;
   }
+  TestState::Guild(player) = GameGuild::Empty;
+  EXPECT_FALSE(player.CanAttackTarget(&player)) << "nor oneself, even with the will to fight on";
 }
 
 TEST_F(Fighting, WhoeverStrikesFirstMayBeKilledWithoutBlameForTwoMinutes) {

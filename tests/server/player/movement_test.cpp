@@ -194,5 +194,21 @@ TEST_F(Movement, WaystonesTakeCoinsAndScrollsTakeAScrollOnlyWhenTheyWork) {
   EXPECT_EQ(player.Inventory()[0].amount, 1);
 }
 
+TEST_F(Movement, TheDeadGoNowhere) {
+  const Vec2 waystone = ZoneProvider::GetWarpPosition(WarpPoint::Zaver)->Position;
+  const Vec2 portal{286.5f, 57};
+  Player& player = Join({.level = 40, .coins = 9000, .inventory = {TestItem("Town Portal Scroll", 2)}});
+  Kill(player);
+  for (const Vec2& place : {waystone, portal}) {
+    player.Teleport(place);
+    const Bytes before = StateOf(player);
+    Send(&Player::CmdWaystoneWarp, WarpPoint::Jungle2);
+    Send(&Player::CmdChangeLocation);
+    Send(&Player::CmdTownPortal);
+    EXPECT_EQ(std::pair(player.Position(), player.MapRegion()), std::pair(place, CharacterMapRegion::ValleyOfZaver));
+    EXPECT_EQ(StateOf(player), before);
+  }
+}
+
 }  // namespace
 }  // namespace morvane

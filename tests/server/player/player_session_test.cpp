@@ -311,6 +311,13 @@ TEST_F(Session, ABatchChangesGoodsOnlyOnceEverythingIsStored) {
   Player& buyer = _server.Join({.name = "Buyer", .coins = 10}).OnServer();
   MarketSellCoins token;
   MarketSellCoinsRepository::Create(token);
+  const auto live = [&] { return std::tuple(seller.Inventory().size(), buyer.Inventory().size(), buyer.Coins()); };
+  const auto stored = [&] {
+    return std::tuple(_server.Stored("Hero").Inventory.size(), _server.Stored("Buyer").Inventory.size(),
+                      _server.Stored("Buyer").Gold);
+  };
+  const LogCapture log;
+  std::vector<DealAnswer> answers;
   const auto sell = [&](ObjectId claimed) {
     SaveBatch batch;
     batch.Writes().Claim<MarketSellCoins>(claimed);
@@ -319,23 +326,22 @@ TEST_F(Session, ABatchChangesGoodsOnlyOnceEverythingIsStored) {
       goods.inventory.Add(TestItem("Short Sword"));
       goods.coins -= 7;
     });
-    return batch.TryCommit();
-  };
-  const auto live = [&] { return std::tuple(seller.Inventory().size(), buyer.Inventory().size(), buyer.Coins()); };
-  const auto stored = [&] {
-    return std::tuple(_server.Stored("Hero").Inventory.size(), _server.Stored("Buyer").Inventory.size(),
-                      _server.Stored("Buyer").Gold);
+    const auto before = live();
+    batch.Commit([&](DealAnswer answer) { answers.push_back(answer); });
+    EXPECT_EQ(live(), before) << "shown before it is stored";
+    _server.Settle();
   };
 
-  EXPECT_FALSE(sell(ObjectId::Generate()));
+  sell(ObjectId::Generate());
   _server.store->FailNextWrites(1);
-  EXPECT_THROW(sell(token.Id), StoreError);
+  sell(token.Id);
   EXPECT_EQ(live(), std::tuple(1u, 0u, 10u));
   EXPECT_EQ(stored(), live());
 
-  EXPECT_TRUE(sell(token.Id));
+  sell(token.Id);
   EXPECT_EQ(live(), std::tuple(0u, 1u, 3u));
   EXPECT_EQ(stored(), live());
+  EXPECT_THAT(answers, testing::ElementsAre(DealAnswer::Taken, DealAnswer::Failed, DealAnswer::Stored));
 }
 
 // A save is under way when the player leaves; the final save follows it, and clears Online last.

@@ -163,5 +163,23 @@ TEST_F(Progress, ASkillMovesAlongTheBarButDoesNotLeaveItWhileCoolingDown) {
   EXPECT_THAT(Bar(), testing::Each(0));
 }
 
+TEST_F(Progress, ResetsThatWouldGiveNoPointsChangeNothing) {
+  // At level 50 a statistic's reset is free, so only the count of points it gives back stops it.
+  Player& player = JoinAtResetManager(50, 1000, 60);
+  TestState::Attribute(player, Stat::Agility) = BaseConstants::BaseStat - 3;
+  Send(&Player::CmdLevelUpSkill, Skills::ShieldBlock, 1, kSword);
+  const Bytes before = StateOf(player);
+  const std::pair<Stat, ResetAmount> stats[] = {
+      {Stat::Agility, ResetAmount::All}, {Stat::Agility, ResetAmount::One}, {Stat::Wisdom, ResetAmount::Ten}};
+  for (const auto& [stat, amount] : stats) {
+    Send(&Player::CmdResetStats, stat, amount);
+    EXPECT_EQ(StateOf(player), before) << NameOf(stat) << " " << NameOf(amount);
+  }
+  // Nothing is spent in the Mace tree, though it holds the skill that Sword points bought.
+  Send(&Player::CmdResetProfession, WeaponType::Ids::Mace);
+  EXPECT_EQ(StateOf(player), before);
+  EXPECT_EQ(player.Skills().At(Skills::ShieldBlock).level, 1);
+}
+
 }  // namespace
 }  // namespace morvane

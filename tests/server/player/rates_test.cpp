@@ -1,4 +1,5 @@
 #include "server/economy/economy_test.h"
+#include "server/player/player_session.h"
 #include "server/server_settings.h"
 #include "shared/network/notice_messages.h"
 #include "support/log_capture.h"
@@ -49,10 +50,17 @@ TEST_F(RatesTest, EachCommandThatReachesTheDatabaseHasARateOfItsOwn) {
   const Rate rate{.perSecond = 1, .burst = 3};
   _server.GetWorld().Shared<ServerSettings>().rates.costlyCommand = rate;
   const int burst = static_cast<int>(rate.burst);
-  for (int listing = 0; listing < 3 * burst; ++listing) _ann.Local().CmdAddItemToMarket(0, 10, 1);
+  // Each is sent once the one before has been answered, which holds Ann's goods until then.
+  const auto send = [&](const std::function<void()>& command) {
+    command();
+    _ann.GetWorld().Step(0);
+    _server.Run(World::kFixedStep);
+    _server.RunUntil([&] { return !_ann.OnServer().Get<PlayerSession>().AreGoodsHeld(); });
+  };
+  for (int listing = 0; listing < 3 * burst; ++listing) send([&] { _ann.Local().CmdAddItemToMarket(0, 10, 1); });
   _server.Settle();
   _server.store->FailReads();
-  for (int collection = 0; collection < 3 * burst; ++collection) _ann.Local().CmdTakeMarketSellsCoins();
+  for (int collection = 0; collection < 3 * burst; ++collection) send([&] { _ann.Local().CmdTakeMarketSellsCoins(); });
   _server.Settle();
   _server.store->Recover();
   EXPECT_EQ(InventoryOf(_ann), std::vector<std::string>{fmt::format("Potion x{}", 20 - burst)});

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "server/combat/normal_attack.h"
+#include "server/combat/player_hits.h"
 #include "server/skills/skill_arena.h"
-#include "shared/combat/combat_module.h"
-#include "shared/combat/player_hits.h"
 #include "shared/items/item_constants.h"
 #include "shared/skills/skill_kinds.h"
 #include "support/test_state.h"

@@ -138,6 +138,21 @@ TEST(SkillUse, OnlyDamageSkillsWearOutAFightingPet) {
   EXPECT_EQ(arena.caster.Pet().petLife, life - 1);
 }
 
+TEST(SkillUse, TheDoubleDamagePassiveDoublesASkillsHit) {
+  std::vector<int32_t> dealt;
+  for (const int level : {0, 20}) {
+    SkillArena arena(ModelOf(Skill::IncreaseDoubleDamageRate).WeaponType());
+    SkillArena::Teach(arena.caster, Skill::IncreaseDoubleDamageRate, level);
+    Monster& post = arena.Post('A');
+    const int32_t hit =
+        ModelOf(Skill::SpinningSlash).As<DamageSkillModel>()->DamageTarget(arena.caster, post, 1, 0, 1).damage;
+    arena.server.Run(0.5);
+    EXPECT_GT(hit, 0);
+    dealt.push_back(post.Damages.Of(arena.caster.GetNetId()).value_or(0) / hit);
+  }
+  EXPECT_EQ(dealt, (std::vector<int32_t>{1, 2}));
+}
+
 TEST(SkillUse, AChaseEndsInTheSkillAtItsRange) {
   SkillArena arena(WeaponType::Mace);
   Player& ally = arena.Join("Ally", {0, 7.5f}).OnServer();

@@ -2,6 +2,7 @@
 
 #include "database/repositories.h"
 #include "support/company.h"
+#include "support/log_capture.h"
 
 namespace morvane {
 namespace {
@@ -52,9 +53,10 @@ TEST_F(FriendsTest, AListEndsAtTwentyFive) {
   Befriend(server, ann.Local(), cid.Local());
   cid.Local().CmdFriendRequestAccepted(bob.Local().GetNetId());
   cid.Local().CmdSendFriendRequest(bob.Local().GetNetId());
+  server.Join({.name = "Dot"}).Local().CmdSendFriendRequest(cid.Local().GetNetId());
   server.Settle();
   EXPECT_EQ(cid.Local().FriendsList().Count(), 25);
-  EXPECT_EQ(cid.Local().FriendRequests().Count(), 1);
+  EXPECT_EQ(cid.Local().FriendRequests().Count(), 1) << "a full list is sent no more requests";
   EXPECT_TRUE(bob.Local().FriendRequests().empty());
   EXPECT_TRUE(bob.Local().FriendsList().empty());
 }
@@ -88,6 +90,55 @@ TEST_F(FriendsTest, DeletingAnOfflineFriendTouchesOnlyTheEntryAndBothSidesOrNeit
   EXPECT_TRUE(ann.Local().FriendsList().empty());
   EXPECT_TRUE(server.Stored("Bob").Friends->empty());
   EXPECT_EQ(server.Stored("Bob").Version, version);
+}
+
+// The first removal hangs inside the store while the world goes on; the second waits behind it, as this player's
+// removals are answered in order, and is refused as busy once the deadline passes.
+TEST_F(FriendsTest, TheWorldStepsWhileAnOfflineFriendIsRemovedAndALateRemovalIsRefused) {
+  TestClient& cid = server.Join({.name = "Cid"});
+  Befriend(server, ann.Local(), bob.Local());
+  Befriend(server, ann.Local(), cid.Local());
+  bob.Logout();
+  cid.Logout();
+  server.Settle();
+  std::vector<std::string> refusals;
+  ann.Local().TargetRpcShowErrorMessage.Serve(ann.Owner(), [&](const std::string& text) { refusals.push_back(text); });
+
+  const LogCapture log;
+  server.store->Hold();
+  ann.Local().CmdDeleteFriend("Bob");
+  ann.Local().CmdDeleteFriend("Cid");
+  const uint64_t before = server.GetWorld().FrameCount();
+  server.Run(2);
+  EXPECT_EQ(server.GetWorld().FrameCount(), before + 100);
+  EXPECT_TRUE(ann.Local().FriendsList().Contains("Bob"));
+  EXPECT_TRUE(refusals.empty());
+  server.Run(2);
+  EXPECT_EQ(refusals, std::vector<std::string>{"Server is busy, try again"});
+
+  server.store->Release();
+  server.Settle();
+  EXPECT_FALSE(ann.Local().FriendsList().Contains("Bob"));
+  EXPECT_TRUE(ann.Local().FriendsList().Contains("Cid"));
+  EXPECT_TRUE(server.Stored("Bob").Friends->empty());
+  EXPECT_EQ(server.Stored("Cid").Friends->size(), 1u);
+}
+
+// The player leaves while the removal is in flight: its final save, made before the answer, must not keep the friend.
+TEST_F(FriendsTest, ARemovalInFlightWhenThePlayerLeavesEndsTheFriendshipOnBothSides) {
+  Befriend(server, ann.Local(), bob.Local());
+  bob.Logout();
+  server.Settle();
+  server.store->Hold();
+  ann.Local().CmdDeleteFriend("Bob");
+  server.Run(0.1);
+  ann.Logout();
+  server.store->Release();
+  server.Settle();
+  EXPECT_TRUE(server.Stored("Bob").Friends->empty());
+  EXPECT_TRUE(server.Stored("Ann").Friends->empty());
+  EXPECT_FALSE(server.Stored("Ann").Online);
+  EXPECT_TRUE(server.Rejoin("Ann").Local().FriendsList().empty());
 }
 
 TEST_F(FriendsTest, ADeletedCharacterLeavesItsFriendsLists) {

@@ -3,6 +3,7 @@
 #include "database/repositories.h"
 #include "server/social/guild_system.h"
 #include "support/company.h"
+#include "support/log_capture.h"
 
 namespace morvane {
 namespace {
@@ -62,7 +63,10 @@ TEST_P(GuildRightsTest, HoldOnTheServer) {
   Appoint("Bob", rights.rank);
   Player& actor = rights.rank == Master ? ann.Local() : bob.Local();
 
-  JoinGuild(server, actor, dot.Local());
+  actor.CmdGuildInvite("Dot");
+  server.Settle();
+  EXPECT_EQ(dot.Local().GuildInvitationFrom() == actor.Nickname(), rights.invites);
+  dot.Local().CmdGuildAccept();
   EXPECT_EQ(Owls().Contains("Dot"), rights.invites);
   actor.CmdChangePosition("Cid", WarMaster);
   EXPECT_EQ(Owls().warMaster() == "Cid", rights.appoints);
@@ -123,8 +127,15 @@ TEST_F(GuildTest, APendingInvitationStandsAndNeedsItsInviterStillEntitled) {
   EXPECT_EQ(cid.Local().GuildInvitationFrom(), "");
 }
 
+// Asked at once, all pass the cached guild of two; the stored members decide.
 TEST_F(GuildTest, TheFiftyFirstIsRefused) {
-  for (int n = 3; n <= 51; ++n) EXPECT_EQ(GuildSystem::AddToGuild("Owls", "Ann", std::to_string(n), 1), n <= 50);
+  for (int n = 3; n <= 51; ++n) GuildSystem::AddToGuild("Owls", "Ann", std::to_string(n), 1);
+  EXPECT_EQ(Owls().members->size(), 50u);
+  EXPECT_EQ(GuildMemberRepository::GetAll().size(), 50u);
+  EXPECT_FALSE(GuildMemberRepository::GetByName("51"));
+  ann.Local().CmdGuildInvite("Cid");
+  server.Settle();
+  EXPECT_EQ(cid.Local().GuildInvitationFrom(), "") << "a full guild invites nobody";
 }
 
 TEST_F(GuildTest, SurvivesARestartAndFollowsLevelsAndPresence) {
@@ -168,9 +179,11 @@ TEST_F(GuildTest, AtEntryTheStoredMembershipCorrectsTheCache) {
 
 TEST_F(GuildTest, ACharacterIsNeverStoredInTwoGuilds) {
   FoundGuild(server, cid.Local(), "Larks");
-  EXPECT_FALSE(GuildSystem::AddToGuild("Larks", "Cid", "Bob", 5));
-  EXPECT_FALSE(GuildSystem::CreateGuild("Bob", 5, "Wrens"));
+  GuildSystem::AddToGuild("Larks", "Cid", "Bob", 5);
+  GuildSystem::CreateGuild("Bob", 5, "Wrens");
+  server.Settle();
   EXPECT_FALSE(GuildRepository::GuildExists("Wrens"));
+  EXPECT_EQ(GuildMemberRepository::GetByName("Bob")->GuildId, GuildRepository::GetByName("Owls")->Id);
 
   GuildRepository::Delete(*GuildRepository::GetByName("Owls"));
   ann.Local().CmdSaveGuildNotice("Anyone?");
@@ -205,6 +218,98 @@ TEST_F(GuildTest, AChangeThatCannotBeStoredIsNotShown) {
   EXPECT_EQ(Owls(), before);
   EXPECT_EQ(bob.Local().Guild(), before);
   server.store->Recover();
+}
+
+// The world goes on while the database holds a foundation and a change, and each shows once it is stored.
+TEST_F(GuildTest, TheWorldStepsWhileAGuildChangeWaitsAndShowsItOnceStored) {
+  server.store->Hold();
+  cid.Local().CmdCreateGuild("Larks");
+  ann.Local().CmdSaveGuildNotice("Hoot");
+  ann.Local().CmdKickFromGuild("Bob");
+  const uint64_t before = server.GetWorld().FrameCount();
+  server.Run(1);
+  EXPECT_EQ(server.GetWorld().FrameCount(), before + 50);
+  EXPECT_FALSE(cid.Local().InGuild());
+  EXPECT_EQ(Owls().notice, "");
+  EXPECT_TRUE(bob.Local().InGuild());
+
+  server.store->Release();
+  server.Settle();
+  EXPECT_EQ(cid.Local().Guild().master(), "Cid");
+  EXPECT_EQ(Owls().notice, "Hoot");
+  EXPECT_FALSE(Owls().Contains("Bob"));
+  EXPECT_FALSE(bob.Local().InGuild());
+}
+
+// Four foundations hang inside the store and hold every database thread. The one that waits behind them is refused
+// as busy once the deadline passes, and is never carried out; once the store answers, the name can be taken.
+TEST_F(GuildTest, ARequestLatePastTheDeadlineIsAnsweredBusyAndNeverCarriedOut) {
+  const LogCapture log;
+  std::vector<std::string> refusals;
+  cid.Local().TargetRpcShowErrorMessage.Serve(cid.Owner(), [&](const std::string& text) { refusals.push_back(text); });
+  server.store->Hold();
+  for (const char* name : {"A", "B", "C", "D"}) GuildSystem::CreateGuild(name, 1, name);
+  cid.Local().CmdCreateGuild("Larks");
+  server.Run(2);
+  EXPECT_TRUE(refusals.empty());
+  server.Run(2);
+  EXPECT_EQ(refusals, std::vector<std::string>{"Server is busy, try again"});
+
+  server.store->Release();
+  server.Settle();
+  EXPECT_EQ(GuildRepository::GetAll().size(), 5u);
+  EXPECT_FALSE(GuildRepository::GuildExists("Larks"));
+  EXPECT_FALSE(cid.Local().InGuild());
+  FoundGuild(server, cid.Local(), "Larks");
+  EXPECT_EQ(cid.Local().Guild().master(), "Cid");
+}
+
+// Another server that shares the database writes `elsewhere` just before this one's first write to the collection,
+// after this one has looked: a second guild of one name, or the member that fills a guild.
+class GuildRaceTest : public GuildTest {
+ protected:
+  template <class Document>
+  void Race(Document elsewhere) {
+    server.store->FailWritesWhen([this, elsewhere](const StoreWrite& write) mutable {
+      if (write.collection != Document::kCollectionName || std::exchange(_raced, true)) return false;
+      WriteBatch().Create(elsewhere).Commit();
+      return false;
+    });
+  }
+
+  bool _raced = false;
+};
+
+TEST_F(GuildRaceTest, OfTwoGuildsFoundedUnderOneNameNeitherIsKeptHere) {
+  Guild larks;
+  larks.Id = ObjectId::Generate();
+  larks.Name = "Larks";
+  Race(larks);
+  FoundGuild(server, cid.Local(), "Larks");
+  EXPECT_TRUE(_raced);
+  EXPECT_FALSE(cid.Local().InGuild());
+  EXPECT_FALSE(GuildMemberRepository::GetByName("Cid"));
+  EXPECT_EQ(GuildRepository::GetByName("Larks")->Id, larks.Id);
+}
+
+TEST_F(GuildRaceTest, AJoinThatFindsTheGuildFilledMeanwhileIsUndone) {
+  const ObjectId owls = GuildRepository::GetByName("Owls")->Id;
+  for (int n = 3; n < GameGuild::Capacity; ++n) {
+    GuildMember member;
+    member.GuildId = owls;
+    member.CharacterName = std::to_string(n);
+    GuildMemberRepository::Create(member);
+  }
+  GuildMember last;
+  last.GuildId = owls;
+  last.CharacterName = "Last";
+  Race(last);
+  JoinGuild(server, ann.Local(), cid.Local());
+  EXPECT_TRUE(_raced);
+  EXPECT_FALSE(cid.Local().InGuild());
+  EXPECT_FALSE(Owls().Contains("Cid"));
+  EXPECT_FALSE(GuildMemberRepository::GetByName("Cid"));
+  EXPECT_EQ(GuildMemberRepository::GetByGuild(owls).size(), size_t{GameGuild::Capacity});
 }
 
 TEST_F(GuildTest, ADeletedCharacterLeavesAndADeletedMasterDisbands) {

@@ -69,6 +69,19 @@ TEST_F(PartyTest, OnlyTheLeaderKicksOrDismissesUntilTwoAreLeft) {
   EXPECT_FALSE(ann.Local().IsInParty());
 }
 
+TEST_F(PartyTest, AKickAimedOutsideTheLeadersPartyTouchesNobody) {
+  Gather();
+  TestClient& dot = server.Join({.name = "Dot", .level = 10});
+  TestClient& eve = server.Join({.name = "Eve", .level = 10});
+  JoinParty(server, dot.Local(), eve.Local());
+  ann.Local().CmdKickFromparty("Eve");
+  dot.Local().CmdKickFromparty("Cid");
+  server.Settle();
+  EXPECT_EQ(MembersOf(cid), (Names{"Ann", "Bob", "Cid"}));
+  EXPECT_EQ(MembersOf(eve), (Names{"Dot", "Eve"}));
+  EXPECT_EQ(PartyService::Singleton()->parties().size(), 2u);
+}
+
 TEST_F(PartyTest, OutlivesAMemberWhoLogsOutButNotItsLeader) {
   Gather();
   TestClient& dot = server.Join({.name = "Dot"});
@@ -83,6 +96,9 @@ TEST_F(PartyTest, OutlivesAMemberWhoLogsOutButNotItsLeader) {
 }
 
 TEST_F(PartyTest, TheNewestInvitationCountsAndOneToOneselfDoesNot) {
+  ann.Local().CmdPartyInvite("Ann");
+  server.Settle();
+  EXPECT_EQ(ann.Local().PartyInvitationFrom(), "");
   JoinParty(server, ann.Local(), ann.Local());
   EXPECT_FALSE(ann.Local().IsInParty());
 
@@ -135,6 +151,17 @@ TEST_F(PartyTest, EveryMemberMustBeWithinAHundredLevelsOfTheNewcomer) {
   JoinParty(server, near.Local(), far.Local());
   EXPECT_EQ(told, Names{"Near"});
   EXPECT_EQ(MembersOf(near), (Names{"Near", "Ann"}));
+}
+
+TEST_F(PartyTest, AnInvitationLeftWaitingIsVoidOnceTheInvitedIsInAParty) {
+  ann.Local().CmdPartyInvite("Cid");
+  server.Settle();
+  JoinParty(server, cid.Local(), bob.Local());
+  cid.Local().CmdPartyAccept();
+  server.Settle();
+  EXPECT_EQ(MembersOf(cid), (Names{"Cid", "Bob"}));
+  EXPECT_FALSE(ann.Local().IsInParty());
+  EXPECT_EQ(PartyService::Singleton()->parties().size(), 1u);
 }
 
 }  // namespace

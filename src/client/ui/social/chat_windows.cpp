@@ -18,7 +18,7 @@ void HudChat::Update() {
 
 void HudChat::SetChatOpen(bool open) {
   _chatContentWindow.SetActive(open);
-  _overlay.SetActive(!open);
+  ShowLines(!open);
 }
 
 void HudChat::AddMessage(const ChatMessage& message) { _overlay.Add(message); }
@@ -64,6 +64,17 @@ MobileChatUIController::MobileChatUIController(const Widget& area) : HudChat("so
   _input.OnEndEdit([this](const std::string& text, bool) {
     if (Send(text)) _input.SetText("");
   });
+  ShowLines(false);
+}
+
+void MobileChatUIController::Update() {
+  HudChat::Update();
+  _bound = GetPlayer() != nullptr;
+}
+
+void MobileChatUIController::AddMessage(const ChatMessage& message) {
+  HudChat::AddMessage(message);
+  if (_bound && !_chatContentWindow.IsShown()) ShowLines(true);
 }
 
 void MobileChatUIController::OpenChatWindowAction() {

@@ -12,12 +12,12 @@ class HudChat : public ChatWindow {
 
   void Update() override;
   void SetChatOpen(bool open);
+  void AddMessage(const ChatMessage& message) override;
+  void ShowLines(bool shown) const { _overlay.SetActive(shown); }
 
   Widget _chatContentWindow = Find("box");
 
  private:
-  void AddMessage(const ChatMessage& message) override;
-
   ChatOverlay _overlay = Find("overlay");
 };
 
@@ -34,11 +34,15 @@ class PcChatUIController : public HudChat {
   Button _showButton = Find("show");
 };
 
+// On a phone the floating lines lie over the lower middle of the world, so the lines that were there before the
+// player came wait in the chat until a new line arrives or the chat is closed.
 class MobileChatUIController : public HudChat {
  public:
   explicit MobileChatUIController(const Widget& area);
 
  private:
+  void Update() override;
+  void AddMessage(const ChatMessage& message) override;
   void OpenChatWindowAction();
   void OpenQuickMessageWindowAction();
   void SendQuickMessage(const std::string& message);
@@ -46,6 +50,8 @@ class MobileChatUIController : public HudChat {
   bool Send(const std::string& line) const;
 
   Widget _quickMessageWindow = Find("quickMessages");
+  // Once the player is bound, every line is a new one.
+  bool _bound = false;
 };
 
 class ChatMenuUIController : public ChatWindow {

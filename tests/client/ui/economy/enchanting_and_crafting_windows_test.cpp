@@ -64,6 +64,21 @@ TEST(EnchantingWindowTest, LeadsThroughTheEnchantersQuestSteps) {
   EXPECT_FALSE(game.Own().IsBlocked());
 }
 
+// A long name on the anvil once pushed the sure chance past the window's right edge.
+TEST(EnchantingWindowTest, TheSureChanceOfALongNameStaysWithinTheWindow) {
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "desktop");
+    TownGame game({.inventory = {TestItem("Steel Sword", 1, 1), TestItem("Orb of Divine")}},
+                  touch ? TouchDisplay() : DisplayOptions{});
+    game.TalkTo("Enchanter");
+    game.Click("enchanting/items/0/action");
+    game.Click("divine");
+    EXPECT_EQ(game.screen.Text("chosen/name"), "Steel Sword +1");
+    EXPECT_EQ(game.screen.Text("rate"), "100%");
+    game.Look(touch ? "enchanting-divine-touch" : "enchanting-divine-long");
+  }
+}
+
 TEST(CraftingWindowTest, NarrowsTheListAndKeepsTheChanceTrueToTheOrbsAdded) {
   TownGame game({.inventory = {TestItem("Devil Key", 1, 1), TestItem("Devil Eye", 1, 2), TestItem("Devil Eye", 1, 1),
                                WithRarity(TestItem("Devil Eye", 1, 1), RarityType::Magic), TestItem("Feather"),

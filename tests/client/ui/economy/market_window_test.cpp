@@ -143,6 +143,10 @@ TEST_F(MarketWindowTest, FiltersWithOneRequestForEachChange) {
 
 TEST_F(MarketWindowTest, PutsOnSaleWhatWasChosen) {
   Open();
+  // Nothing is offered, so there is no page to turn to.
+  EXPECT_THAT(Dropdown(_screen.Find("pages")).Options(), IsEmpty());
+  for (const char* pager : {"market/previous", "market/next", "pages"})
+    EXPECT_FALSE(_screen.Find(pager).IsEnabled()) << pager;
   // The Weapons chip is lit, and so only weapons are listed.
   Click("sellTab");
   EXPECT_THAT(NamesIn(_screen, "sellPage/rows"), ElementsAre("Mace", "Bow +2"));

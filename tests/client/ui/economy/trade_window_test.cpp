@@ -6,6 +6,10 @@ namespace {
 
 class TradeWindowTest : public testing::Test {
  protected:
+  explicit TradeWindowTest(DisplayOptions display = {})
+      : _ann({.name = "Ann", .coins = 300, .inventory = {TestItem("Mace", 1, 3), TestItem("Potion", 12)}}, {},
+             std::move(display)) {}
+
   void Open() {
     _bob.Local().CmdSendTradeInvitation("Ann");
     _ann.server.Settle();
@@ -22,7 +26,7 @@ class TradeWindowTest : public testing::Test {
     _ann.server.Settle();
   }
 
-  TestGame _ann{{.name = "Ann", .coins = 300, .inventory = {TestItem("Mace", 1, 3), TestItem("Potion", 12)}}};
+  TestGame _ann;
   Screen& _screen = _ann.screen;
   TestClient& _bob = _ann.server.Join(
       {.name = "Bob",
@@ -70,6 +74,25 @@ TEST_F(TradeWindowTest, LeadsFromTheRequestToTheExchange) {
   EXPECT_FALSE(_screen.IsShown("trade/window") || _ann.Own().IsBlocked());
   EXPECT_THAT(Listed(_ann.Local().Inventory()), ElementsAre("Potion x12", "Bow", "Ether"));
   EXPECT_EQ(_ann.Local().Coins(), 7u);
+}
+
+class TradeOnAPhone : public TradeWindowTest {
+ protected:
+  TradeOnAPhone() : TradeWindowTest(TouchDisplay()) {}
+};
+
+TEST_F(TradeOnAPhone, TheRequestAndTheExchangeFitTheSmallScreen) {
+  _bob.Local().CmdSendTradeInvitation("Ann");
+  _ann.server.Settle();
+  _ann.Look("trade-request-touch");
+  _ann.Click("tradeRequest/accept");
+  _ann.Click("trade/inventory/0/action");
+  _screen.Fill("ownCoins", "120");
+  BobOffers({2, 0, 1});
+  BobSays("A fine bow, never drawn.");
+  EXPECT_THAT(NamesIn(_screen, "ownOffer"), ElementsAre("Mace +3"));
+  EXPECT_THAT(NamesIn(_screen, "partnerOffer"), ElementsAre("Bow", "Ether", "Feather"));
+  _ann.Look("trade-touch");
 }
 
 TEST_F(TradeWindowTest, ChatsAndStartsASecondTradeAfresh) {

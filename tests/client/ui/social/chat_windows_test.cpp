@@ -155,6 +155,25 @@ TEST_F(ChatWindows, ThePageShowsTheTimeOfEachLineOnceAndSendsByButton) {
   }
 }
 
+// On a phone the lines float over the lower middle of the world, where monsters come at the hero; the help lines that
+// every login brings wait in the chat instead of covering it for their first half minute.
+TEST(PhoneChatAtLogin, TheHelpLinesLeaveTheWorldClearUntilALineArrives) {
+  TestGame game({.name = "Ann"}, {}, TouchDisplay());
+  Player& bob = game.server.Join({.name = "Bob", .position = {2, -1}}).Local();
+  for (int second = 0; second < 3; ++second) {
+    EXPECT_THAT(game.screen.Texts("chat/overlay"), IsEmpty()) << "after " << second << " s";
+    game.server.Skip(1);
+  }
+  game.screen.Click("openChatWindow");
+  EXPECT_THAT(game.screen.Texts("chat/box"), Contains("(System):"));
+  game.screen.Click("closeChat");
+  EXPECT_THAT(game.screen.Texts("chat/overlay"), Contains("(System): Use /p for team chat"));
+  game.server.Skip(30);
+  bob.CmdSendChatMessage("hello");
+  game.server.Settle();
+  EXPECT_THAT(game.screen.Texts("chat/overlay"), ElementsAre("Bob: hello"));
+}
+
 class PhoneChat : public ChatWindows {
  protected:
   PhoneChat() : ChatWindows(TouchDisplay()) {}

@@ -5,8 +5,13 @@
 namespace morvane {
 namespace {
 
-TEST(TownFigureTest, EveryFigureOfTheShippedWorldOpensAWindowThatLetsGoAgain) {
-  TownGame game({.level = 100, .edit = [](Character& character) { character.Vitality = 5000; }});
+class TownFigureTest : public testing::TestWithParam<bool> {};
+
+// On the desktop and on a phone's screen with its controls.
+TEST_P(TownFigureTest, EveryFigureOfTheShippedWorldOpensAWindowThatLetsGoAgain) {
+  const bool touch = GetParam();
+  TownGame game({.level = 100, .edit = [](Character& character) { character.Vitality = 5000; }},
+                touch ? TouchDisplay() : DisplayOptions{});
   // A step at which the governor has something to say, and nobody else is waiting for the player.
   game.SetQuest(CharacterMainQuest::TakeBuff);
   const std::vector<TownFigure*> figures = game.GetWorld().FindAll<TownFigure>();
@@ -19,12 +24,15 @@ TEST(TownFigureTest, EveryFigureOfTheShippedWorldOpensAWindowThatLetsGoAgain) {
       ADD_FAILURE() << "No window has opened";
       continue;
     }
-    game.Look("figure_" + figure->Role());
+    game.Look((touch ? "figure_touch_" : "figure_") + figure->Role());
     game.Click("close");
     ASSERT_FALSE(game.screen.IsShown("close"));
     ASSERT_FALSE(game.Own().IsBlocked());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TownFigureTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
 
 }  // namespace
 }  // namespace morvane

@@ -1,7 +1,7 @@
-#include "shared/combat/player_hits.h"
+#include "server/combat/player_hits.h"
 
 #include "platform/core/random.h"
-#include "shared/combat/combat_module.h"
+#include "server/combat/normal_attack.h"
 #include "shared/combat/target_search.h"
 #include "shared/model/numbers.h"
 #include "shared/player/player.h"
@@ -23,7 +23,7 @@ void WearOutFightingPet(Player& player) {
 }
 
 void ServerDamageEntity(Player& player, GameEntity* target, HitKind kind) {
-  if (!player.ServerOnly() || !target || !target->CanBeAttacked()) return;
+  if (!target || !target->CanBeAttacked()) return;
   player.RpcPlayAttackAnimationOnEntity(target->GetNetId());
   const bool isRanged = player.WeaponRange() > BaseConstants::SpearAttackRange;
   const float flight = Distance(player.Position(), target->Position()) / BaseConstants::ProjectileSpeed;
@@ -31,14 +31,14 @@ void ServerDamageEntity(Player& player, GameEntity* target, HitKind kind) {
 }
 
 void ServerAttackAllAction(Player& player) {
-  if (!player.ServerOnly() || !RollPassive(player, CharacterSkillType::AttackAll)) return;
+  if (!RollPassive(player, CharacterSkillType::AttackAll)) return;
   for (GameEntity* target : GetCircleAttackTargets(player, player.Position(), player.WeaponRange())) {
     ServerDamageEntity(player, target, HitKind::Passive);
   }
 }
 
 void ServerEnchantedAttackAction(Player& player, GameEntity& target) {
-  if (!player.ServerOnly() || !RollPassive(player, CharacterSkillType::EnchantedAttack)) return;
+  if (!RollPassive(player, CharacterSkillType::EnchantedAttack)) return;
   constexpr float kPointsPerDamage = 10;
   const float damage = player.Intelligence() / kPointsPerDamage + player.Wisdom() / kPointsPerDamage;
   target.DealDamage(RoundFloorToInt(damage), DamageType::EnchantedAttack, &player, 0, kPassiveHitDelay,
@@ -47,15 +47,14 @@ void ServerEnchantedAttackAction(Player& player, GameEntity& target) {
 
 void ServerDualWieldPowerAction(Player& player, GameEntity& target) {
   const GameItem& offhand = player.ActiveOffhand();
-  if (!player.ServerOnly() || !offhand.IsWeapon() || !RollPassive(player, CharacterSkillType::DualWieldPower, 2))
-    return;
+  if (!offhand.IsWeapon() || !RollPassive(player, CharacterSkillType::DualWieldPower, 2)) return;
   player.RpcPlayAttackAnimationOnEntity(target.GetNetId());
   const int32_t damage = std::max(player.GetRandom().Range(offhand.DamageMin(), offhand.DamageMax()), 1);
   target.DealDamage(damage, DamageType::Normal, &player, 0, kPassiveHitDelay, HitKind::Passive);
 }
 
 void ServerDoubleDamageAction(Player& player, GameEntity& target, int32_t damage, DamageType damageType) {
-  if (!player.ServerOnly() || damageType == DamageType::Miss || !target.CanBeAttacked()) return;
+  if (damageType == DamageType::Miss || !target.CanBeAttacked()) return;
   if (RollDoubleDamage(player)) target.DealDamage(damage, damageType, &player, 0, kPassiveHitDelay, HitKind::Passive);
 }
 

@@ -2,7 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "shared/combat/player_hits.h"
+#include "server/combat/normal_attack.h"
+#include "server/combat/player_hits.h"
 #include "shared/combat/target_search.h"
 #include "shared/items/game_item_mapper.h"
 #include "shared/model/character_equipment_type.h"
