@@ -86,5 +86,32 @@ TEST(DelayRelay, CarriesEachConnectionsBytesBothWaysInOrder) {
   for (const int socket : {first, second, firstFar, listener}) ::close(socket);
 }
 
+// A held relay is a database that has stopped answering: what either side sends meanwhile arrives, in order, only once
+// the hold is over, and on connections made during it too.
+TEST(DelayRelay, PassesNothingOnWhileHeld) {
+  uint16_t port = 0;
+  const int listener = Listen(port);
+  DelayRelay relay({"127.0.0.1", port}, 0ms);
+  const int near = Connect(relay.Port());
+  const int far = ::accept(listener, nullptr, nullptr);
+  constexpr auto kHold = 300ms;
+
+  const auto start = std::chrono::steady_clock::now();
+  relay.Hold(kHold);
+  ::send(near, "ask", 3, 0);
+  ::send(near, "more", 4, 0);
+  const int late = Connect(relay.Port());
+  const int lateFar = ::accept(listener, nullptr, nullptr);
+  ::send(lateFar, "hello", 5, 0);
+  EXPECT_EQ(ReadExactly(far, 7), "askmore");
+  EXPECT_EQ(ReadExactly(late, 5), "hello");
+  EXPECT_GE(std::chrono::steady_clock::now() - start, kHold);
+
+  // And then as before.
+  ::send(far, "answer", 6, 0);
+  EXPECT_EQ(ReadExactly(near, 6), "answer");
+  for (const int socket : {near, far, late, lateFar, listener}) ::close(socket);
+}
+
 }  // namespace
 }  // namespace morvane::load

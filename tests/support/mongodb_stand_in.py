@@ -46,8 +46,24 @@ def get_more(collection, command):
     return batch(collection, "nextBatch", cursors.pop(command["getMore"]))
 
 
+def counts(pipeline):
+    """Whether the pipeline is a driver's count of documents: a match, perhaps a skip and a limit, and a sum of ones."""
+    *stages, last = pipeline
+    return (bool(stages) and "$match" in stages[0] and all(set(stage) <= {"$skip", "$limit"} for stage in stages[1:])
+            and set(last) == {"$group"} and last["$group"].get("n") == {"$sum": 1})
+
+
 def aggregate(collection, command):
-    return batch(collection, "firstBatch", list(collection.aggregate(command["pipeline"])))
+    pipeline = command["pipeline"]
+    if not counts(pipeline):
+        return batch(collection, "firstBatch", list(collection.aggregate(pipeline)))
+    # The library's own pipeline copies the whole collection first, which takes a database's milliseconds for a count
+    # of a few hundred documents; a find copies only what matches.
+    found = collection.find(pipeline[0]["$match"])
+    for stage in pipeline[1:-1]:
+        found = found.skip(stage["$skip"]) if "$skip" in stage else found.limit(stage["$limit"])
+    n = len(list(found))
+    return batch(collection, "firstBatch", [{"_id": pipeline[-1]["$group"]["_id"], "n": n}] if n else [])
 
 
 def insert(collection, command):

@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kLongestFrame = 4 * 1024 * 1024;
 constexpr double kPingInterval = 1;
 // A player who is told that the server is busy tries again a little later.
-constexpr double kLoginRetry = 1;
+constexpr double kRetry = 1;
 constexpr char kBusy[] = "Server is busy, try again";
 constexpr uint16_t kMonsterDied = WireId("RpcOnDead");
 
@@ -35,9 +35,9 @@ void Bot::Step() {
   while (auto frame = _channel.NextFrame()) HandleFrame(*frame);
   if (IsDisconnected()) return;
 
-  if (Now() >= _loginAgainAt) {
-    _loginAgainAt = INFINITY;
-    LogIn();
+  if (Now() >= _askAgainAt) {
+    _askAgainAt = INFINITY;
+    AskAgain();
   }
   if (HasEntered() && habit) habit(*this);
   if (Now() >= _nextPing) {
@@ -51,6 +51,13 @@ void Bot::Steer(Vec2 direction) {
   if (NearlyEqual(direction, _steering)) return;
   _steering = direction;
   Send(&Player::CmdHandleInput, direction);
+}
+
+// The server tells of a refused request of the lobby with a refused login, whatever the request was.
+void Bot::AskAgain() {
+  if (!_loggedIn) return LogIn();
+  if (!HasEntered()) return Post(CharacterSelectMessage{_name});
+  if (_awaitsAnswer) Post(LoadCharactersMessage{});
 }
 
 void Bot::BeginRoundTrip() {
@@ -87,13 +94,18 @@ void Bot::HandleMessage(Reader& frame) {
     case WireId(LoginResponseMessage::kMessageName):
       if (const auto reply = frame.Read<LoginResponseMessage>(); !reply.isSuccess) {
         if (reply.message == kBusy) {
-          _loginAgainAt = Now() + kLoginRetry;
+          _wasRefusedBusy = true;
+          _askAgainAt = Now() + kRetry;
           return;
         }
         throw std::runtime_error(fmt::format("{} cannot log in: {}", _name, reply.message.value_or("")));
       }
+      _loggedIn = true;
       return Post(CharacterSelectMessage{_name});
-    case WireId(CharacterSelectResponseMessage::kMessageName): return Post(ClientSceneLoadedMessage{_name});
+    case WireId(CharacterSelectResponseMessage::kMessageName):
+      // A refusal is followed by the busy notice.
+      if (frame.Read<CharacterSelectResponseMessage>().isSuccess) Post(ClientSceneLoadedMessage{_name});
+      return;
     case WireId(LoadCharactersResponseMessage::kMessageName): _awaitsAnswer = false; return;
     default: return;
   }

@@ -38,6 +38,8 @@ class Bot {
 
   const std::string& Name() const { return _name; }
   bool HasEntered() const { return _self != nullptr; }
+  // Whether the server has answered the bot at all, as it has not one that it turned away as it came.
+  bool WasAnswered() const { return _loggedIn || _wasRefusedBusy; }
   bool IsDisconnected() const { return _channel.GetLink().State() == LinkState::Closed; }
   uint64_t BytesReceived() const { return _bytesReceived; }
   double Now() const;
@@ -76,6 +78,8 @@ class Bot {
   }
 
   void LogIn();
+  // After a busy answer: the login, the selection or the round trip that it refused.
+  void AskAgain();
   void HandleFrame(Reader& frame);
   void HandleMessage(Reader& frame);
   void HandleSpawn(Reader& frame);
@@ -86,7 +90,9 @@ class Bot {
   std::string _name;
   uint64_t _bytesReceived = 0;
   double _nextPing = 0;
-  double _loginAgainAt = INFINITY;
+  double _askAgainAt = INFINITY;
+  bool _loggedIn = false;
+  bool _wasRefusedBusy = false;
   bool _awaitsAnswer = false;
 
   Player* _self = nullptr;

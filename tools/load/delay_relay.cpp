@@ -77,8 +77,8 @@ void Prepare(int socket) {
 }
 
 // False when the side has closed.
-bool SendDue(Side& side, steady_clock::time_point now) {
-  while (!side.held.empty() && side.held.front().due <= now) {
+bool SendDue(Side& side, steady_clock::time_point now, steady_clock::time_point heldUntil) {
+  while (!side.held.empty() && std::max(side.held.front().due, heldUntil) <= now) {
     Chunk& chunk = side.held.front();
     const ssize_t sent =
         ::send(side.socket, chunk.bytes.data() + chunk.sent, chunk.bytes.size() - chunk.sent, MSG_NOSIGNAL);
@@ -135,6 +135,10 @@ DelayRelay::DelayRelay(DatabaseAddress target, milliseconds delay)
   _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
+void DelayRelay::Hold(milliseconds period) {
+  _heldUntil = duration_cast<steady_clock::duration>(steady_clock::now().time_since_epoch() + period).count();
+}
+
 DelayRelay::~DelayRelay() {
   _thread.request_stop();
   _thread.join();
@@ -158,10 +162,12 @@ void DelayRelay::Run(const std::stop_token& stop) const {
 
   while (!stop.stop_requested()) {
     // Until the next chunk falls due, or a while to see whether to stop.
+    const steady_clock::time_point heldUntil{steady_clock::duration(_heldUntil.load())};
     auto wake = steady_clock::now() + 10ms;
     for (const Connection& connection : connections) {
       for (const Side& side : connection.sides) {
-        if (!side.held.empty()) wake = std::min(wake, std::max(side.held.front().due, steady_clock::now() + kRetry));
+        if (side.held.empty()) continue;
+        wake = std::min(wake, std::max({side.held.front().due, heldUntil, steady_clock::now() + kRetry}));
       }
     }
     const auto wait = duration_cast<nanoseconds>(std::max(wake - steady_clock::now(), steady_clock::duration{}));
@@ -203,7 +209,7 @@ void DelayRelay::Run(const std::stop_token& stop) const {
     const auto now = steady_clock::now();
     for (Connection& connection : connections) {
       for (Side& side : connection.sides) {
-        if (!connection.closed && !SendDue(side, now)) close(connection);
+        if (!connection.closed && !SendDue(side, now, heldUntil)) close(connection);
       }
     }
     connections.remove_if([](const Connection& connection) { return connection.closed; });

@@ -1,6 +1,7 @@
 // A database farther away than the one at hand: a relay on loopback that holds what passes each way for a while.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -27,12 +28,16 @@ class DelayRelay {
   ~DelayRelay();
 
   uint16_t Port() const { return _port; }
+  // Passes nothing on either way for this long, as a database that has stopped answering; what arrives meanwhile
+  // goes on once the time is up.
+  void Hold(std::chrono::milliseconds period);
 
  private:
   void Run(const std::stop_token& stop) const;
 
   DatabaseAddress _target;
   std::chrono::milliseconds _delay;
+  std::atomic<std::chrono::steady_clock::rep> _heldUntil{0};
   int _listener = -1;
   uint16_t _port = 0;
   std::jthread _thread;

@@ -4,10 +4,10 @@
 
 namespace morvane::load {
 
-LoadDatabase::LoadDatabase(std::string connectionString, std::chrono::milliseconds delay)
+LoadDatabase::LoadDatabase(std::string connectionString, std::chrono::milliseconds delay, bool stoppable)
     : _connectionString(std::move(connectionString)) {
-  if (delay.count() == 0) return;
-  if (_connectionString.empty()) throw std::invalid_argument("Only a MongoDB database can be delayed");
+  if (delay.count() == 0 && !stoppable) return;
+  if (_connectionString.empty()) throw std::invalid_argument("Only a MongoDB database can be delayed or stopped");
   _relay = std::make_unique<DelayRelay>(DatabaseAddress::Of(_connectionString), delay);
 }
 

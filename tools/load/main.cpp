@@ -1,4 +1,5 @@
 // morvane-load: starts a server of its own, plays on it with bots and prints what that cost. See docs/performance.md.
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -24,7 +25,8 @@ using namespace std::chrono;
 constexpr int kCrowdLevel = 20;
 // Twice this, and a second's walk beyond it, is still within sight.
 constexpr float kCrowdRadius = 7;
-constexpr auto kLongestEntry = 120s;
+// A thousand entering behind a slow database take two minutes.
+constexpr auto kLongestEntry = 300s;
 constexpr auto kProgressInterval = 10s;
 // Long enough for the attackers to have filled what they may hold and to have been closed for it once.
 constexpr auto kSiegeWarmUp = 15s;
@@ -41,6 +43,8 @@ struct Options {
   // A MongoDB connection string, or the embedded database; the delay is added each way.
   std::string database;
   int databaseDelayMs = 0;
+  // The database stops answering for this long in the middle of the measurement.
+  int databaseStopSeconds = 0;
   std::optional<size_t> mostConnections;
 };
 
@@ -81,7 +85,8 @@ void AwaitEntry(const Swarm& swarm, int players) {
       throw std::runtime_error(fmt::format("Only {} of {} bots entered the world", totals.entered, players));
     }
   }
-  fmt::print(stderr, "{} bots are in the world after {:.1f} s\n", players, SecondsSince(start));
+  fmt::print(stderr, "{} bots are in the world after {:.1f} s; {} came back after their entry was refused\n", players,
+             SecondsSince(start), swarm.Read().cameBack);
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -91,9 +96,9 @@ double Percentile(std::vector<double> values, double share) {
   return *at;
 }
 
-// The result, as a line of JSON, with `more` fields at its end.
+// The result, as a line of JSON, with `more` fields at its end; `meanwhile` is given the seconds measured so far.
 std::string Measure(const Options& options, ServerProcess& server, const Swarm& swarm,
-                    const std::function<std::string()>& more = {}) {
+                    const std::function<std::string()>& more = {}, const std::function<void(double)>& meanwhile = {}) {
   server.TakeStepTimes();
   const Swarm::Totals before = swarm.Read();
   const double cpuBefore = server.CpuSeconds();
@@ -101,6 +106,7 @@ std::string Measure(const Options& options, ServerProcess& server, const Swarm& 
   const auto cpuPercent = [&] { return 100 * (server.CpuSeconds() - cpuBefore) / SecondsSince(start); };
 
   for (auto nextProgress = start + kProgressInterval; SecondsSince(start) < options.seconds; Pause()) {
+    if (meanwhile) meanwhile(SecondsSince(start));
     if (steady_clock::now() < nextProgress) continue;
     nextProgress += kProgressInterval;
     const Swarm::Totals now = swarm.Read();
@@ -122,8 +128,61 @@ std::string Measure(const Options& options, ServerProcess& server, const Swarm& 
                      after.kills - before.kills, after.disconnected, more ? more() : "");
 }
 
+// Stops the database once, in the middle of a measurement, and says where the measurement stands beside the stop.
+class MidwayStop {
+ public:
+  // The stop, and the seconds after it in which the server may still be finding the database again.
+  enum class Phase { kBefore, kDuring, kAfter };
+  static constexpr double kRecovery = 5;
+
+  MidwayStop(const Options& options, const LoadDatabase& database, const Swarm& swarm)
+      : _database(database),
+        _swarm(swarm),
+        _length(options.databaseStopSeconds),
+        _start((options.seconds - _length) / 2.0) {}
+
+  explicit operator bool() const { return _length > 0; }
+
+  // Given the seconds measured so far; stops the database when its time has come.
+  Phase At(double seconds) {
+    if (!*this || seconds < _start) return Phase::kBefore;
+    if (_phase == Phase::kBefore) {
+      _database.Stop(milliseconds(_length * 1000));
+      _killsBefore = _swarm.Read().kills;
+      fmt::print(stderr, "The database stops answering for {} s\n", _length);
+      _phase = Phase::kDuring;
+    }
+    if (_phase == Phase::kDuring && seconds >= _start + _length) {
+      _killsWhileStopped = _swarm.Read().kills - _killsBefore;
+      _phase = Phase::kAfter;
+    }
+    if (seconds >= _start + _length + kRecovery) return Phase::kAfter;
+    return Phase::kDuring;
+  }
+
+  // What the line of JSON adds.
+  std::string Figures() const {
+    if (!*this) return "";
+    return fmt::format(R"(, "database_stop_s": {}, "kills_while_stopped": {})", _length, _killsWhileStopped);
+  }
+
+ private:
+  const LoadDatabase& _database;
+  const Swarm& _swarm;
+  int _length;
+  double _start;
+  Phase _phase = Phase::kBefore;
+  uint64_t _killsBefore = 0, _killsWhileStopped = 0;
+};
+
+void Add(LoginProbes::Totals& into, const LoginProbes::Totals& more) {
+  into.answerMs.insert(into.answerMs.end(), more.answerMs.begin(), more.answerMs.end());
+  into.unanswered += more.unanswered;
+  into.refused += more.refused;
+}
+
 // The honest players' fresh logins while attackers besiege the server.
-std::string Besiege(const Options& options, ServerProcess& server, const Swarm& swarm,
+std::string Besiege(const Options& options, ServerProcess& server, const Swarm& swarm, MidwayStop& stop,
                     steady_clock::time_point& siegeStart) {
   std::vector<std::string> logins;
   for (const Character& prober : FieldAdventurers(options.players)) logins.push_back(prober.Name + kProberSuffix);
@@ -141,18 +200,40 @@ std::string Besiege(const Options& options, ServerProcess& server, const Swarm& 
   fmt::print(stderr, "{} attackers besiege the server\n", options.attackers);
   for (const auto end = steady_clock::now() + kSiegeWarmUp; steady_clock::now() < end;) Pause();
   probes.Take();
-  std::string result = Measure(options, server, swarm, [&] {
-    const LoginProbes::Totals logins = probes.Take();
-    fmt::print(stderr, "The server holds {:.1f} MiB now\n", server.ResidentMib());
-    const Swarm::Totals misbehaved = misbehavers->Read();
-    fmt::print(stderr, "{} players misbehaved in the world, and the server closed {} of them\n", misbehaved.entered,
-               misbehaved.disconnected);
-    return fmt::format(R"(, "attackers": {}, "logins": {}, "login_p50_ms": {:.1f}, "login_p99_ms": {:.1f}, )"
-                       R"("login_max_ms": {:.1f}, "logins_refused": {}, "logins_unanswered": {})",
-                       options.attackers, logins.answerMs.size(), Percentile(logins.answerMs, 0.5),
-                       Percentile(logins.answerMs, 0.99), Percentile(logins.answerMs, 1), logins.refused,
-                       logins.unanswered);
-  });
+  // The logins before, during and after the database's stop.
+  std::array<LoginProbes::Totals, 3> phases;
+  MidwayStop::Phase phase = MidwayStop::Phase::kBefore;
+  const auto meanwhile = [&](double seconds) {
+    if (const MidwayStop::Phase now = stop.At(seconds); now != phase) {
+      Add(phases[static_cast<size_t>(phase)], probes.Take());
+      phase = now;
+    }
+  };
+  std::string result = Measure(
+      options, server, swarm,
+      [&] {
+        Add(phases[static_cast<size_t>(phase)], probes.Take());
+        LoginProbes::Totals logins;
+        for (const LoginProbes::Totals& each : phases) Add(logins, each);
+        fmt::print(stderr, "The server holds {:.1f} MiB now\n", server.ResidentMib());
+        const Swarm::Totals misbehaved = misbehavers->Read();
+        fmt::print(stderr, "{} players misbehaved in the world, and the server closed {} of them\n", misbehaved.entered,
+                   misbehaved.disconnected);
+        std::string figures = fmt::format(
+            R"(, "attackers": {}, "logins": {}, "login_p50_ms": {:.1f}, "login_p99_ms": {:.1f}, )"
+            R"("login_max_ms": {:.1f}, "logins_refused": {}, "logins_unanswered": {})",
+            options.attackers, logins.answerMs.size(), Percentile(logins.answerMs, 0.5),
+            Percentile(logins.answerMs, 0.99), Percentile(logins.answerMs, 1), logins.refused, logins.unanswered);
+        if (!stop) return figures;
+        for (const auto& [name, each] : {std::pair("during_stop", phases[1]), std::pair("after_stop", phases[2])}) {
+          figures +=
+              fmt::format(R"(, "logins_{0}": {1}, "logins_refused_{0}": {2}, "logins_unanswered_{0}": {3}, )"
+                          R"("login_p99_ms_{0}": {4:.1f})",
+                          name, each.answerMs.size(), each.refused, each.unanswered, Percentile(each.answerMs, 0.99));
+        }
+        return figures + stop.Figures();
+      },
+      meanwhile);
   misbehavers = nullptr;
   siege = nullptr;
   return result;
@@ -183,7 +264,7 @@ void TellWhatTheServerSaid(const ServerProcess& server) {
 
 void Run(const Options& options) {
   const TemporaryFolder folder;
-  const LoadDatabase database(options.database, milliseconds(options.databaseDelayMs));
+  const LoadDatabase database(options.database, milliseconds(options.databaseDelayMs), options.databaseStopSeconds > 0);
   const std::vector<Swarm::Member> members = Populate(options, database.Seeding(folder.Path()));
 
   const auto start = steady_clock::now();
@@ -200,8 +281,12 @@ void Run(const Options& options) {
   }
   const StepTimes::Summary entry = server.TakeStepTimes();
   steady_clock::time_point siegeStart;
+  MidwayStop stop(options, database, swarm);
   std::string result = WithEntry(
-      options.scenario == "siege" ? Besiege(options, server, swarm, siegeStart) : Measure(options, server, swarm),
+      options.scenario == "siege"
+          ? Besiege(options, server, swarm, stop, siegeStart)
+          : Measure(
+                options, server, swarm, [&] { return stop.Figures(); }, [&](double seconds) { stop.At(seconds); }),
       entry);
   const double siegeSeconds = SecondsSince(siegeStart);
 
@@ -242,6 +327,10 @@ int main(int argc, char** argv) try {
       .add_option("--database-delay-ms", options.databaseDelayMs,
                   "With --database: a relay of its own holds what passes each way for this long")
       ->check(CLI::Range(0, 10'000));
+  parser
+      .add_option("--database-stop-s", options.databaseStopSeconds,
+                  "With --database: a relay of its own passes nothing on for this long in the middle of the run")
+      ->check(CLI::Range(0, 3'600));
   parser.add_option("--most-connections", options.mostConnections, "The server's limit, beyond its default")
       ->check(CLI::Range(1, 1'000'000));
   parser.add_option("--attack-port", options.attackPort)->group("");

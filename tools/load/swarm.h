@@ -17,7 +17,9 @@ class Swarm {
 
   // Since the start, over all bots.
   struct Totals {
-    int entered = 0, disconnected = 0, kills = 0;
+    // A bot that the server answered and then closed before it entered, as it does an entry that it refused, comes
+    // back as a player would, and counts as one that came back rather than as disconnected.
+    int entered = 0, disconnected = 0, cameBack = 0, kills = 0;
     uint64_t bytesReceived = 0, frames = 0;
   };
 

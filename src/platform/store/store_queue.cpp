@@ -146,6 +146,11 @@ size_t StoreQueue::Waiting() const {
   return _entries.size();
 }
 
+double StoreQueue::OldestWait(double now) const {
+  const std::scoped_lock lock(_mutex);
+  return _entries.empty() ? 0 : std::max(now - _entries.begin()->second.posted, 0.0);
+}
+
 void StoreQueue::Report(double now) {
   if (now < _nextReport) return;
   double oldest = now;

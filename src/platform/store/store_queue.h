@@ -71,6 +71,8 @@ class StoreQueue {
 
   // Jobs posted and not yet answered.
   size_t Waiting() const;
+  // How long the oldest of them has been waiting for its answer, on the posters' clock; 0 when none waits.
+  double OldestWait(double now) const;
   const std::shared_ptr<DocumentStore>& Store() const { return _store; }
 
  private:

@@ -244,6 +244,7 @@ Routine CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connecti
   }
 
   try {
+    co_await EntryTurn{{}, *this};
     if (!server.IsConnected(connection) || server.PlayerOf(connection)) throw StoreError("The connection has ended");
     EnterWorld(connection, entry->character, entry->storage);
   } catch (const std::exception& failure) {
@@ -251,6 +252,35 @@ Routine CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connecti
     FinalSaves::Singleton()->Write(entry->character.Name, entry->character.AccountId,
                                    WriteBatch().Set(entry->character.Id, &Character::Online, false));
     server.Disconnect(connection);
+  }
+}
+
+bool CharacterHandlers::TakeEntryTurn() {
+  if (const uint64_t frame = GetWorld().FrameCount(); std::exchange(_entryFrame, frame) != frame) _entriesInFrame = 0;
+  if (!_waitingEntries.empty() || _entriesInFrame >= kMostEntriesAStep) return false;
+  ++_entriesInFrame;
+  return true;
+}
+
+void CharacterHandlers::EntryTurn::await_suspend(Routine::Frame frame) const {
+  RunningRoutine& running = *frame.promise().running;
+  running.SuspendAt(frame);
+  handlers._waitingEntries.push_back(running.weak_from_this());
+  if (!handlers._admitter.IsRunning()) handlers._admitter = handlers.StartRoutine(handlers.AdmitWaitingEntries());
+}
+
+Routine CharacterHandlers::AdmitWaitingEntries() {
+  while (!_waitingEntries.empty()) {
+    co_await NextFrame{};
+    _entryFrame = GetWorld().FrameCount();
+    _entriesInFrame = 0;
+    while (!_waitingEntries.empty() && _entriesInFrame < kMostEntriesAStep) {
+      const std::shared_ptr<RunningRoutine> entry = _waitingEntries.front().lock();
+      _waitingEntries.pop_front();
+      if (!entry || entry->IsStopped()) continue;
+      ++_entriesInFrame;
+      entry->Resume();
+    }
   }
 }
 

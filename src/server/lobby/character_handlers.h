@@ -9,6 +9,7 @@
 
 #include "database/store_jobs.h"
 #include "database/write_batch.h"
+#include "platform/core/scheduler.h"
 #include "platform/net/ids.h"
 #include "platform/net/message_handlers.h"
 #include "platform/store/object_id.h"
@@ -33,6 +34,10 @@ struct CharacterDeletion {
 
 class CharacterHandlers : public Component {
  public:
+  // A crowd that logs in at once, after a restart, enters a few a step, in the order its entries were read, so that
+  // no step carries the loading and first sight of them all.
+  static constexpr int kMostEntriesAStep = 5;
+
   explicit CharacterHandlers(ServerManager& manager);
 
   // For giving up what is held under the character's name, before somebody else can take that name, in the
@@ -61,9 +66,22 @@ class CharacterHandlers : public Component {
 
   void EnterWorld(ConnectionId connection, const Character& character, const AccountStorage& storage);
 
+  // Goes on at once while this step has room for another entry and nobody waits; otherwise in a later step, in turn.
+  struct EntryTurn : std::suspend_always {
+    CharacterHandlers& handlers;
+    bool await_ready() const { return handlers.TakeEntryTurn(); }
+    void await_suspend(Routine::Frame frame) const;
+  };
+  bool TakeEntryTurn();
+  Routine AdmitWaitingEntries();
+
   // What each connection has asked, the first being answered now.
   std::map<ConnectionId, std::deque<std::function<Routine()>>> _requests;
   int _loginCount = 0;
+  std::deque<std::weak_ptr<RunningRoutine>> _waitingEntries;
+  RoutineHandle _admitter;
+  uint64_t _entryFrame = 0;
+  int _entriesInFrame = 0;
 };
 
 }  // namespace morvane

@@ -24,6 +24,11 @@ constexpr char kInvalidAccount[] = "invalid account";
 constexpr char kAlreadyLoggedIn[] = "already logged in";
 constexpr char kBusy[] = "Server is busy, try again";
 constexpr double kPumpPeriod = 0.1;
+// Seconds that the oldest request to the database may have waited for a new login to be taken in: half the store's
+// deadline, which leaves the login's own later requests time to start.
+constexpr double kMostLoginWait = 1.5;
+// And how many logins may wait for it at once; a database that keeps up answers each within milliseconds.
+constexpr int kMostLoginsReading = 32;
 
 // The reply that the message earns, or none when it lacks a text that the next check needs. It runs as a job on a
 // database thread.
@@ -103,6 +108,20 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
     SendUnsuccessLogin(connection, kAlreadyLoggedIn);
     co_return;
   }
+  // A database this far behind, or this busy with logins, would refuse the login's later requests, its selection and
+  // its entry, when their turn came; so a crowd's logins are turned away at once, and those already on their way get
+  // in.
+  if (_loginsReading >= kMostLoginsReading ||
+      MongoDbDataContext::Queue()->OldestWait(GetWorld().Time()) > kMostLoginWait) {
+    settle(AttemptGate::Outcome::Uncounted);
+    SendUnsuccessLogin(connection, kBusy);
+    co_return;
+  }
+  struct Reading {
+    int& logins;
+    explicit Reading(int& count) : logins(++count) {}
+    ~Reading() { --logins; }
+  } reading(_loginsReading);
   try {
     const auto find = [login = *message.login] {
       std::optional<Account> account = AccountRepository::GetByLogin(login);
@@ -148,11 +167,8 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
 
 // What the database says of the account's characters is asked along with the account.
 bool MorvaneNetworkAuthenticator::IsAccountLoggedIn(const Account& account) const {
-  const auto playsOnIt = [&](const Player* player) {
-    return player->Get<PlayerSession>().DbCharacter().AccountId == account.Id;
-  };
   return account.IsLogged || GetWorld().Shared<Lobby>().HasAccount(account.Id) ||
-         std::ranges::any_of(Player::OnlinePlayers(GetWorld()).All(), playsOnIt);
+         PlayerSession::PlaysOn(GetWorld(), account.Id);
 }
 
 void MorvaneNetworkAuthenticator::SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const {

@@ -29,6 +29,8 @@ class MorvaneNetworkAuthenticator : public SceneObject {
   Routine OnServerAccountCreate(ConnectionId connection, AccountCreateMessage message);
 
   std::optional<AttemptGate> _logins, _registrations;
+  // Logins that wait for the database.
+  int _loginsReading = 0;
 };
 
 }  // namespace morvane

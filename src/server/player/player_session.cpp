@@ -1,5 +1,7 @@
 #include "server/player/player_session.h"
 
+#include <map>
+
 #include "platform/net/network_server.h"
 #include "server/lobby/morvane_network_manager.h"
 #include "server/player/final_saves.h"
@@ -18,7 +20,16 @@ struct PeriodicSaveTurn {
   uint64_t takenInFrame = 0;
 };
 
+// The accounts of the characters in the world, each with how many of its characters are.
+struct AccountsInWorld {
+  std::map<ObjectId, int> characters;
+};
+
 }  // namespace
+
+bool PlayerSession::PlaysOn(World& world, ObjectId accountId) {
+  return world.Shared<AccountsInWorld>().characters.contains(accountId);
+}
 
 PlayerSession::PlayerSession(Player& player) : Component(player), _player(player) {
   // Whatever the player asked for is the answer's subject; the panels show this text as they show a refusal.
@@ -51,6 +62,7 @@ void PlayerSession::Enter(ConnectionId connection) {
   GetWorld().Server().AddPlayer(connection, _player);
 
   _inWorld = true;
+  ++GetWorld().Shared<AccountsInWorld>().characters[_dbCharacter.AccountId];
   _player.JoinServerUpdate(*this);
   MorvaneNetworkManager::Singleton(GetWorld())->SavingPlayers.Connect(*this, &PlayerSession::SaveOnServerDestroy);
   Entered.Emit();
@@ -113,6 +125,11 @@ void PlayerSession::ServerOnDestroy() {
   if (_inWorld) {
     Leaving.Emit();
     _inWorld = false;
+    std::map<ObjectId, int>& accounts = GetWorld().Shared<AccountsInWorld>().characters;
+    if (const auto account = accounts.find(_dbCharacter.AccountId);
+        account != accounts.end() && --account->second == 0) {
+      accounts.erase(account);
+    }
     Guard([&] { ServerSaveWithoutDelay(); });
   }
   Player::OnlinePlayers(GetWorld()).Remove(_player);

@@ -31,6 +31,8 @@ class PlayerSession : public Component, private PlayerStep {
 
   // The character as it was loaded or last saved.
   const Character& DbCharacter() const { return _dbCharacter; }
+  // Whether a character of the account is in this world, from its entry until its final save is written.
+  static bool PlaysOn(World& world, ObjectId accountId);
   ObjectId ServerDbId() const { return _dbCharacter.Id; }
 
   // Stores the character, with the storage if that has changed, on the database threads after the player's earlier

@@ -1,8 +1,11 @@
+#include "server/lobby/character_handlers.h"
+
 #include <gmock/gmock.h>
 
 #include "database/repositories.h"
 #include "shared/network/account_messages.h"
 #include "shared/network/character_messages.h"
+#include "shared/player/player.h"
 #include "support/log_capture.h"
 #include "support/test_database.h"
 #include "support/test_server.h"
@@ -209,6 +212,57 @@ TEST_F(CharacterLobby, LoggingOutOfTheLobbyTakesNoWait) {
   _server.Settle();
   EXPECT_FALSE(_client.IsConnected());
   EXPECT_EQ(_server.Connect().Login("ann"), "");
+}
+
+// A crowd whose entries are read in one step, as after a restart, goes in a few a step; those whose entries are read
+// later wait behind it, and one whose connection ends while it waits stays out, offline, and holds up nobody.
+TEST(CrowdEntry, GoesInAFewAStepInTurn) {
+  TestServer server;
+  constexpr int kCrowd = 4 * CharacterHandlers::kMostEntriesAStep + 2;
+  std::vector<TestClient*> clients;
+  const auto name = [](int i) { return "Hero" + std::string(1, static_cast<char>('a' + i)); };
+  for (int i = 0; i <= kCrowd; ++i) {
+    server.Store({.name = name(i)});
+    clients.push_back(&server.Connect());
+    ASSERT_EQ(clients.back()->Login(name(i)), "");
+  }
+  const PlayerRegistry& online = Player::OnlinePlayers(server.GetWorld());
+
+  LogCapture log;
+  server.store->Hold();
+  for (int i = 0; i < kCrowd; ++i) clients[i]->Send(ClientSceneLoadedMessage{name(i)});
+  clients[0]->Disconnect();
+  server.Run(World::kFixedStep);
+  server.store->Release();
+  std::vector<int> inWorld = {0};
+  bool lateSent = false;
+  for (int step = 0; step < 50 && online.Count() < kCrowd; ++step) {
+    server.Run(World::kFixedStep);
+    inWorld.push_back(online.Count());
+    if (!std::exchange(lateSent, true)) clients[kCrowd]->Send(ClientSceneLoadedMessage{name(kCrowd)});
+    EXPECT_TRUE(!online.Contains(name(kCrowd)) || online.Count() == kCrowd) << "the latecomer went first";
+  }
+  for (size_t step = 1; step < inWorld.size(); ++step) {
+    EXPECT_LE(inWorld[step] - inWorld[step - 1], CharacterHandlers::kMostEntriesAStep) << "in step " << step;
+  }
+  EXPECT_EQ(online.Count(), kCrowd) << testing::PrintToString(inWorld);
+  EXPECT_FALSE(online.Contains(name(0)));
+  server.Settle();
+  EXPECT_FALSE(server.Stored(name(0)).Online);
+  for (int i = 1; i <= kCrowd; ++i) EXPECT_TRUE(clients[i]->IsInWorld()) << name(i);
+}
+
+// A character that stays in the world after its connection ended still keeps its account from a second login, even
+// when no flag in the database says so any longer (another server's start clears them).
+TEST(CrowdEntry, AnAccountWhoseCharacterIsInTheWorldIsRefused) {
+  TestServer server;
+  TestClient& ann = server.Join({.name = "Ann"});
+  ann.Disconnect();
+  server.Settle();
+  AccountRepository::UpdateOne(server.Stored("Ann").AccountId, &Account::IsLogged, false);
+  CharacterRepository::UpdateOne(server.Stored("Ann").Id, &Character::Online, false);
+  ASSERT_TRUE(Player::OnlinePlayers(server.GetWorld()).Contains("Ann"));
+  EXPECT_EQ(server.Connect().Login("Ann"), "already logged in");
 }
 
 }  // namespace

@@ -256,6 +256,46 @@ TEST_F(Login, TheWorldStepsAndAnswersOthersWhileALoginWaitsForTheDatabase) {
   EXPECT_EQ(LogIn(late, "ann"), "already logged in");
 }
 
+// Behind a database that has fallen this far behind, a crowd's fresh logins are turned away at once rather than queued
+// behind it, so that the requests of those already logging in still start before their deadline.
+TEST_F(Login, ANewLoginIsTurnedAwayAtOnceWhileTheDatabaseIsFarBehind) {
+  StoreAccount("ann");
+  StoreAccount("bob");
+  Visitor& ann = Connect();
+  Visitor& bob = Connect();
+  _store->Hold();
+  ann.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  Run(2);
+  EXPECT_EQ(LogIn(bob, "bob"), "Server is busy, try again");
+
+  _store->Release();
+  Run();
+  EXPECT_EQ(ann.reply, kAccepted);
+  EXPECT_EQ(LogIn(bob, "bob"), kAccepted);
+}
+
+// So are those beyond the few that may wait for it at once, however young the wait.
+TEST_F(Login, LoginsBeyondThoseThatMayWaitTogetherAreTurnedAwayAtOnce) {
+  constexpr int kMostWaiting = 32;
+  std::vector<Visitor*> crowd;
+  for (int i = 0; i <= kMostWaiting; ++i) {
+    StoreAccount(fmt::format("player{}", i));
+    _transport->localAddress = fmt::format("10.8.0.{}", i + 1);
+    crowd.push_back(&Connect());
+  }
+  _transport->localAddress.clear();
+  _store->Hold();
+  for (int i = 0; i < kMostWaiting; ++i) {
+    crowd[i]->Client().Send(LoginMessage{fmt::format("player{}", i), kTestPassword, std::string(ProgramVersion())});
+  }
+  Run(0.1);
+  EXPECT_EQ(LogIn(*crowd.back(), fmt::format("player{}", kMostWaiting)), "Server is busy, try again");
+  _store->Release();
+  Run();
+  for (int i = 0; i < kMostWaiting; ++i) EXPECT_EQ(crowd[i]->reply, kAccepted) << i;
+  EXPECT_EQ(LogIn(*crowd.back(), fmt::format("player{}", kMostWaiting)), kAccepted);
+}
+
 TEST_F(Login, AConnectionThatEndsWhileItsLoginIsReadLeavesTheAccountFree) {
   StoreAccount("ann");
   Visitor& gone = Connect();
