@@ -243,15 +243,23 @@ Routine CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connecti
     co_return;
   }
 
-  try {
-    co_await EntryTurn{{}, *this};
-    if (!server.IsConnected(connection) || server.PlayerOf(connection)) throw StoreError("The connection has ended");
-    EnterWorld(connection, entry->character, entry->storage);
-  } catch (const std::exception& failure) {
-    Log::Error("{} cannot enter the world: {}", entry->character.Name, failure.what());
+  const auto stayOffline = [&] {
     FinalSaves::Singleton()->Write(entry->character.Name, entry->character.AccountId,
                                    WriteBatch().Set(entry->character.Id, &Character::Online, false));
     server.Disconnect(connection);
+  };
+  co_await EntryTurn{{}, *this};
+  // A player may close the game on its loading screen: nothing has failed then.
+  if (!server.IsConnected(connection) || server.PlayerOf(connection)) {
+    Log::Info("{} left before entering the world", entry->character.Name);
+    stayOffline();
+    co_return;
+  }
+  try {
+    EnterWorld(connection, entry->character, entry->storage);
+  } catch (const std::exception& failure) {
+    Log::Error("{} cannot enter the world: {}", entry->character.Name, failure.what());
+    stayOffline();
   }
 }
 

@@ -247,6 +247,9 @@ TEST(CrowdEntry, GoesInAFewAStepInTurn) {
   }
   EXPECT_EQ(online.Count(), kCrowd) << testing::PrintToString(inWorld);
   EXPECT_FALSE(online.Contains(name(0)));
+  // Closing the game on its loading screen is no failure of the server's, and the error log is no player's to write.
+  EXPECT_TRUE(log.Has(name(0) + " left before entering the world"));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
   server.Settle();
   EXPECT_FALSE(server.Stored(name(0)).Online);
   for (int i = 1; i <= kCrowd; ++i) EXPECT_TRUE(clients[i]->IsInWorld()) << name(i);
