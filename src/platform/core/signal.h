@@ -85,6 +85,11 @@ class SignalHook : public SignalBase {
  protected:
   SignalHook() = default;
 
+  void RaiseWith(bool guarded, Args&... args) const {
+    std::tuple<Args&...> arguments(args...);
+    if (this->HasHandlers()) this->Raise(&arguments, guarded);
+  }
+
  private:
   // The handler itself goes into the one function that a raise calls, not into a function of Args within it, which
   // cost a second allocation to reach and a second indirect call. Each handler gets its own copy of an argument
@@ -104,16 +109,19 @@ class Signal : public SignalHook<Args...> {
   SignalHook<Args...>& Hook() { return *this; }
 
   // A handler's failure is logged, and the later handlers still run.
-  void Emit(Args... args) const {
-    std::tuple<Args&...> arguments(args...);
-    if (this->HasHandlers()) this->Raise(&arguments, true);
-  }
+  void Emit(Args... args) const { this->RaiseWith(true, args...); }
 
   // A handler's failure reaches the caller, and the later handlers do not run.
-  void EmitOrThrow(Args... args) const {
-    std::tuple<Args&...> arguments(args...);
-    if (this->HasHandlers()) this->Raise(&arguments, false);
-  }
+  void EmitOrThrow(Args... args) const { this->RaiseWith(false, args...); }
+};
+
+// A signal that others connect to where it stands, for a change that only Owner may report.
+template <class Owner, class... Args>
+class OwnedSignal : public SignalHook<Args...> {
+  friend Owner;
+
+  // As Signal's.
+  void Emit(Args... args) const { this->RaiseWith(true, args...); }
 };
 
 }  // namespace morvane

@@ -64,11 +64,11 @@ class Player final : public PlayerProtocol {
   Signal<CharacterMapRegion> LeftEventRegion;
 
   // Raised on clients by arriving state; the first four only for the local player.
-  Signal<> EquipmentSetChangedCallback;
-  Signal<uint64_t> CoinsChangedCallback, StorageCoinsChangedCallback;
-  Signal<const morvane::Party&> PartyUpdateCallback;
-  Signal<const GameGuild&> GuildUpdateCallback;
-  Signal<> OutlawLevelCallback, StatsChangedCallback, HpChangedEvent, ManaChangedEvent;
+  OwnedSignal<Player> EquipmentSetChangedCallback;
+  OwnedSignal<Player, uint64_t> CoinsChangedCallback, StorageCoinsChangedCallback;
+  OwnedSignal<Player, const morvane::Party&> PartyUpdateCallback;
+  OwnedSignal<Player, const GameGuild&> GuildUpdateCallback;
+  OwnedSignal<Player> OutlawLevelCallback, StatsChangedCallback, HpChangedEvent, ManaChangedEvent;
   // Raised on clients by the player's views and input.
   Signal<> PlayerLoaded, TargetSelectedCallBack, UnselectEntityEvent;
   Signal<int32_t> PartyMemberSelectedEvent;

@@ -104,6 +104,26 @@ concept Raisable = requires(Event& event) {
 };
 static_assert(Raisable<Signal<int>> && !Raisable<SignalHook<int>>);
 
+// A signal that stands in its owner's class for all to connect to is raised by the owner alone.
+class Purse {
+ public:
+  OwnedSignal<Purse, int> CoinsChanged;
+  void Add(int coins) { CoinsChanged.Emit(_coins += coins); }
+
+ private:
+  int _coins = 0;
+};
+static_assert(!Raisable<OwnedSignal<Purse, int>>);
+
+TEST(Signals, AnOwnedSignalIsHeardByAllAndRaisedByItsOwner) {
+  Purse purse;
+  std::vector<int> heard;
+  purse.CoinsChanged.Connect([&](int coins) { heard.push_back(coins); });
+  purse.Add(3);
+  purse.Add(4);
+  EXPECT_THAT(heard, ElementsAre(3, 7));
+}
+
 TEST(Signals, AListAnnouncesOnlyAddWithCallbackAndAHandlersFailureReachesTheCaller) {
   ListWithCallback<int> list;
   std::vector<int> last;

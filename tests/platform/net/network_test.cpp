@@ -894,7 +894,10 @@ TEST_P(Limits, IdleAndTricklingSocketsFromOneAddressLeaveAPlayersLoginAnsweredAt
   EXPECT_THAT(log.lines, testing::Each(testing::ContainsRegex("^(Refused|Closed) [0-9]+ ")));
 }
 
-TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
+// Admission waits on no deadline, so it runs free too, where the listener's thread admits while the game steps.
+class Admission : public Limits {};
+
+TEST_P(Admission, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
   Listen(GetParam());
   net.limits.mostConnections = 2;
   World& ann = Join("Ann");
@@ -917,7 +920,7 @@ TEST_P(Limits, AFullHouseRefusesAtOnceAndThePlayersInPlayGoOn) {
   EXPECT_TRUE(cid.Client().LocalPlayer());
 }
 
-TEST_P(Limits, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
+TEST_P(Admission, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
   Listen(GetParam());
   // Within a quarter of the top, each newcomer takes the place of the stalest stranger.
   net.limits.mostConnections = 8;
@@ -968,6 +971,8 @@ TEST_P(Limits, ALoggedInPeerWhoseFrameDoesNotEndIsDropped) {
 
 // Their deadlines are timed by the world's clock, which only sockets in step keep up with.
 INSTANTIATE_TEST_SUITE_P(Over, Limits, testing::Values(Medium::Tcp, Medium::Tls));
+INSTANTIATE_TEST_SUITE_P(Over, Admission,
+                         testing::Values(Medium::Tcp, Medium::Tls, Medium::TcpRunningFree, Medium::TlsRunningFree));
 
 }  // namespace
 }  // namespace morvane
