@@ -355,13 +355,19 @@ TEST_F(Session, ALeaveDuringAWriteInFlightIsStoredAfterIt) {
   EXPECT_FALSE(IsInWorld());
 
   std::vector<uint64_t> coins;
+  std::vector<std::string> writes;
   _server.store->FailWritesWhen([&](const StoreWrite& write) {
     if (const auto* gold = write.content["Gold"].As<int64_t>()) coins.push_back(static_cast<uint64_t>(*gold));
+    const bool* online = write.content["Online"].As<bool>();
+    if (write.collection != "Account") writes.push_back(online && !*online ? "offline" : write.collection);
     return false;
   });
   _server.store->Release();
   _server.Settle();
   EXPECT_EQ(coins, (std::vector<uint64_t>{5, 9}));
+  // Should the database stop in the middle of the batch, the account stays in use rather than free on old documents.
+  EXPECT_EQ(std::ranges::count(writes, "offline"), 1) << testing::PrintToString(writes);
+  EXPECT_EQ(writes.back(), "offline");
   EXPECT_EQ(_server.Stored("Hero").Gold, 9u);
   EXPECT_FALSE(_server.Stored("Hero").Online);
 }
