@@ -40,7 +40,7 @@ FloatingTextController::TextDetails FloatingTextController::GetTextDetails(Float
     case EnchantedAttack: return {value,              CustomColor::LightBlue, 16};
   }
   // clang-format on
-  throw std::logic_error(fmt::format("Not implemented: {}", static_cast<int>(type)));
+  throw std::logic_error(fmt::format("No floating text has the kind {}", static_cast<int>(type)));
 }
 
 void FloatingTextController::SetDefault(const std::string& value, FloatingValueType type, Vec2 position) {

@@ -113,7 +113,8 @@ void ClientPlayer::UseSkill(uint8_t slot) {
     // The server takes commands in order, so the mana is there when the skill's own arrives.
     _player.CmdUseUsableItem(ether.type.Id);
   }
-  if (!SkillPress(_player, skill).Dispatch()) Log::Error("Not implemented slot: [{}], skillDataType: [{}]", slot, *id);
+  if (!SkillPress(_player, skill).Dispatch())
+    Log::Error("Slot {} holds the skill {}, which does nothing when pressed", slot, *id);
 }
 
 }  // namespace morvane

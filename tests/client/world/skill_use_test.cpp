@@ -61,7 +61,8 @@ TEST_F(SkillButtons, ADamageSkillFindsItsTargetAndIsUsedInOnePress) {
   // A passive skill has nothing to do when pressed.
   const LogCapture log;
   EXPECT_THAT(Press(Skill::DualWieldPower), IsEmpty());
-  EXPECT_TRUE(log.Has(fmt::format("Not implemented slot: [0], skillDataType: [{}]", int{Skill::DualWieldPower})));
+  EXPECT_TRUE(
+      log.Has(fmt::format("Slot 0 holds the skill {}, which does nothing when pressed", int{Skill::DualWieldPower})));
 }
 
 TEST_F(SkillButtons, AHealABuffAndARevivalSelectFirstAndActOnTheNextPress) {

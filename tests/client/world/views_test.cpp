@@ -388,7 +388,7 @@ TEST_F(Views, ATextOfAKindThatDoesNotExistIsLoggedAndTheNextStillRises) {
   crab.RpcShowInstaPopupMessage("5", static_cast<FloatingValueType>(200));
   crab.RpcShowInstaPopupMessage("6", FloatingValueType::Heal);
   server.Run(0.1);
-  EXPECT_TRUE(log.Has("Not implemented: 200"));
+  EXPECT_TRUE(log.Has("No floating text has the kind 200"));
   EXPECT_THAT(ann.screen.WorldTexts(), Contains("6"));
   EXPECT_THAT(ann.screen.WorldTexts(), Not(Contains("5")));
 }
