@@ -5,6 +5,7 @@ mockupdb speaks the wire protocol and mongomock holds the data. Prints its conne
 standard input closes. It refuses a write that does not ask for majority acknowledgement.
 """
 import itertools
+import re
 import sys
 import threading
 
@@ -16,6 +17,7 @@ BATCH_SIZE = 101
 WRITES = {"insert", "delete", "findAndModify", "create"}
 NAMESPACE_EXISTS = 48
 DUPLICATE_KEY = 11000
+CONTROL = "[\x00-\x1f]*"
 
 client = mongomock.MongoClient()
 cursors = {}
@@ -38,7 +40,14 @@ def find(collection, command):
     if "collation" not in command:
         return batch(collection, "firstBatch", list(collection.find(command["filter"])))
     ((element, condition),) = command["filter"].items()
-    found = [each for each in collection.find() if collate(each.get(element)) == collate(condition["$eq"])]
+    wanted = collate(condition["$eq"])
+    # Copying every document of a thousand accounts to compare them takes a database's milliseconds, so a pattern picks
+    # the likely ones first; beyond ASCII its case rules are not the collation's, and everything is compared.
+    likely = {}
+    if isinstance(wanted, str) and wanted.isascii():
+        pattern = "".join(CONTROL + re.escape(letter) for letter in wanted) + CONTROL
+        likely = {element: re.compile(rf"\A{pattern}\Z", re.IGNORECASE)}
+    found = [each for each in collection.find(likely) if collate(each.get(element)) == wanted]
     return batch(collection, "firstBatch", found)
 
 
