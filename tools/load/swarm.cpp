@@ -58,12 +58,14 @@ void Swarm::Run(const std::stop_token& stop, Worker& worker, uint16_t port, uint
     }
     group.Step();
 
-    Totals totals{.cameBack = cameBack, .frames = frames += group.Bots().size()};
+    // A bot that a new one has replaced stays in the group, but its frames are no player's.
+    Totals totals{.cameBack = cameBack};
     for (size_t i = 0; i < bots.size(); ++i) {
       const Bot& bot = group.Bots()[i];
       auto& [member, replaced] = bots[i];
       totals.bytesReceived += bot.BytesReceived();
       if (replaced) continue;
+      ++frames;
       if (bot.IsDisconnected() && !bot.HasEntered() && bot.WasAnswered()) {
         replaced = true;
         comingBack.emplace_back(group.Now() + kComingBack, member);
@@ -72,6 +74,7 @@ void Swarm::Run(const std::stop_token& stop, Worker& worker, uint16_t port, uint
       totals.entered += bot.HasEntered();
       totals.disconnected += bot.IsDisconnected();
     }
+    totals.frames = frames;
     const std::scoped_lock lock(_mutex);
     worker.totals = totals;
   }
