@@ -29,6 +29,10 @@ constexpr double kPumpPeriod = 0.1;
 constexpr double kMostLoginWait = 1.5;
 // And how many logins may wait for it at once; a database that keeps up answers each within milliseconds.
 constexpr int kMostLoginsReading = 32;
+// A database that hangs keeps a request that has started for as long as its driver waits, which with the retry of a
+// read is two socket timeouts. A login still waiting after this is answered busy and its connection closed, before
+// the limit for logging in would close it unanswered; what the database answers later finds the connection gone.
+constexpr double kLongestLoginCheck = 8;
 
 // The reply that the message earns, or none when it lacks a text that the next check needs. It runs as a job on a
 // database thread.
@@ -119,9 +123,16 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
   }
   struct Reading {
     int& logins;
-    explicit Reading(int& count) : logins(++count) {}
-    ~Reading() { --logins; }
-  } reading(_loginsReading);
+    RoutineHandle deadline;
+    explicit Reading(int& count, RoutineHandle late) : logins(++count), deadline(std::move(late)) {}
+    ~Reading() {
+      --logins;
+      deadline.Stop();
+    }
+  } reading(_loginsReading, After(kLongestLoginCheck, [this, connection] {
+              SendUnsuccessLogin(connection, kBusy);
+              GetWorld().Server().Disconnect(connection);
+            }));
   try {
     const auto find = [login = *message.login] {
       std::optional<Account> account = AccountRepository::GetByLogin(login);

@@ -310,6 +310,25 @@ TEST_F(Login, AConnectionThatEndsWhileItsLoginIsReadLeavesTheAccountFree) {
   EXPECT_EQ(LogIn(Connect(), "ann", kTestPassword), kAccepted);
 }
 
+// A database that hangs keeps a login that has reached it for as long as its driver waits; the login is answered before
+// the limit for logging in would close its connection without a word, and the account is free once the database answers.
+TEST_F(Login, ALoginThatTheDatabaseKeepsIsAnsweredBusyBeforeItsConnectionIsClosed) {
+  StoreAccount("ann");
+  Visitor& kept = Connect();
+  _store->Hold();
+  kept.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  Run(7.5);
+  EXPECT_EQ(kept.replies, 0);
+  Run(1);
+  EXPECT_EQ(kept.reply, "Server is busy, try again");
+  EXPECT_FALSE(kept.Client().IsConnected());
+
+  _store->Release();
+  Run();
+  EXPECT_FALSE(Stored("ann").IsLogged);
+  EXPECT_EQ(LogIn(Connect(), "ann", kTestPassword), kAccepted);
+}
+
 TEST_F(Login, TwoRegistrationsOfOneLoginWaitForTheDatabaseAndOnlyOneIsMade) {
   Visitor& ann = Connect();
   Visitor& bob = Connect();
