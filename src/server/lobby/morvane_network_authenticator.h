@@ -13,7 +13,8 @@ namespace morvane {
 
 struct Account;
 
-// A refusal is a reply and leaves the connection open. A message that lacks a text that is needed gets no reply.
+// A refusal is a reply and leaves the connection open, but for a login that the database keeps too long, which is
+// answered busy and closed. A message that lacks a text that is needed gets no reply.
 // Who keeps failing to log in, or keeps registering, waits longer for each answer.
 class MorvaneNetworkAuthenticator : public SceneObject {
  private:
