@@ -311,7 +311,8 @@ TEST_F(Login, AConnectionThatEndsWhileItsLoginIsReadLeavesTheAccountFree) {
 }
 
 // A database that hangs keeps a login that has reached it for as long as its driver waits; the login is answered before
-// the limit for logging in would close its connection without a word, and the account is free once the database answers.
+// the limit for logging in would close its connection without a word, and the account is free once the database
+// answers.
 TEST_F(Login, ALoginThatTheDatabaseKeepsIsAnsweredBusyBeforeItsConnectionIsClosed) {
   StoreAccount("ann");
   Visitor& kept = Connect();
