@@ -83,6 +83,23 @@ class Login : public testing::Test {
     return Ask(visitor, LoginMessage{login, password, std::string(ProgramVersion())});
   }
 
+  // A stored account's login sent to a store that holds every call, as a database that has stopped answering.
+  Visitor& SendLoginToAHeldStore(const std::string& login) {
+    StoreAccount(login);
+    Visitor& visitor = Connect();
+    _store->Hold();
+    visitor.Client().Send(LoginMessage{login, kTestPassword, std::string(ProgramVersion())});
+    return visitor;
+  }
+
+  // Once the held store answers, the account is free, and a login on a new connection gets in.
+  void ExpectFreeOnceTheStoreAnswers(const std::string& login) {
+    _store->Release();
+    Run();
+    EXPECT_FALSE(Stored(login.c_str()).IsLogged);
+    EXPECT_EQ(LogIn(Connect(), login, kTestPassword), kAccepted);
+  }
+
   bool RunUntilAnswered(const Visitor& visitor, double mostSeconds) {
     const int before = visitor.replies;
     for (double waited = 0; waited < mostSeconds && visitor.replies == before; waited += 0.1) Run(0.1);
@@ -297,37 +314,24 @@ TEST_F(Login, LoginsBeyondThoseThatMayWaitTogetherAreTurnedAwayAtOnce) {
 }
 
 TEST_F(Login, AConnectionThatEndsWhileItsLoginIsReadLeavesTheAccountFree) {
-  StoreAccount("ann");
-  Visitor& gone = Connect();
-  _store->Hold();
-  gone.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  Visitor& gone = SendLoginToAHeldStore("ann");
   Run(1);
   gone.Client().Disconnect();
   Run(1);
-  _store->Release();
-  Run();
-  EXPECT_FALSE(Stored("ann").IsLogged);
-  EXPECT_EQ(LogIn(Connect(), "ann", kTestPassword), kAccepted);
+  ExpectFreeOnceTheStoreAnswers("ann");
 }
 
 // A database that hangs keeps a login that has reached it for as long as its driver waits; the login is answered before
 // the limit for logging in would close its connection without a word, and the account is free once the database
 // answers.
 TEST_F(Login, ALoginThatTheDatabaseKeepsIsAnsweredBusyBeforeItsConnectionIsClosed) {
-  StoreAccount("ann");
-  Visitor& kept = Connect();
-  _store->Hold();
-  kept.Client().Send(LoginMessage{"ann", kTestPassword, std::string(ProgramVersion())});
+  Visitor& kept = SendLoginToAHeldStore("ann");
   Run(7.5);
   EXPECT_EQ(kept.replies, 0);
   Run(1);
   EXPECT_EQ(kept.reply, "Server is busy, try again");
   EXPECT_FALSE(kept.Client().IsConnected());
-
-  _store->Release();
-  Run();
-  EXPECT_FALSE(Stored("ann").IsLogged);
-  EXPECT_EQ(LogIn(Connect(), "ann", kTestPassword), kAccepted);
+  ExpectFreeOnceTheStoreAnswers("ann");
 }
 
 TEST_F(Login, TwoRegistrationsOfOneLoginWaitForTheDatabaseAndOnlyOneIsMade) {
