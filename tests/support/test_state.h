@@ -12,6 +12,10 @@ struct TestState {
   static Synced<int32_t>& Hp(GameEntity& entity) { return entity._hp; }
   static SyncedMap<BuffType, BuffModel>& Buffs(GameEntity& entity) { return entity.buffs; }
   static double& LastTimeHitted(GameEntity& entity) { return entity._lastTimeHitted; }
+  static Synced<std::string>& CastingSkillName(GameEntity& entity) { return entity._castingSkillName; }
+  static Synced<double>& CastingSkillStart(GameEntity& entity) { return entity._castinSkillStart; }
+  static Synced<double>& CastingSkillEnd(GameEntity& entity) { return entity._castinSkillEnd; }
+  static SyncedMap<DebuffType, DebuffModel>& Debuffs(GameEntity& entity) { return entity.debuffs; }
 
   static Synced<int64_t>& Experience(Player& player) { return player._experience; }
   static Synced<int32_t>& Points(Player& player) { return player._points; }
@@ -22,6 +26,12 @@ struct TestState {
   static Synced<bool>& MainQuestDone(Player& player) { return player._isMainQuestDone; }
   static Synced<bool>& MainQuestAccepted(Player& player) { return player._isMainQuestAccepted; }
   static Synced<uint8_t>& MainQuestFirstProgress(Player& player) { return player._mainQuestFirstProgress; }
+  static Synced<uint8_t>& MainQuestSecondProgress(Player& player) { return player._mainQuestSecondProgress; }
+  static Synced<float>& PotionNextTimeUse(Player& player) { return player._potionNextTimeUse; }
+  static Synced<float>& EtherNextTimeUse(Player& player) { return player._etherNextTimeUse; }
+  static Synced<double>& SkillAnimationWaitingTo(Player& player) { return player._skillAnimationWaitingTo; }
+  static Synced<std::string>& PartyInvitationFrom(Player& player) { return player.partyInvitationFrom; }
+  static Synced<std::string>& GuildInvitationFrom(Player& player) { return player.guildInvitationFrom; }
 
   static SyncedMap<uint8_t, GameProfession>& Professions(Player& player) { return player._professions; }
   static SyncedMap<uint8_t, GameSkill>& Skills(Player& player) { return player._skills; }

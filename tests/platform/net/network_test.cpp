@@ -931,8 +931,11 @@ TEST_P(Admission, AHouseFullOfStrangersMakesRoomForALoginByClosingTheStalest) {
   std::vector<std::unique_ptr<RawSocket>> strangers;
   for (int i = 0; i < 12; ++i) strangers.push_back(std::make_unique<RawSocket>(net.Port()));
   const auto closed = [&] { return std::ranges::count_if(strangers, &RawSocket::IsClosed); };
-  // The last of its places are kept for those who take the place of another.
-  Until([&] { return closed() == 7 && net.Connections().size() == 7; });
+  // The last of its places are kept for those who take the place of another. The listener's thread answers them while
+  // the game steps, and one it answered after the first had a second would take that one's place, so the clock waits
+  // until every one of them is answered.
+  StepUntil([] {}, [&] { return closed() == 7; });
+  Until([&] { return net.Connections().size() == 7; });
 
   const LogCapture log;
   World& bob = Join("Bob");

@@ -114,6 +114,30 @@ TEST_F(HeldGoodsTest, GoodsThatADealHoldsCannotBeSpentTwice) {
   EXPECT_THAT(_server.StoredStorage("Ann").AccountStorageItems, IsEmpty());
 }
 
+// Ann's goods are held by her listing whether her acceptance came first or completes the trade, and the trade ends
+// with nothing moved either way.
+TEST_F(HeldGoodsTest, ATradeWaitsForHeldGoodsOnEitherSideOfTheAcceptances) {
+  for (const bool heldSideFirst : {true, false}) {
+    SCOPED_TRACE(heldSideFirst ? "the held side accepts first" : "the held side accepts last");
+    TestState::Inventory(_ann.OnServer()).Clear();
+    for (const GameItem& item : {_bow, TestItem("Potion", 5)}) TestState::Inventory(_ann.OnServer()).Add(item);
+    _refusals.clear();
+    const size_t listed = MarketItemRepository::Query().Count();
+    OpenTrade();
+    HoldTheWriteOf(_ann, kListTheBow);
+    Accept(heldSideFirst ? _ann : _bob);
+    Accept(heldSideFirst ? _bob : _ann);
+    EXPECT_THAT(_refusals, ElementsAre(kBusy));
+    for (TestClient* side : {&_ann, &_bob}) EXPECT_FALSE(side->OnServer().IsTrading());
+
+    Release();
+    EXPECT_THAT(Listed(_ann.Local().Inventory()), ElementsAre("Potion x5"));
+    EXPECT_THAT(_bob.Local().Inventory(), IsEmpty());
+    EXPECT_EQ(std::pair(_ann.Local().Coins(), _bob.Local().Coins()), std::pair(uint64_t{100}, uint64_t{50}));
+    EXPECT_EQ(MarketItemRepository::Query().Count(), listed + 1);
+  }
+}
+
 TEST_F(HeldGoodsTest, ATradeEndsForBothSidesInTheStepInWhichItIsStored) {
   OpenTrade();
   Accept(_bob);

@@ -116,6 +116,37 @@ TEST_F(StorageTest, KeepsItsLimitsAndItsReach) {
   EXPECT_EQ(player.Coins(), 5u);
 }
 
+// Coins go either way up to the limit of the balance they go to, however full the one they leave.
+TEST_F(StorageTest, CoinsMoveUpToTheLimitOfTheBalanceTheyGoTo) {
+  constexpr uint64_t kMax = Player::kMaxCoins;
+  struct Case {
+    bool intoStorage;
+    uint64_t from, to, amount;
+    bool moves;
+  };
+  const Case cases[] = {
+      {true, 10, kMax - 5, 5, true},  {true, 10, kMax - 5, 6, false},  {true, kMax, 0, kMax, true},
+      {false, 10, kMax - 5, 5, true}, {false, 10, kMax - 5, 6, false}, {false, kMax, 0, kMax, true},
+  };
+  TestClient& ann = JoinAt(NpcType::Storage1);
+  Player& player = ann.OnServer();
+  for (const Case& row : cases) {
+    SCOPED_TRACE(
+        fmt::format("{} {} of {} into {}", row.intoStorage ? "storing" : "withdrawing", row.amount, row.from, row.to));
+    Synced<uint64_t>& purse = TestState::Coins(player);
+    Synced<uint64_t>& storage = TestState::StorageCoins(player);
+    (row.intoStorage ? purse : storage) = row.from;
+    (row.intoStorage ? storage : purse) = row.to;
+    row.intoStorage ? ann.Local().CmdTransferMoneyToStorage(row.amount)
+                    : ann.Local().CmdWithdrawMoneyFromStorage(row.amount);
+    _server.Settle();
+    const uint64_t moved = row.moves ? row.amount : 0;
+    const auto [left, reached] = row.intoStorage ? std::pair(player.Coins(), player.StorageCoins())
+                                                 : std::pair(player.StorageCoins(), player.Coins());
+    EXPECT_EQ(std::pair(left, reached), std::pair(row.from - moved, row.to + moved));
+  }
+}
+
 TEST_F(StorageTest, TakesCoinsOnlyWithinReach) {
   TestClient& ann = JoinAt(NpcType::Storage1, {.coins = 10});
   Player& player = ann.OnServer();

@@ -127,6 +127,62 @@ TEST_F(TradeTest, ItEndsWhenCoinsOrRoomAreLacking) {
   EXPECT_EQ(told.size(), 2u);
 }
 
+// Each side takes a bow and 25 coins net, up to the last coin and the last slot it can hold, whichever accepts first.
+TEST_F(TradeTest, EachSideReceivesUpToItsOwnLimitsWhoeverAcceptsFirst) {
+  enum class Limit { Coins, Room };
+  struct Case {
+    bool annReceives, receiverFirst;
+    Limit limit;
+    bool over;
+  };
+  std::vector<Case> cases;
+  for (const bool annReceives : {true, false}) {
+    for (const bool receiverFirst : {true, false}) {
+      for (const Limit limit : {Limit::Coins, Limit::Room}) {
+        for (const bool over : {false, true}) cases.push_back({annReceives, receiverFirst, limit, over});
+      }
+    }
+  }
+  constexpr uint64_t kGiven = 30, kReturned = 5, kGiversCoins = 100;
+  for (const Case& row : cases) {
+    SCOPED_TRACE(fmt::format("{} receives, {} first, {} {} its limit", row.annReceives ? "Ann" : "Bob",
+                             row.receiverFirst ? "she or he accepts" : "the giver accepts",
+                             row.limit == Limit::Coins ? "coins" : "room", row.over ? "one past" : "at"));
+    TestClient& receiver = row.annReceives ? _ann : _bob;
+    TestClient& giver = row.annReceives ? _bob : _ann;
+    const int receiversEntries = row.limit == Limit::Room ? BaseConstants::InventorySlots - 1 + row.over : 0;
+    const uint64_t receiversCoins =
+        row.limit == Limit::Coins ? Player::kMaxCoins - (kGiven - kReturned) + row.over : kReturned;
+    TestState::Coins(giver.OnServer()) = kGiversCoins;
+    TestState::Coins(receiver.OnServer()) = receiversCoins;
+    TestState::Inventory(giver.OnServer()).Clear();
+    TestState::Inventory(giver.OnServer()).Add(TestItem("Bow"));
+    TestState::Inventory(receiver.OnServer()).Clear();
+    for (const GameItem& item : FilledUp({}, static_cast<size_t>(receiversEntries)))
+      TestState::Inventory(receiver.OnServer()).Add(item);
+
+    Open(_ann, _bob);
+    giver.Local().CmdAddTradeOfferItem(0);
+    giver.Local().CmdSetTradeCoins(kGiven);
+    receiver.Local().CmdSetTradeCoins(kReturned);
+    Accept(row.receiverFirst ? receiver : giver);
+    Accept(row.receiverFirst ? giver : receiver);
+
+    for (TestClient* side : {&_ann, &_bob}) EXPECT_FALSE(side->OnServer().IsTrading());
+    const Player& received = receiver.OnServer();
+    if (row.over) {
+      EXPECT_EQ(std::pair(received.Coins(), giver.OnServer().Coins()), std::pair(receiversCoins, kGiversCoins));
+      EXPECT_EQ(received.Inventory().Count(), receiversEntries);
+    } else {
+      EXPECT_EQ(std::pair(received.Coins(), giver.OnServer().Coins()),
+                std::pair(receiversCoins + kGiven - kReturned, kGiversCoins - kGiven + kReturned));
+      EXPECT_EQ(received.Inventory().Count(), receiversEntries + 1);
+      EXPECT_THAT(Listed(received.Inventory()), testing::Contains("Bow"));
+      EXPECT_TRUE(giver.OnServer().Inventory().empty());
+    }
+  }
+}
+
 TEST_F(TradeTest, InvitationsNeedAFreePlayerNearby) {
   TestClient& cat = _server.Join({.name = "Cat", .position = {-2.1f, 0}});
   for (const char* name : {"Ann", "", "Nobody", "Bob"}) _ann.Local().CmdSendTradeInvitation(name);
