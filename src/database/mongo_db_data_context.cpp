@@ -33,8 +33,8 @@ class StoreAnswers : public WorldSystem {
 
 }  // namespace
 
-MongoDbDataContext::StoreScope::StoreScope(const std::shared_ptr<DocumentStore>& store)
-    : _previous(std::exchange(scopedStore, &store)) {}
+MongoDbDataContext::StoreScope::StoreScope(const std::shared_ptr<DocumentStore>& store, StoredTime now)
+    : _previous(std::exchange(scopedStore, &store)), _now(now) {}
 
 MongoDbDataContext::StoreScope::~StoreScope() { scopedStore = _previous; }
 
@@ -90,8 +90,8 @@ void PostToStore(StoreLanes lanes, StoreQueue::Patience patience, std::function<
   const std::shared_ptr<StoreQueue>& queue = MongoDbDataContext::Queue();
   queue->Post(
       std::move(lanes), World::Current().Time(), patience,
-      [store = queue->Store(), job = std::move(job)](DocumentStore&) {
-        const MongoDbDataContext::StoreScope scope(store);
+      [store = queue->Store(), now = StoredNow(), job = std::move(job)](DocumentStore&) {
+        const MongoDbDataContext::StoreScope scope(store, now);
         job();
       },
       std::move(answered));

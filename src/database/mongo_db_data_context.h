@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "database/documents/entity.h"
 #include "database/write_batch.h"
 #include "platform/core/singleton_behaviour.h"
 #include "platform/store/store_queue.h"
@@ -23,15 +24,17 @@ class MongoDbDataContext : public SingletonBehaviour<MongoDbDataContext> {
   // The database threads of the current world's context, whose answers the world takes in at the start of each step.
   static const std::shared_ptr<StoreQueue>& Queue();
 
-  // While it lives, the repositories on this thread use this store: a job on a database thread has no world.
+  // While it lives, the repositories on this thread use this store, and the dates they store are `now`, the moment
+  // at which the world asked: a job on a database thread has no world.
   class StoreScope {
    public:
-    explicit StoreScope(const std::shared_ptr<DocumentStore>& store);
+    StoreScope(const std::shared_ptr<DocumentStore>& store, StoredTime now);
     StoreScope(const StoreScope&) = delete;
     ~StoreScope();
 
    private:
     const std::shared_ptr<DocumentStore>* _previous;
+    StoredTimeScope _now;
   };
 
   template <class T>

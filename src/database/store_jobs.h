@@ -40,12 +40,12 @@ template <class Job>
 auto InStore(StoreLanes lanes, Job& job, StoreQueue::Patience patience = StoreQueue::kRefusedWhenLate) {
   using Value = std::invoke_result_t<std::remove_const_t<Job>&>;
   const std::shared_ptr<StoreQueue>& queue = MongoDbDataContext::Queue();
-  return StoreCall<Value>(
-      queue, std::move(lanes), patience,
-      [store = queue->Store(), job = std::remove_const_t<Job>(job)](DocumentStore&) mutable -> Value {
-        const MongoDbDataContext::StoreScope scope(store);
-        return job();
-      });
+  return StoreCall<Value>(queue, std::move(lanes), patience,
+                          [store = queue->Store(), now = StoredNow(),
+                           job = std::remove_const_t<Job>(job)](DocumentStore&) mutable -> Value {
+                            const MongoDbDataContext::StoreScope scope(store, now);
+                            return job();
+                          });
 }
 
 // One lane; g++ 12 cannot keep a braced list of lanes inside a co_await.

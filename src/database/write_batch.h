@@ -1,9 +1,11 @@
 // Writes to several documents that must be stored together or not at all.
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "database/document_query.h"
+#include "database/documents/entity.h"
 
 namespace morvane {
 
@@ -12,10 +14,14 @@ namespace morvane {
 //   if (!WriteBatch().Claim<MarketItem>(id).Create(proceeds).Update(buyer).TryCommit()) ... somebody was quicker
 class WriteBatch {
  public:
-  // Gives the document a fresh identifier if it has none.
+  // Gives the document a fresh identifier if it has none, and the dates of now if it has none.
   template <class T>
   WriteBatch& Create(T& document) {
     if (document.Id.IsEmpty()) document.Id = ObjectId::Generate();
+    if constexpr (std::is_base_of_v<Entity, T>) {
+      if (document.SystemDateCreate == kMinimumDate)
+        document.SystemDateCreate = document.SystemDateModifier = StoredNow();
+    }
     return Add(StoreWrite::Insert(T::kCollectionName, ToDocument(document)));
   }
 

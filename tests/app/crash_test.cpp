@@ -19,6 +19,7 @@
 #include "platform/store/sqlite_connection.h"
 #include "platform/store/sqlite_store.h"
 #include "shared/model/collections.h"
+#include "support/stored_dates.h"
 #include "support/test_mongodb.h"
 
 namespace morvane {
@@ -56,7 +57,16 @@ class Traders : public testing::Test {
     for (const Character& hunter : _hunters) group.Add(hunter.Name, Looter(_bazaar, hunter));
   }
 
-  Ledger ReadLedger() const { return Ledger(SnapshotOf(_database.EmbeddedFile())); }
+  // Every date stored must have been taken in this run.
+  Ledger ReadLedger() const {
+    const auto snapshot = SnapshotOf(_database.EmbeddedFile());
+    EXPECT_THAT(DatesOutside(*snapshot, _started, WallClock()), testing::IsEmpty());
+    return Ledger(snapshot);
+  }
+
+  static StoredTime WallClock() {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  }
 
   // Lets the bots play for a moment, then tells them what is on sale. Audits what a kill now would leave.
   void PlayOn(BotGroup& group, double seconds = 0.1) {
@@ -123,6 +133,7 @@ class Traders : public testing::Test {
     EXPECT_THAT(surplus, testing::IsEmpty()) << "made (+) or lost (-) against the rules";
   }
 
+  const StoredTime _started = WallClock();
   const TemporaryFolder _folder;
   const DatabaseSettings _database{.dataFolder = _folder.Path()};
   std::vector<Character> _traders, _hunters;

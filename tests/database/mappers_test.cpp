@@ -15,7 +15,9 @@ GameMarketItem Listed(const GameItem& item) {
   return GameMarketItemMapper::Map(StoredItemMapper::ToListing(item, "Ann", 1000));
 }
 
+// A listing is dated by the world that lists it.
 TEST(StoredItems, ComeBackAsTheyWereFromARowASlotAndAListing) {
+  const TestWorld world;
   GameItem sword = MapByName("Gladius", 7);
   sword.SetOptions(std::vector{EquipmentOptionType::CriticalRateOption, EquipmentOptionType::IncreaseDamageOption});
   sword.SetAdditionalOption(AdditionalOption::Brutal);
@@ -34,6 +36,7 @@ TEST(StoredItems, ComeBackAsTheyWereFromARowASlotAndAListing) {
 }
 
 TEST(StoredItems, NoOptionsAreAbsentAndARowWithoutAnItemIsEmpty) {
+  const TestWorld world;
   GameItem orb = MapByName("Orb of Divine");
   orb.equipmentOptions = std::vector<uint8_t>();
   EXPECT_FALSE(StoredItemMapper::ToRow(orb).EquipmentOptionTypes);
@@ -60,6 +63,7 @@ TEST(Listings, CountTheirHoursToTheNearestOne) {
 }
 
 TEST(Listings, NameTheirCategory) {
+  const TestWorld world;
   const std::pair<const char*, const char*> cases[] = {
       {"Ring", "Ring"}, {"Bronze Armor", "Heavy Armor"}, {"Aegis", "Shield"}, {"Gladius", "Sword"}};
   for (const auto& [name, category] : cases) EXPECT_EQ(Listed(MapByName(name)).Category(), category);

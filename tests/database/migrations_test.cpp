@@ -83,9 +83,10 @@ TEST_F(Migrations, AllApplyInOrderOnceAndASecondStartWritesNothing) {
   EXPECT_THAT(Applied(), ElementsAre("InitMigration 0.0.1", "ChangeFromItemDbIdToScriptableItemId 0.1.10",
                                      "RemoveUniqueItemId 0.1.30", "ServerConfigurationInit 0.1.30",
                                      "AddCharacterPetEquipment 1.16", "AddCharacterWingsEquipment 1.22",
-                                     "AddCharacterMapRegionToCharacter 1.24", "AddRegionToNewCharacters 1.24.1"));
-  EXPECT_TRUE(_log.Has("Beggining database migration. Total migrations: [8]"));
-  EXPECT_TRUE(_log.Has("End executing migration [AddRegionToNewCharacters] [1.24.1]"));
+                                     "AddCharacterMapRegionToCharacter 1.24", "AddRegionToNewCharacters 1.24.1",
+                                     "DateDocumentsStoredWithoutAClock 1.25"));
+  EXPECT_TRUE(_log.Has("Beggining database migration. Total migrations: [9]"));
+  EXPECT_TRUE(_log.Has("End executing migration [DateDocumentsStoredWithoutAClock] [1.25]"));
   EXPECT_EQ(ServerConfigurationRepository::Get().ExperienceBonus, 1.0F);
 
   _store->FailWrites();
@@ -159,6 +160,38 @@ TEST_F(Migrations, TheOldRegionElementGoesAndOnlyCharactersWithoutARegionGetOne)
   ASSERT_TRUE(Start());
   EXPECT_EQ(CharacterRepository::GetByName("Bob").value().Region, CharacterMapRegion::ValleyOfZaver);
   EXPECT_EQ(CharacterRepository::GetByName("Cat").value().Version, 0);
+}
+
+TEST_F(Migrations, DatesOfTheYearOneAreTakenFromTheIdentifierOrTheCreation) {
+  using namespace std::chrono;
+  RecordAsApplied(8);
+  const ObjectId made = ObjectId::Parse("65f00000aaaaaaaaaaaaaaaa");
+  const StoredTime madeAt = sys_seconds(seconds(0x65f00000));
+  const StoredTime known = sys_days(2025y / 1 / 1);
+  const auto document = [](auto id, StoredTime created, StoredTime changed) {
+    return Document{{kIdElement, id}, {"SystemDateCreate", created}, {"SystemDateModifier", changed}};
+  };
+  struct Case {
+    const char* collection;
+    Document stored;
+    std::pair<StoredTime, StoredTime> mended;
+  };
+  const Case cases[] = {
+      {"Account", document(made, kMinimumDate, kMinimumDate), {madeAt, madeAt}},
+      {"Character", document(made, known, kMinimumDate), {known, known}},
+      {"Guild", document(made, kMinimumDate, known), {madeAt, known}},
+      {"MarketItem", document(made, known, known + 1h), {known, known + 1h}},
+      {"GuildMember", document(7, kMinimumDate, kMinimumDate), {kMinimumDate, kMinimumDate}},
+  };
+  for (const Case& each : cases) _store->Write(StoreWrite::Insert(each.collection, each.stored));
+
+  ASSERT_TRUE(Start());
+  for (const Case& each : cases) {
+    const Document stored = _store->Find(each.collection).at(0);
+    EXPECT_EQ(std::pair(*stored["SystemDateCreate"].As<StoredTime>(), *stored["SystemDateModifier"].As<StoredTime>()),
+              each.mended)
+        << each.collection;
+  }
 }
 
 TEST_F(Migrations, AnUnreadableCharacterStopsTheStartWithNothingChanged) {

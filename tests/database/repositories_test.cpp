@@ -1,5 +1,7 @@
 #include "database/repositories.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/temporary_folder.h"
@@ -48,6 +50,24 @@ TEST_F(Repositories, AnUpdateCountsAndDatesItselfAndNeverInserts) {
 
   _store->FailWrites();
   EXPECT_THROW(CharacterRepository::UpdateAsync(ann).get(), StoreError);
+}
+
+TEST(StoredDates, AreTheWorldsOrTheScopesAndNoneWhereNoClockRuns) {
+  using namespace std::chrono;
+  const StoredTime asked = sys_days(2026y / 12 / 30);
+  std::thread([&] {
+    EXPECT_THROW(StoredNow(), std::logic_error);
+    {
+      const StoredTimeScope scope(asked);
+      EXPECT_EQ(StoredNow(), asked);
+      EXPECT_EQ(Account{}.SystemDateCreate, kMinimumDate) << "a document read from the store asks for no date";
+    }
+    EXPECT_THROW(StoredNow(), std::logic_error);
+  }).join();
+  TestWorld world;
+  world.SetUtcNow(asked + 1h);
+  const StoredTimeScope scope(asked);
+  EXPECT_EQ(StoredNow(), asked + 1h);
 }
 
 TEST_F(Repositories, AccountsAreFoundWhateverTheCaseButTwoMatchesFail) {

@@ -1,5 +1,6 @@
 #include "load/roster.h"
 
+#include <chrono>
 #include <map>
 
 #include "database/mappers/stored_item_mapper.h"
@@ -135,6 +136,7 @@ std::vector<Character> FieldAdventurers(int count) {
 
 void StoreRoster(const DatabaseSettings& database, std::span<Character> characters) {
   World world(Role::Server, std::make_shared<const Content>(FindContentFolder()));
+  world.SetUtcNow(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
   const World::Scope scope(world);
   world.Shared<DatabaseSettings>() = database;
   world.Create<MongoDbDataContext>();

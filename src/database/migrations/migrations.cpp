@@ -89,6 +89,28 @@ void AddRegionToNewCharacters(DocumentStore&) {
   });
 }
 
+// Documents written where no world ran were stored with the year 1 as their dates. An identifier tells when its
+// document was made; a change is at least as late as that.
+void DateDocumentsStoredWithoutAClock(DocumentStore& database) {
+  const std::string created(ElementName<Account>(&Account::SystemDateCreate));
+  const std::string changed(ElementName<Account>(&Account::SystemDateModifier));
+  for (const std::string_view collection :
+       {Account::kCollectionName, AccountStorage::kCollectionName, Character::kCollectionName, Guild::kCollectionName,
+        GuildMember::kCollectionName, MarketItem::kCollectionName, MarketSellCoins::kCollectionName}) {
+    UpdateEachDocument(database, collection, [&](Document& document) {
+      const auto* id = document[kIdElement].As<ObjectId>();
+      const auto* creation = document[created].As<StoredTime>();
+      const auto* change = document[changed].As<StoredTime>();
+      if (!id || !creation || !change || (*creation != kMinimumDate && *change != kMinimumDate)) return false;
+      const StoredTime made = *creation == kMinimumDate ? StoredTime(id->Time()) : *creation;
+      const StoredTime latest = std::max(*change, made);
+      document.Set(created, made);
+      document.Set(changed, latest);
+      return true;
+    });
+  }
+}
+
 }  // namespace
 
 // A database records a migration by this name and version; neither may ever change.
@@ -103,6 +125,7 @@ std::vector<IMigration> AllMigrations() {
       {{"AddCharacterWingsEquipment",           {1, 22}},    AddCharacterWingsEquipment},
       {{"AddCharacterMapRegionToCharacter",     {1, 24}},    AddCharacterMapRegionToCharacter},
       {{"AddRegionToNewCharacters",             {1, 24, 1}}, AddRegionToNewCharacters},
+      {{"DateDocumentsStoredWithoutAClock",     {1, 25}},    DateDocumentsStoredWithoutAClock},
   };
   // clang-format on
 }

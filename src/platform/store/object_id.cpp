@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <stdexcept>
 
 #include <bson/bson.h>
@@ -15,6 +16,12 @@ ObjectId ObjectId::Generate() {
   ObjectId id;
   std::ranges::copy(generated.bytes, id.bytes.begin());
   return id;
+}
+
+std::chrono::sys_seconds ObjectId::Time() const {
+  std::uint32_t seconds = 0;
+  for (const std::uint8_t byte : std::span(bytes).first(4)) seconds = seconds << 8 | byte;
+  return std::chrono::sys_seconds(std::chrono::seconds(seconds));
 }
 
 std::optional<ObjectId> ObjectId::TryParse(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,8 @@ struct ObjectId {
   static ObjectId Parse(std::string_view text);
 
   bool IsEmpty() const { return *this == ObjectId{}; }
+  // When it was generated, to the second, as its first four bytes hold it.
+  std::chrono::sys_seconds Time() const;
   // 24 lower-case hexadecimal digits.
   std::string ToString() const;
 

@@ -12,7 +12,9 @@
 #include "server/lobby/morvane_network_manager.h"
 #include "server/server_settings.h"
 #include "support/log_capture.h"
+#include "support/stored_dates.h"
 #include "support/test_database.h"
+#include "support/test_mongodb.h"
 
 namespace morvane {
 namespace {
@@ -40,7 +42,8 @@ class Visitor : public World {
 
 class Login : public testing::Test {
  protected:
-  Login() { StartServer(); }
+  Login() : Login(std::make_shared<FaultyStore>()) {}
+  explicit Login(std::shared_ptr<FaultyStore> store) : _store(std::move(store)) { StartServer(); }
 
   void StartServer() {
     _server.reset();
@@ -118,7 +121,7 @@ class Login : public testing::Test {
   static constexpr uint16_t kAnyPort = 0;
 
   AttemptLimits _limits;
-  const std::shared_ptr<FaultyStore> _store = std::make_shared<FaultyStore>();
+  const std::shared_ptr<FaultyStore> _store;
   std::shared_ptr<Transport> _transport = std::make_shared<MemoryTransport>();
   uint16_t _port = 7272;
   std::optional<TestWorld> _server;
@@ -148,6 +151,43 @@ TEST_F(Login, OverASocketAClientRegistersAndGetsEachAnswerToALogin) {
   EXPECT_TRUE(Stored("Żaneta").IsLogged);
   EXPECT_GT(Stored("Żaneta").Lastlogin, before);
   EXPECT_EQ(LogIn(Connect(), "Żaneta", "secret"), "already logged in");
+}
+
+// The server of the back end, made before the fixture's store and ended after it.
+struct BackEnd {
+  std::shared_ptr<FaultyStore> Open(const std::string& name) {
+    return std::make_shared<FaultyStore>(name == "MongoDb" ? server.emplace().OpenNewDatabase() : OpenMemoryStore());
+  }
+
+  std::optional<TestMongoDb> server;
+};
+
+class LoginOn : private BackEnd, public Login, public testing::WithParamInterface<std::string> {
+ protected:
+  LoginOn() : Login(Open(GetParam())) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, LoginOn, testing::Values("Sqlite", "MongoDb"),
+                         [](const auto& info) { return info.param; });
+
+// Both are written on a database thread, where no world runs.
+TEST_P(LoginOn, ANewAccountAndItsFirstLoginAreStoredWithTheTimeOfTheirRequest) {
+  using namespace std::chrono;
+  const UtcTime today = sys_days(2026y / 12 / 30) + 12h;
+  _server->SetUtcNow(today);
+  Visitor& ann = Connect();
+  ASSERT_EQ(Ask(ann, AccountCreateMessage{"Ann", "secret", "secret", "ann@example.org"}), kAccepted);
+  const Account made = Stored("Ann");
+  EXPECT_GE(made.SystemDateCreate, today);
+  EXPECT_EQ(made.SystemDateModifier, made.SystemDateCreate);
+
+  const UtcTime asked = made.SystemDateCreate + 1h;
+  _server->SetUtcNow(asked);
+  ASSERT_EQ(LogIn(ann, "Ann", "secret"), kAccepted);
+  const Account loggedIn = Stored("Ann");
+  EXPECT_EQ(loggedIn.SystemDateCreate, made.SystemDateCreate);
+  EXPECT_GE(loggedIn.SystemDateModifier, asked);
+  EXPECT_THAT(DatesOutside(*_store, UtcTime{}, _server->UtcNow()), testing::IsEmpty());
 }
 
 TEST_F(Login, RegistrationGivesTheFirstRefusalThatApplies) {
