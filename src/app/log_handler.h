@@ -2,9 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <optional>
 
+#include "app/log_file.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 
@@ -13,13 +12,15 @@ namespace morvane {
 // Make it first: it survives scene changes and, being the oldest object, is the last to go.
 class LogHandler : public SceneObject {
  public:
-  // Throws when the files cannot be opened.
+  // Each file gets a first entry that names the program and its process, so that a run's entries can be told from
+  // those of the runs before it. Throws when the files cannot be opened.
   explicit LogHandler(const std::filesystem::path& folder);
 
  private:
   void HandleLog(LogType type, std::string_view message);
+  std::string Stamp() const;
 
-  std::ofstream _writer, _debugLogWriter, _errorLogWriter;
+  LogFile _writer, _debugLogWriter, _errorLogWriter;
   Log::Listener _listener{[this](LogType type, std::string_view message) { HandleLog(type, message); }};
 };
 

@@ -1,9 +1,11 @@
 #include "app/launch.h"
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "app/development/ai_script.h"
 #include "app/log_handler.h"
@@ -124,8 +126,15 @@ TEST(StartUp, TheServerWinsOverThePanelAndEachRoleGetsItsScene) {
   }
 }
 
-TEST(LogFiles, EachKindOfEntryHasItsFileAndASecondRunAppends) {
+// Each run marks every file, so that its entries can be told from those of the run before, and the files are
+// brought to their owner and group alone, even one that an older program let anyone read.
+TEST(LogFiles, EachKindOfEntryHasItsFileAndEachRunAppendsAfterItsMark) {
   const TemporaryFolder folder;
+  const auto path = [&](const char* prefix) {
+    return folder.Path() / fmt::format("{}{}.txt", prefix, ProgramVersion());
+  };
+  std::ofstream(path("log_")) << "\n 01/01/26 10:00:00 Warning \n earlier\n ";
+  std::filesystem::permissions(path("log_"), std::filesystem::perms(0644));
   const LogCapture expected;
   for (const char* run : {"first", "second"}) {
     TestWorld world;
@@ -136,12 +145,18 @@ TEST(LogFiles, EachKindOfEntryHasItsFileAndASecondRunAppends) {
     Guard([] { throw std::runtime_error("thrown"); });
   }
   const auto file = [&](const char* prefix) {
-    const std::string text = TextOf(folder.Path() / fmt::format("{}{}.txt", prefix, ProgramVersion()));
+    const std::string text = TextOf(path(prefix));
     return std::regex_replace(text, std::regex("\n [0-9/]+ [0-9:]+ "), "|");
   };
-  EXPECT_EQ(file("debug_log_"), "|Log \n first note\n |Log \n second note\n ");
-  EXPECT_EQ(file("error_log_"), "|Error \n first error\n |Error \n second error\n ");
-  EXPECT_THAT(file("log_"), testing::StartsWith("|Warning \n first warning\n |Exception \n thrown\n "));
+  const std::string mark = fmt::format("|Log \n Morvane {} (commit {}), process {}, opens this log\n ",
+                                       ProgramVersion(), ProgramCommit(), getpid());
+  EXPECT_EQ(file("debug_log_"), mark + "|Log \n first note\n " + mark + "|Log \n second note\n ");
+  EXPECT_EQ(file("error_log_"), mark + "|Error \n first error\n " + mark + "|Error \n second error\n ");
+  EXPECT_THAT(file("log_"), testing::StartsWith("|Warning \n earlier\n " + mark +
+                                                "|Warning \n first warning\n |Exception \n thrown\n "));
+  for (const char* prefix : {"log_", "debug_log_", "error_log_"}) {
+    EXPECT_EQ(std::filesystem::status(path(prefix)).permissions(), std::filesystem::perms(0640)) << prefix;
+  }
 }
 
 TEST(Development, TheChaserWalksRoundAWallToItsTarget) {

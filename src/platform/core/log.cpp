@@ -86,6 +86,10 @@ std::string Escape(std::string_view text) {
 
 void UseConsole(bool on) { Console().set_level(on ? spdlog::level::info : spdlog::level::off); }
 
+void WriteToConsole(LogType type, std::string_view message) {
+  Console().log(LevelOf(type), spdlog::string_view_t(message.data(), message.size()));
+}
+
 bool Shares::Fits(uint64_t peer, const std::string& address, double now, std::string_view kind) {
   Share& share = _peers[peer];
   if (share.written.empty() && share.dropped.empty()) {

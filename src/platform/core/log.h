@@ -26,6 +26,8 @@ std::string Escape(std::string_view text);
 
 // Turns the console copy of every entry on or off for the whole process.
 void UseConsole(bool on);
+// Writes to the console alone, as the log's files say what became of them.
+void WriteToConsole(LogType type, std::string_view message);
 
 inline std::string_view KindOf(fmt::string_view format) { return {format.data(), format.size()}; }
 

@@ -1,10 +1,13 @@
 #include "platform/core/version.h"
 
+#include "commit.h"
 #include "platform/core/properties.h"
 
 namespace morvane {
 
 std::string_view ProgramVersion() { return MORVANE_VERSION; }
+
+std::string_view ProgramCommit() { return MORVANE_COMMIT; }
 
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 

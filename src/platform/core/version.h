@@ -7,6 +7,8 @@
 namespace morvane {
 
 std::string_view ProgramVersion();
+// The commit that the program was built from, or "unknown" outside a git checkout.
+std::string_view ProgramCommit();
 
 // The folder that holds the running program.
 std::filesystem::path ProgramFolder();
