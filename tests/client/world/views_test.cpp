@@ -9,6 +9,7 @@
 #include "client/world/player_controller.h"
 #include "client/world/town_figure.h"
 #include "platform/physics/physics.h"
+#include "server/player/player_travel.h"
 #include "shared/entities/loot.h"
 #include "shared/monsters/monster.h"
 #include "shared/skills/damage_skill_model.h"
@@ -454,6 +455,24 @@ TEST(CrowdedPlates, EveryKindOfTextRisesClearOfEveryPlateAndTextAroundItAtEveryS
     }
     EXPECT_GE(seen, 20u);
   }
+}
+
+TEST(CrowdedPlates, TextsThatWaitedTheirTurnAreDroppedWhenTheHeroArrivesElsewhere) {
+  TestServer server;
+  Watcher ann{server, {.name = "Ann", .level = 20}};
+  server.Settle();
+  Player& hero = ann.client.OnServer();
+  for (int hit = 0; hit < 20; ++hit) hero.RpcShowPopupMessage(std::to_string(hit), FloatingValueType::Monster);
+  server.Run(0.3);
+  hero.Get<PlayerTravel>().ServerWarp({20, 20}, CharacterMapRegion::ValleyOfZaver);
+  server.Run(1.5);
+  ann.screen.WorldTexts();
+  size_t rising = 0;
+  for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
+    const auto* text = std::get_if<TextDraw>(&item);
+    if (text && text->layer == DrawLayer::Texts && std::isdigit(static_cast<unsigned char>(text->text[0]))) ++rising;
+  }
+  EXPECT_EQ(rising, 0u);
 }
 
 // The kind is a byte from the server that nothing checks on the way.
