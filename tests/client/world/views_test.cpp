@@ -475,6 +475,30 @@ TEST(CrowdedPlates, TextsThatWaitedTheirTurnAreDroppedWhenTheHeroArrivesElsewher
   EXPECT_EQ(rising, 0u);
 }
 
+// Ten characters on one spot once stacked their plates into a tower ten high over the hero.
+TEST(CrowdedPlates, ACrowdsPlatesStayNearTheirFiguresAndTheHerosIsAlwaysShown) {
+  TestServer server;
+  Watcher ann{server, {.name = "Ann"}};
+  std::vector<TestClient*> crowd;
+  for (int one = 0; one < 9; ++one) {
+    crowd.push_back(&server.Join(
+        {.name = fmt::format("Walker{}", one),
+         .position = {0.1f * static_cast<float>(one % 3) - 0.1f, 0.08f * static_cast<float>(one) - 0.3f}}));
+  }
+  server.Settle();
+  const DrawnBoxes drawn = Drawn(ann.screen, ann.GetWorld());
+  EXPECT_THAT(ann.screen.WorldTexts(), Contains("Ann"));
+  float highest = 0;
+  for (const auto& [what, box] : drawn.plates) highest = std::max(highest, box.y + box.height);
+  EXPECT_LT(highest, 4.0f);
+  const std::vector<Rect> plates = Display::Of(ann.GetWorld()).GetCanvas().PlateBoxes();
+  EXPECT_GE(plates.size(), 3u);
+  for (size_t one = 0; one < plates.size(); ++one) {
+    for (size_t other = one + 1; other < plates.size(); ++other) EXPECT_FALSE(Overlaps(plates[one], plates[other]));
+  }
+  ann.screen.Screenshot("crowd-of-ten");
+}
+
 // The kind is a byte from the server that nothing checks on the way.
 TEST_F(Views, ATextOfAKindThatDoesNotExistIsLoggedAndTheNextStillRises) {
   const LogCapture log;
