@@ -12,6 +12,12 @@ inline ClientPlayer* FreePlayer(World& world) {
   return client && !client->GetPlayer().IsDead() && !client->IsBlocked() ? client : nullptr;
 }
 
+// The local player while it may fight and walk: free, and its controls held by no window.
+inline ClientPlayer* PlayingPlayer(World& world) {
+  ClientPlayer* client = FreePlayer(world);
+  return client && client->MayUseControls() ? client : nullptr;
+}
+
 // Takes or releases the local player's lock, if there is a local player.
 inline void BlockLocalPlayer(World& world, BlockSource source, bool isBlocked) {
   if (ClientPlayer* client = ClientPlayer::Of(world)) client->BlockInteractions(source, isBlocked);

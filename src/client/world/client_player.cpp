@@ -128,6 +128,8 @@ void ClientPlayer::LoadingScreenOn() {
 }
 
 void ClientPlayer::Arrive(Vec2 position) {
+  // What waited its turn belongs to the place that was left.
+  _player.Get<EntityEffects>().ClearPopups();
   _warpPosition = position;
   FadeLoadingScreen(kLoadingFadeSeconds);
 }

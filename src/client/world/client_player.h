@@ -42,6 +42,11 @@ class ClientPlayer : public Component {
   void BlockInteractions(BlockSource source, bool isBlocked);
   const InteractionsBlock& Interactions() const { return _interactionsBlock; }
   bool IsBlocked() const { return _interactionsBlock.IsBlocked; }
+  // A window shown over the phone's controls without taking the lock, as the options that Escape shows, holds
+  // them all the same: what lies under a window is not to be worked through it.
+  void HoldTouchControls(bool held) { _touchControlsHeld = held; }
+  // Whether the joystick, the taps on the world and the buttons of the fight may act.
+  bool MayUseControls() const { return !IsBlocked() && !_touchControlsHeld; }
 
   void ShowServerMessage(const std::string& text) const { ServerMessageShown.Emit(text); }
 
@@ -80,6 +85,7 @@ class ClientPlayer : public Component {
   RoutineHandle _logoutCountdown, _warpEnd;
   Vec2 _warpPosition{0, 0};
   bool _isWarping = false;
+  bool _touchControlsHeld = false;
   uint8_t _defaultPotionType = 0, _defaultEtherType = 0;
 };
 

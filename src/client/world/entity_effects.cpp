@@ -72,36 +72,46 @@ void EntityEffects::ClientShowInstaMessage(const string& message, FloatingValueT
   SceneObject* free = pool ? pool->GetPooledObject(ObjectPoolerConstants::FloatingText) : nullptr;
   if (auto* text = dynamic_cast<FloatingTextController*>(free)) {
     text->SetDefault(message, type, _entity.Position() + Vec2{0, 1});
-    MakeRoom(*text);
+    MakeRoom(*text, *pool);
   }
 }
 
 // A text starts at the lowest place, from where it was set up, where it lies on no text that is in the air, of this
-// entity or of a neighbour, and on no plate. As all texts rise at one speed, it stays clear of them, and each keeps its
-// time.
-void EntityEffects::MakeRoom(FloatingTextController& text) {
+// entity or of a neighbour, and from where it rises across no plate. As all texts rise at one speed, it stays clear of
+// them, and each keeps its time; the plates stand still, so the whole way up must be clear of them.
+void EntityEffects::MakeRoom(FloatingTextController& text, const ObjectPooler& pool) {
+  // Room enough that two texts placed one on the other stay apart however their clocks round.
+  constexpr float kGap = 0.02f;
   const auto boxOf = [](const FloatingTextController& other) {
     const Vec2 extent = other.Extent();
-    return Rect{other.Position().x - extent.x / 2, other.Position().y, extent.x, extent.y};
+    return Rect{other.Now().x - extent.x / 2, other.Now().y, extent.x, extent.y};
   };
-  std::vector<Rect> taken = Display::Of(GetWorld()).GetCanvas().PlateBoxes();
-  for (const FloatingTextController* other : GetWorld().FindAll<FloatingTextController>()) {
-    if (other != &text && other->IsActive() && other->IsRising()) taken.push_back(boxOf(*other));
+  const std::vector<Rect> plates = Display::Of(GetWorld()).GetCanvas().PlateBoxes();
+  std::vector<Rect> texts;
+  // The pool's own list, since a copy that it made this frame is not yet among the world's objects.
+  for (const Handle<SceneObject>& copy : pool.pooledObjects) {
+    const auto* other = dynamic_cast<const FloatingTextController*>(copy.Get());
+    if (other && other != &text && other->IsActive() && other->IsRising()) texts.push_back(boxOf(*other));
   }
   const Rect box = boxOf(text);
   const auto clearAt = [&](float y) {
-    return std::ranges::none_of(taken, [&](const Rect& other) {
-      return box.x < other.x + other.width && other.x < box.x + box.width && y < other.y + other.height &&
-             other.y < y + box.height;
-    });
+    const auto lies = [&box](float bottom, float height, const Rect& other) {
+      return box.x < other.x + other.width && other.x < box.x + box.width && bottom < other.y + other.height &&
+             other.y < bottom + height;
+    };
+    return std::ranges::none_of(texts, [&](const Rect& other) { return lies(y, box.height, other); }) &&
+           std::ranges::none_of(
+               plates, [&](const Rect& other) { return lies(y, box.height + FloatingTextController::kRise, other); });
   };
   std::vector<float> places{box.y};
-  for (const Rect& other : taken) {
-    if (other.y + other.height > box.y) places.push_back(other.y + other.height);
+  for (const std::vector<Rect>* taken : {&plates, static_cast<const std::vector<Rect>*>(&texts)}) {
+    for (const Rect& other : *taken) {
+      if (other.y + other.height > box.y) places.push_back(other.y + other.height + kGap);
+    }
   }
   std::ranges::sort(places);
   const auto place = std::ranges::find_if(places, clearAt);
-  text.SetPosition({text.Position().x, *place});
+  text.StartAt({text.Position().x, *place});
 }
 
 Effect* EntityEffects::PlayAnimation(const string& animationName, Vec2 position, float angle) {

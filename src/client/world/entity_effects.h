@@ -14,6 +14,7 @@ namespace morvane {
 class Effect;
 class FloatingTextController;
 class GameEntity;
+class ObjectPooler;
 
 // An effect is named without its folder. One that does not exist, or is aimed at an unknown entity, is not shown.
 class EntityEffects : public Component {
@@ -40,7 +41,7 @@ class EntityEffects : public Component {
   void ClientSpawnProjectileWithStartPosition(const std::string& animationName, std::optional<Vec2> start, NetId target,
                                               float delay, float speed);
   void SpawnProjectile(const std::string& animationName, Vec2 start, GameEntity* target, Vec2 end, float speed);
-  void MakeRoom(FloatingTextController& text);
+  void MakeRoom(FloatingTextController& text, const ObjectPooler& pool);
 
   GameEntity& _entity;
   std::deque<MessagePopupModel> _messagePopupModels;

@@ -7,8 +7,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kLifeSeconds = 1.2f;
-constexpr float kRiseSpeed = 1.5f;
 // The art's pixels for one step of a font size.
 constexpr float kFontScale = 1.6f;
 
@@ -46,8 +44,18 @@ FloatingTextController::TextDetails FloatingTextController::GetTextDetails(Float
 void FloatingTextController::SetDefault(const std::string& value, FloatingValueType type, Vec2 position) {
   _details = GetTextDetails(type, value);
   _timeToDestroy = kLifeSeconds;
-  SetPosition(position);
+  StartAt(position);
   SetActive(true);
+}
+
+void FloatingTextController::StartAt(Vec2 position) {
+  _start = position;
+  _startTime = GetWorld().Time();
+  SetPosition(position);
+}
+
+Vec2 FloatingTextController::Now() const {
+  return _start + Vec2{0, static_cast<float>(GetWorld().Time() - _startTime) * kRiseSpeed};
 }
 
 Vec2 FloatingTextController::Extent() const {
@@ -55,9 +63,8 @@ Vec2 FloatingTextController::Extent() const {
 }
 
 void FloatingTextController::Update() {
-  const float seconds = GetWorld().DeltaTime();
-  SetPosition(Position() + Vec2{0, seconds * kRiseSpeed});
-  _timeToDestroy -= seconds;
+  SetPosition(Now());
+  _timeToDestroy -= GetWorld().DeltaTime();
   if (_timeToDestroy < 0) SetActive(false);
 }
 

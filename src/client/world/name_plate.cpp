@@ -23,11 +23,13 @@ NamePlate::NamePlate(Display& display, Vec2 feet, float height, bool onTop)
       _top(feet + Vec2{0, height}),
       _order(onTop ? std::numeric_limits<int>::max() : DepthOrder(feet.y)),
       _firstItem(_canvas.Items().size()),
-      _bottom(_top.y) {}
+      _bottom(_top.y),
+      _reach(_top.y) {}
 
 NamePlate::~NamePlate() {
   if (_halfWidth > 0)
-    _canvas.Plate({_top.x - _halfWidth, _bottom, 2 * _halfWidth, _top.y - _bottom}, _firstItem, _order);
+    _canvas.Plate({_top.x - _halfWidth, _bottom, 2 * _halfWidth, std::max(_top.y, _reach) - _bottom}, _firstItem,
+                  _order);
 }
 
 void NamePlate::Widen(float width) { _halfWidth = std::max(_halfWidth, width / 2); }
@@ -54,7 +56,10 @@ void NamePlate::AddLevel(int level) {
 
 void NamePlate::AddLine(std::string text, Color color, float size, const Sprite* icon, Color iconTint) {
   constexpr float kLineSpacing = 1.15f;
-  Widen(TextExtent(text, size).x + (icon ? size / kPixelsPerUnit : 0));
+  const Vec2 extent = TextExtent(text, size);
+  Widen(extent.x + (icon ? size / kPixelsPerUnit : 0));
+  // The next line stands closer than a line's letters are high.
+  _reach = std::max(_reach, _top.y + extent.y);
   _canvas.Draw(TextDraw{std::move(text), _top, DrawLayer::Plates, _order, color, size, {}, icon, iconTint});
   _top.y += kLineSpacing * size / kPixelsPerUnit;
 }

@@ -50,6 +50,8 @@ class NamePlate {
   int _order;
   size_t _firstItem;
   float _bottom;
+  // The top of the highest thing drawn, which may stand over where the next would go.
+  float _reach;
   float _halfWidth = 0;
 };
 

@@ -31,7 +31,7 @@ void PlayerInput::SetActiveJoystick(JoystickType type) {
   if (!_mobilePointAndClickOn) _activeJoystick = type == JoystickType::Fixed ? fixed : floating;
 }
 
-bool PlayerInput::MayAct() const { return !_player.IsDead() && !_client.IsBlocked(); }
+bool PlayerInput::MayAct() const { return !_player.IsDead() && _client.MayUseControls(); }
 
 void PlayerInput::Update() {
   HandleMovement();

@@ -98,25 +98,33 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 void Canvas::RaiseCoveredPlates() {
   constexpr float kGap = 0.03f;
+  // A plate that would stand higher than this over its figure, in a crowd, is left out rather than stacked into a
+  // tower that reads as no one's.
+  constexpr float kHighestLift = 1.5f;
   std::vector<PlateItems*> placing;
   for (PlateItems& plate : _plates) placing.push_back(&plate);
   std::ranges::stable_sort(placing, std::greater{}, &PlateItems::order);
-  for (size_t next = 0; next < placing.size(); ++next) {
-    PlateItems& plate = *placing[next];
-    const float bottom = plate.box.y;
+  std::vector<PlateItems*> placed;
+  std::vector<const PlateItems*> left;
+  for (PlateItems* plate : placing) {
+    const float bottom = plate->box.y;
     // Each lift clears one placed plate for good, so this ends.
     for (bool lifted = true; lifted;) {
       lifted = false;
-      for (size_t placed = 0; placed < next; ++placed) {
-        const Rect& below = placing[placed]->box;
-        if (!Overlap(plate.box, below)) continue;
-        plate.box.y = below.y + below.height + kGap;
+      for (const PlateItems* below : placed) {
+        if (!Overlap(plate->box, below->box)) continue;
+        plate->box.y = below->box.y + below->box.height + kGap;
         lifted = true;
       }
     }
-    const Vec2 lift{0, plate.box.y - bottom};
+    const Vec2 lift{0, plate->box.y - bottom};
+    if (lift.y > kHighestLift) {
+      left.push_back(plate);
+      continue;
+    }
+    placed.push_back(plate);
     if (lift.y == 0) continue;
-    for (size_t index = plate.first; index < plate.end; ++index) {
+    for (size_t index = plate->first; index < plate->end; ++index) {
       std::visit(
           [&](auto& drawn) {
             if constexpr (requires { drawn.position; }) drawn.position = drawn.position + lift;
@@ -124,6 +132,26 @@ void Canvas::RaiseCoveredPlates() {
           _items[index]);
     }
   }
+  LeaveOut(left);
+}
+
+// What a left-out plate said over its figure; a speech bubble drawn with it still shows where it was.
+void Canvas::LeaveOut(std::vector<const PlateItems*> plates) {
+  if (plates.empty()) return;
+  std::vector<bool> dropped(_items.size(), false);
+  for (const PlateItems* plate : plates) {
+    for (size_t index = plate->first; index < plate->end; ++index) {
+      dropped[index] = std::visit(
+          [](const auto& drawn) {
+            if constexpr (requires { drawn.layer; }) return drawn.layer == DrawLayer::Plates;
+            return false;
+          },
+          _items[index]);
+    }
+  }
+  std::erase_if(_plates, [&](const PlateItems& plate) { return std::ranges::find(plates, &plate) != plates.end(); });
+  size_t index = 0;
+  std::erase_if(_items, [&](const Item&) { return dropped[index++]; });
 }
 
 std::vector<Rect> Canvas::PlateBoxes() const {

@@ -100,6 +100,7 @@ class Canvas {
   void Mark(const MinimapMark& mark) { _marks.push_back(mark); }
   // The items drawn from `firstItem` on make one plate over a figure, filling `box`, at depth `order`. Once the frame
   // is drawn, a plate that would lie on another is raised clear of it: the one drawn in front, or on top of all, stays.
+  // One that would be raised far over its figure is left out.
   void Plate(Rect box, size_t firstItem, int order) { _plates.push_back({box, firstItem, _items.size(), order}); }
   // Where this frame's plates lie, once raised.
   std::vector<Rect> PlateBoxes() const;
@@ -133,6 +134,7 @@ class Canvas {
     int order;
   };
   void RaiseCoveredPlates();
+  void LeaveOut(std::vector<const PlateItems*> plates);
   std::vector<PlateItems> _plates;
   std::optional<std::pair<Rect, int>> _kept;
   Vec2 _pixels = {};

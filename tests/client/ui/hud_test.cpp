@@ -258,6 +258,44 @@ TEST(ActionBar, TheTouchButtonsWorkTheSetTheAttackAndThePvpMode) {
   EXPECT_EQ(game.screen.Text("switchSetCooldown"), "1");
 }
 
+// With the options open the joystick still walked the hero, whichever way they were opened.
+TEST(TouchControls, NoPhoneControlActsWhileAWindowIsOpen) {
+  struct Opening {
+    const char* name;
+    std::function<void(TestGame&)> open;
+  };
+  const Opening openings[] = {
+      {"options from the bar", [](TestGame& game) { game.Click("openOptions"); }},
+      {"options from Escape", [](TestGame& game) { game.screen.Press(Key::Escape); }},
+      {"command menu", [](TestGame& game) { game.Click("openCommands"); }},
+      {"a page of the menu",
+       [](TestGame& game) {
+         game.Click("openCommands");
+         game.Click("openStats");
+       }},
+  };
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.name);
+    TestGame game({}, {.objects = {R"({"base": "TrainingDummy", "position": [1, 0]})"}}, TouchDisplay());
+    opening.open(game);
+    Robot& finger = game.screen.GetRobot();
+    const Vec2 start = finger.Reach(game.screen.Find("fixedJoystick"));
+    finger.PressPointer(start);
+    finger.MovePointer(start + Vec2{40, 0});
+    game.server.Run(0.5);
+    finger.ReleasePointer(start + Vec2{40, 0});
+    game.server.Run(0.2);
+    EXPECT_EQ(game.client.OnServer().Position(), (Vec2{0, 0}));
+    for (const char* control : {"attack", "switchSet", "autoAttack/button"}) {
+      if (game.screen.IsShown(control)) game.screen.Click(control);
+    }
+    game.server.Settle();
+    EXPECT_EQ(game.Own().Targeting().ClientSelectedTarget(), nullptr);
+    EXPECT_EQ(game.screen.Text("switchSet"), "Set 1");
+    EXPECT_EQ(game.screen.Text("autoAttack"), "Auto OFF");
+  }
+}
+
 TEST(Options, ChoicesTakeEffectAndOutliveTheProgram) {
   const TemporaryFolder folder;
   DisplayOptions display = TouchDisplay();

@@ -9,6 +9,7 @@
 #include "client/world/player_controller.h"
 #include "client/world/town_figure.h"
 #include "platform/physics/physics.h"
+#include "server/player/player_travel.h"
 #include "shared/entities/loot.h"
 #include "shared/monsters/monster.h"
 #include "shared/skills/damage_skill_model.h"
@@ -380,6 +381,122 @@ TEST(CrowdedPlates, TownspeoplesPlatesLieClearOfTheHerosAndAGuildsTag) {
     }
     ann.screen.Screenshot(fmt::format("plates-{}", figure));
   }
+}
+
+// Where the plates' letters, bars and icons lie, and where each rising text lies, as the last frame drew them.
+struct DrawnBoxes {
+  std::vector<std::pair<std::string, Rect>> plates, rising;
+};
+
+DrawnBoxes Drawn(Screen& screen, World& world) {
+  screen.WorldTexts();
+  DrawnBoxes drawn;
+  for (const Canvas::Item& item : Display::Of(world).GetCanvas().Items()) {
+    if (const auto* bar = std::get_if<BarDraw>(&item))
+      drawn.plates.emplace_back("bar", Rect::Around(bar->position, bar->size));
+    const auto* sprite = std::get_if<SpriteDraw>(&item);
+    if (sprite && sprite->layer == DrawLayer::Plates && sprite->sprite)
+      drawn.plates.emplace_back(sprite->sprite->path, CellBounds(*sprite));
+    const auto* text = std::get_if<TextDraw>(&item);
+    if (!text || text->style == TextDraw::Style::Bubble) continue;
+    const Vec2 extent = TextExtent(text->text, text->size);
+    (text->layer == DrawLayer::Texts ? drawn.rising : drawn.plates)
+        .emplace_back(text->text, Rect{text->position.x - extent.x / 2, text->position.y, extent.x, extent.y});
+  }
+  return drawn;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A "Miss" once rose through the hero's own name, and the damage of a neighbour through a Panther's plate and a
+// board's label: a text placed clear of the plates where it began rose across those above it.
+TEST(CrowdedPlates, EveryKindOfTextRisesClearOfEveryPlateAndTextAroundItAtEverySize) {
+  struct Size {
+    int width, height;
+    bool touch;
+  };
+  for (const Size size : {Size{1280, 720, false}, Size{1920, 1080, false}, Size{960, 540, true}}) {
+    SCOPED_TRACE(fmt::format("{}x{}{}", size.width, size.height, size.touch ? " touch" : ""));
+    TestServer server{{.objects = {R"({"base": "Crab", "position": [0.3, 0.1], "isDummy": true})",
+                                   R"({"base": "Octopus", "position": [-0.4, 0.3], "isDummy": true})",
+                                   R"({"base": "Tutor", "position": [0.5, 1.2]})"}}};
+    Watcher ann{server,
+                {.name = "Brack", .position = {0, -0.2f}},
+                {.touch = size.touch, .width = size.width, .height = size.height}};
+    TestClient& bob = server.Join({.name = "Bob", .position = {-0.6f, -0.5f}});
+    server.Settle();
+    Drawn(ann.screen, ann.GetWorld());
+    std::vector<GameEntity*> speakers{&ann.client.OnServer(), &bob.OnServer()};
+    for (Monster* monster : server.GetWorld().FindAll<Monster>()) speakers.push_back(monster);
+    for (const FloatingValueType kind : EnumValues<FloatingValueType>()) {
+      for (GameEntity* speaker : speakers) {
+        const std::string value = std::to_string(static_cast<int>(kind) + 10);
+        speaker->RpcShowPopupMessage(value, kind);
+        if (kind == FloatingValueType::Miss) speaker->RpcShowInstaPopupMessage(value, FloatingValueType::Critical);
+      }
+    }
+    size_t seen = 0;
+    for (double elapsed = 0; elapsed < 5; elapsed += 0.05) {
+      server.Run(0.05);
+      const DrawnBoxes drawn = Drawn(ann.screen, ann.GetWorld());
+      seen = std::max(seen, drawn.rising.size());
+      for (size_t one = 0; one < drawn.rising.size(); ++one) {
+        const auto& [text, box] = drawn.rising[one];
+        for (const auto& [plate, under] : drawn.plates) {
+          ASSERT_FALSE(Overlaps(box, under)) << text << " lies on " << plate << " at " << elapsed << " s";
+        }
+        for (size_t other = one + 1; other < drawn.rising.size(); ++other) {
+          ASSERT_FALSE(Overlaps(box, drawn.rising[other].second))
+              << text << " lies on " << drawn.rising[other].first << " at " << elapsed << " s";
+        }
+      }
+    }
+    EXPECT_GE(seen, 20u);
+  }
+}
+
+TEST(CrowdedPlates, TextsThatWaitedTheirTurnAreDroppedWhenTheHeroArrivesElsewhere) {
+  TestServer server;
+  Watcher ann{server, {.name = "Ann", .level = 20}};
+  server.Settle();
+  Player& hero = ann.client.OnServer();
+  for (int hit = 0; hit < 20; ++hit) hero.RpcShowPopupMessage(std::to_string(hit), FloatingValueType::Monster);
+  server.Run(0.3);
+  hero.Get<PlayerTravel>().ServerWarp({20, 20}, CharacterMapRegion::ValleyOfZaver);
+  server.Run(1.5);
+  ann.screen.WorldTexts();
+  size_t rising = 0;
+  for (const Canvas::Item& item : Display::Of(ann.GetWorld()).GetCanvas().Items()) {
+    const auto* text = std::get_if<TextDraw>(&item);
+    if (text && text->layer == DrawLayer::Texts && std::isdigit(static_cast<unsigned char>(text->text[0]))) ++rising;
+  }
+  EXPECT_EQ(rising, 0u);
+}
+
+// Ten characters on one spot once stacked their plates into a tower ten high over the hero.
+TEST(CrowdedPlates, ACrowdsPlatesStayNearTheirFiguresAndTheHerosIsAlwaysShown) {
+  TestServer server;
+  Watcher ann{server, {.name = "Ann"}};
+  std::vector<TestClient*> crowd;
+  for (int one = 0; one < 9; ++one) {
+    crowd.push_back(&server.Join(
+        {.name = fmt::format("Walker{}", one),
+         .position = {0.1f * static_cast<float>(one % 3) - 0.1f, 0.08f * static_cast<float>(one) - 0.3f}}));
+  }
+  server.Settle();
+  const DrawnBoxes drawn = Drawn(ann.screen, ann.GetWorld());
+  EXPECT_THAT(ann.screen.WorldTexts(), Contains("Ann"));
+  float highest = 0;
+  for (const auto& [what, box] : drawn.plates) highest = std::max(highest, box.y + box.height);
+  EXPECT_LT(highest, 4.0f);
+  const std::vector<Rect> plates = Display::Of(ann.GetWorld()).GetCanvas().PlateBoxes();
+  EXPECT_GE(plates.size(), 3u);
+  for (size_t one = 0; one < plates.size(); ++one) {
+    for (size_t other = one + 1; other < plates.size(); ++other) EXPECT_FALSE(Overlaps(plates[one], plates[other]));
+  }
+  ann.screen.Screenshot("crowd-of-ten");
 }
 
 // The kind is a byte from the server that nothing checks on the way.

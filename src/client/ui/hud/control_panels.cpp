@@ -14,7 +14,7 @@ void PcUIController::SetupPlayer(Player& player) {
 void MobileUIController::SetupPlayer(Player& player) {
   PcUIController::SetupPlayer(player);
   OnClick("attack", [this] {
-    if (const ClientPlayer* client = FreePlayer(GetWorld())) client->Targeting().Attack();
+    if (const ClientPlayer* client = PlayingPlayer(GetWorld())) client->Targeting().Attack();
   });
 }
 

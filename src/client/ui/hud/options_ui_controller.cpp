@@ -36,6 +36,11 @@ void OptionsUIController::Update() {
   if (client && client->IsBlocked() && client->Interactions().BlockSource != BlockSource::OptionPanel) Hide();
 }
 
+void OptionsUIController::HoldTouchControls(bool held) {
+  ClientPlayer* client = ClientPlayer::Of(GetWorld());
+  if (client && GetDisplay().IsTouch()) client->HoldTouchControls(held);
+}
+
 void OptionsUIController::BindAudio() {
   Audio& audio = GetDisplay().GetAudio();
   const Preferences chosen(GetDisplay().Settings());

@@ -15,8 +15,11 @@ class OptionsUIController : public BlockingWindow {
 
  protected:
   void Update() override;
+  void OnEnable() override { HoldTouchControls(true); }
+  void OnDisable() override { HoldTouchControls(false); }
 
  private:
+  void HoldTouchControls(bool held);
   void BindAudio();
   void BindMovement();
   // Each shows the stored setting, and from then on stores every change and hands it to `apply`.

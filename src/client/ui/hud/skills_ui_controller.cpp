@@ -19,25 +19,25 @@ SkillsUIController::SkillsUIController(const Widget& bar) : BaseUIController(bar
 }
 
 void SkillsUIController::UseSkill(uint8_t index) {
-  if (ClientPlayer* client = FreePlayer(GetWorld())) client->UseSkill(index);
+  if (ClientPlayer* client = PlayingPlayer(GetWorld())) client->UseSkill(index);
 }
 
 void SkillsUIController::UsePotionAction() {
-  ClientPlayer* client = FreePlayer(GetWorld());
+  ClientPlayer* client = PlayingPlayer(GetWorld());
   if (client && _potionType != 0 && client->GetPlayer().ProcHp() != 1) client->ClientUseUsable(_potionType);
 }
 
 void SkillsUIController::UseEhterAction() {
-  ClientPlayer* client = FreePlayer(GetWorld());
+  ClientPlayer* client = PlayingPlayer(GetWorld());
   if (client && _etherType != 0 && client->GetPlayer().ProcMana() != 1) client->ClientUseUsable(_etherType);
 }
 
 void SkillsUIController::SwitchSetAction() {
-  if (ClientPlayer* client = FreePlayer(GetWorld())) client->ClientSwitchSet();
+  if (ClientPlayer* client = PlayingPlayer(GetWorld())) client->ClientSwitchSet();
 }
 
 void SkillsUIController::AutoAttackaction() {
-  if (const ClientPlayer* client = FreePlayer(GetWorld())) client->Targeting().AutoAttack();
+  if (const ClientPlayer* client = PlayingPlayer(GetWorld())) client->Targeting().AutoAttack();
 }
 
 void SkillsUIController::Update() {
