@@ -117,6 +117,7 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.address", server.address);
   file.Read("server.region", server.region);
   file.Read("server.connection_string", server.connectionString);
+  file.Read("server.claim_lapse_seconds", server.claimLapseSeconds);
   file.Read("server.admin_login", server.adminLogin);
   file.Read("server.admin_password", server.adminPassword);
   file.Read("server.market_service", server.marketService);
@@ -144,6 +145,7 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
     const auto regions = Select(EnumValues<ServerType>(), NameOf<ServerType>);
     file.Fail(fmt::format("server.region must be one of {}", fmt::join(regions, ", ")));
   }
+  if (!(server.claimLapseSeconds > 0)) file.Fail("server.claim_lapse_seconds must be more than 0");
   if (server.certificateFile.empty() != server.keyFile.empty()) {
     file.Fail("server.certificate and server.key must be set together");
   }

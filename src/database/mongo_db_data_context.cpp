@@ -85,6 +85,8 @@ StoreQueue::Lane NameLane(std::string_view characterName) { return "name " + std
 
 StoreQueue::Lane GuildLane(std::string_view guildName) { return "guild " + std::string(guildName); }
 
+StoreQueue::Lane ClaimsLane() { return "claims"; }
+
 void PostToStore(StoreLanes lanes, StoreQueue::Patience patience, std::function<void()> job,
                  std::function<void(std::exception_ptr)> answered) {
   const std::shared_ptr<StoreQueue>& queue = MongoDbDataContext::Queue();

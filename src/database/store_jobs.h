@@ -35,6 +35,8 @@ StoreQueue::Lane EmailLane(std::string_view email);
 StoreQueue::Lane NameLane(std::string_view characterName);
 // A guild's documents, by its exact name: its changes are stored one after another.
 StoreQueue::Lane GuildLane(std::string_view guildName);
+// The renewal of the server's claims on its accounts, one at a time.
+StoreQueue::Lane ClaimsLane();
 
 template <class Job>
 auto InStore(StoreLanes lanes, Job& job, StoreQueue::Patience patience = StoreQueue::kRefusedWhenLate) {

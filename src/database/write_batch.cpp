@@ -7,8 +7,8 @@
 namespace morvane {
 
 WriteBatch& WriteBatch::Add(StoreWrite write) {
-  const auto isClaim = [](const StoreWrite& other) { return other.kind == StoreWrite::Kind::Claim; };
-  const auto place = isClaim(write) ? std::ranges::find_if_not(_writes, isClaim) : _writes.end();
+  const auto isClaim = [](const StoreWrite& other) { return other.IsClaim(); };
+  const auto place = write.IsClaim() ? std::ranges::find_if_not(_writes, isClaim) : _writes.end();
   _writes.insert(place, std::move(write));
   return *this;
 }

@@ -19,6 +19,8 @@ struct ServerSettings {
   std::string region = "Test";
   // Empty for the embedded database in the data folder. Never logged.
   std::string connectionString;
+  // How long a server may go without renewing its claims on the accounts it holds before another takes it for gone.
+  double claimLapseSeconds = 60;
   // The administrator's login is disabled unless both are set.
   std::string adminLogin, adminPassword;
   // Off unless a program's settings turn it on, so that a world in a test opens no port.

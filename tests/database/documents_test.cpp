@@ -112,7 +112,8 @@ TEST_F(Documents, TheOthersHaveTheirStoredForms) {
 
   const std::pair<Document, std::string> forms[] = {
       {Stored(Account()),
-       kEntity + "Login:string Password:string Email:string Salt:string Lastlogin:date IsLogged:bool Banned:bool"},
+       kEntity + "Login:string Password:string Email:string Salt:string Lastlogin:date IsLogged:bool Banned:bool "
+                 "ClaimedBy:string ClaimRenewed:date"},
       {Stored(storage), kEntity + "AccountId:id Coins:int64 AccountStorageItems:[{ScriptedItemId:int32 Amount:int32 "
                                   "ItemLevel:int32 LifeTime:int32 Rarity:member EquipmentOptionTypes:null "
                                   "AdditionalOption:member}]"},

@@ -29,10 +29,15 @@ void FaultyStore::Hold() {
   _holding = true;
 }
 
+void FaultyStore::HoldWrites() {
+  const std::scoped_lock lock(_holdMutex);
+  _holdingWrites = true;
+}
+
 // Returns once every held call is on its way again, so that the world's next step waits for their answers.
 void FaultyStore::Release() {
   std::unique_lock lock(_holdMutex);
-  _holding = false;
+  _holding = _holdingWrites = false;
   _released.notify_all();
   _released.wait(lock, [&] { return _held == 0; });
 }
@@ -42,12 +47,13 @@ std::function<size_t()> FaultyStore::HeldCount() {
 }
 
 // A world that called while the store holds would wait with every player in it, so that is refused.
-void FaultyStore::WaitWhileHeld() {
+void FaultyStore::WaitWhileHeld(bool writes) {
   std::unique_lock lock(_holdMutex);
-  if (!_holding) return;
+  const auto holds = [&] { return _holding || (writes && _holdingWrites); };
+  if (!holds()) return;
   if (World::CurrentOrNone()) throw StoreError("A world's own thread called a database that does not answer.");
   ++_held;
-  _released.wait(lock, [&] { return !_holding; });
+  _released.wait(lock, [&] { return !holds(); });
   --_held;
   _released.notify_all();
 }
@@ -90,7 +96,7 @@ DocumentStore& FaultyStore::Readable() {
 }
 
 DocumentStore& FaultyStore::Writable(std::span<const StoreWrite> writes) {
-  WaitWhileHeld();
+  WaitWhileHeld(true);
   if (_fails && std::ranges::any_of(writes, std::ref(_fails))) {
     ++_batchesFailed;
     throw StoreError("The write failed on purpose.");

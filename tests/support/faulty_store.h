@@ -28,6 +28,8 @@ class FaultyStore final : public DocumentStore {
   // From now on every call waits inside the store, on its database thread, until Release: a database that has
   // stopped answering. Recover releases too.
   void Hold();
+  // The same for the writes alone, so that two writers can read what neither has written yet.
+  void HoldWrites();
   void Release();
   // The calls that wait now.
   size_t HeldCalls() const { return _held; }
@@ -52,7 +54,7 @@ class FaultyStore final : public DocumentStore {
  private:
   DocumentStore& Readable();
   DocumentStore& Writable(std::span<const StoreWrite> writes);
-  void WaitWhileHeld();
+  void WaitWhileHeld(bool writes = false);
 
   std::shared_ptr<DocumentStore> _inner;
   std::function<bool(const StoreWrite&)> _fails;
@@ -62,6 +64,7 @@ class FaultyStore final : public DocumentStore {
   std::mutex _holdMutex;
   std::condition_variable _released;
   bool _holding = false;
+  bool _holdingWrites = false;
   std::atomic<size_t> _held = 0;
 };
 

@@ -17,7 +17,10 @@ struct Account : Entity {
   StoredTime Lastlogin = kMinimumDate;
   bool IsLogged = false;
   bool Banned = false;  // set by an operator in the database
-  MORVANE_DOCUMENT(Account, Login, Password, Email, Salt, Lastlogin, IsLogged, Banned)
+  // The address of the server that holds the account, empty when none does, and when it last said it still does.
+  std::string ClaimedBy;
+  StoredTime ClaimRenewed = kMinimumDate;
+  MORVANE_DOCUMENT(Account, Login, Password, Email, Salt, Lastlogin, IsLogged, Banned, ClaimedBy, ClaimRenewed)
 };
 
 // An item is stored alike wherever it is kept.

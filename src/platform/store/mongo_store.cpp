@@ -271,9 +271,9 @@ class MongoStore final : public DocumentStore {
     Collection collection = Open(write.collection);
     Document query = ToQuery(write.filter);
     const auto modify = [&](const Document& update) {
-      if (auto previous = collection.FindAndModify(query, &update)) {
-        undo.push_back(StoreWrite::Replace(write.collection, std::move(*previous)));
-      }
+      auto previous = collection.FindAndModify(query, &update);
+      if (previous) undo.push_back(StoreWrite::Replace(write.collection, std::move(*previous)));
+      return previous.has_value();
     };
     const auto restore = [&](Document previous) {
       undo.push_back(StoreWrite::Insert(write.collection, std::move(previous)));
@@ -292,6 +292,7 @@ class MongoStore final : public DocumentStore {
         break;
       case StoreWrite::Kind::Replace: modify(write.content); break;
       case StoreWrite::Kind::SetElements: modify({{"$set", write.content}}); break;
+      case StoreWrite::Kind::ClaimElements: return modify({{"$set", write.content}});
       case StoreWrite::Kind::RemoveFromArray: {
         // Asking for the entry passes over documents whose element is null, which $pull would refuse.
         const auto& [array, entry] = write.content.Elements().front();

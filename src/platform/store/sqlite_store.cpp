@@ -298,6 +298,7 @@ class SqliteStore final : public DocumentStore {
       case StoreWrite::Kind::Insert: Insert(write.collection, write.content); break;
       case StoreWrite::Kind::Replace: Replace(write.collection, write.content); break;
       case StoreWrite::Kind::SetElements: SetElements(search, write.content); break;
+      case StoreWrite::Kind::ClaimElements: return SetElements(search, write.content);
       case StoreWrite::Kind::RemoveFromArray: RemoveFromArray(search, write.content.Elements().front()); break;
       case StoreWrite::Kind::DeleteOne: DeleteFirst(search); break;
       case StoreWrite::Kind::DeleteMany: DeleteEvery(search); break;
@@ -333,12 +334,16 @@ class SqliteStore final : public DocumentStore {
         position, lookup.number, KeyOf(document[lookup.element], lookup.letterCase));
   }
 
-  void SetElements(const Search& search, const Document& elements) {
+  // False when nothing is selected.
+  bool SetElements(const Search& search, const Document& elements) {
+    bool found = false;
     Scan(search, [&](std::int64_t, Document& document) {
       for (const auto& [name, value] : elements.Elements()) document.Set(name, value);
       Replace(search.collection, document);
+      found = true;
       return false;
     });
+    return found;
   }
 
   void RemoveFromArray(const Search& search, const DocumentElement& unwanted) {

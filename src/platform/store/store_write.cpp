@@ -41,4 +41,8 @@ StoreWrite StoreWrite::Claim(std::string_view collection, DocumentFilter filter)
   return {Kind::Claim, std::string(collection), std::move(filter), {}};
 }
 
+StoreWrite StoreWrite::ClaimElements(std::string_view collection, DocumentFilter filter, Document elements) {
+  return {Kind::ClaimElements, std::string(collection), std::move(filter), std::move(elements)};
+}
+
 }  // namespace morvane

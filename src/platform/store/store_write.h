@@ -14,9 +14,9 @@ using DocumentFilter = Document;
 
 inline DocumentFilter FilterById(StoredValue id) { return {{kIdElement, std::move(id)}}; }
 
-// Every kind but Insert and Claim does nothing when its filter selects nothing.
+// Every kind but Insert and the two claims does nothing when its filter selects nothing.
 struct StoreWrite {
-  enum class Kind { Insert, Replace, SetElements, RemoveFromArray, DeleteOne, DeleteMany, Claim };
+  enum class Kind { Insert, Replace, SetElements, RemoveFromArray, DeleteOne, DeleteMany, Claim, ClaimElements };
 
   // The document carries its `_id`; one that is stored already fails the write.
   static StoreWrite Insert(std::string_view collection, Document document);
@@ -31,6 +31,11 @@ struct StoreWrite {
   static StoreWrite DeleteMany(std::string_view collection, DocumentFilter filter);
   // Deletes the first selected document, which only one claimant can do. Without one, the whole batch is called off.
   static StoreWrite Claim(std::string_view collection, DocumentFilter filter);
+  // Sets these elements of the first selected document, as one conditional write: without one, the whole batch is
+  // called off. A filter of the values that were read lets only one of several writers change them.
+  static StoreWrite ClaimElements(std::string_view collection, DocumentFilter filter, Document elements);
+
+  bool IsClaim() const { return kind == Kind::Claim || kind == Kind::ClaimElements; }
 
   Kind kind;
   std::string collection;

@@ -1,5 +1,6 @@
 #include "server/lobby/morvane_network_authenticator.h"
 
+#include "database/account_claims.h"
 #include "database/repositories.h"
 #include "database/store_jobs.h"
 #include "platform/core/log.h"
@@ -7,6 +8,8 @@
 #include "platform/core/version.h"
 #include "platform/net/network_server.h"
 #include "server/lobby/lobby.h"
+#include "server/lobby/morvane_network_manager.h"
+#include "server/player/final_saves.h"
 #include "server/player/player_session.h"
 #include "server/server_settings.h"
 #include "shared/model/constants.h"
@@ -134,11 +137,8 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
               GetWorld().Server().Disconnect(connection);
             }));
   try {
-    const auto find = [login = *message.login] {
-      std::optional<Account> account = AccountRepository::GetByLogin(login);
-      return std::pair(account, account && CharacterRepository::AnyOnline(account->Id));
-    };
-    auto [stored, playsElsewhere] = co_await InStore(LoginLane(*message.login), find);
+    const auto find = [login = *message.login] { return AccountRepository::GetByLogin(login); };
+    std::optional<Account> stored = co_await InStore(LoginLane(*message.login), find);
     // A connection that ended meanwhile has left the lobby already, and nothing would log its account out again.
     if (!GetWorld().Server().IsConnected(connection)) {
       settle(AttemptGate::Outcome::Uncounted);
@@ -150,20 +150,26 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
       SendUnsuccessLogin(connection, kInvalidAccount);
       co_return;
     }
-    if (playsElsewhere || IsAccountLoggedIn(*stored)) {
+    if (IsAccountLoggedIn(*stored)) {
       settle(AttemptGate::Outcome::Proved);
       SendUnsuccessLogin(connection, kAlreadyLoggedIn);
       co_return;
     }
 
     // In the lobby from here on, so that a second login to the account is refused while this one is stored; a
-    // connection that ends meanwhile logs the account out after this write.
+    // connection that ends meanwhile logs the account out after this write. Another server's login of the account
+    // is what the database refuses: the claim after a final save or a logout still under way on this one.
     lobby.Add(connection, stored->Id);
-    stored->IsLogged = true;
-    stored->Lastlogin = GetWorld().UtcNow();
-    const auto store = [updated = *stored]() mutable { AccountRepository::Update(updated); };
-    co_await InStore(AccountLane(stored->Id), store);
+    const MorvaneNetworkManager& manager = *MorvaneNetworkManager::Singleton(GetWorld());
+    const auto claim = [accountId = stored->Id, server = manager.networkAddress, now = GetWorld().UtcNow(),
+                        lapse = manager.ClaimLapse()] { return AccountClaims::Claim(accountId, server, now, lapse); };
+    const ClaimOutcome claimed = co_await InStore(AccountLane(stored->Id), claim);
     settle(AttemptGate::Outcome::Proved);
+    if (claimed != ClaimOutcome::Claimed) {
+      if (GetWorld().Server().IsConnected(connection)) lobby.Remove(connection);
+      SendUnsuccessLogin(connection, claimed == ClaimOutcome::Unknown ? kInvalidAccount : kAlreadyLoggedIn);
+      co_return;
+    }
   } catch (const std::exception& failure) {
     settle(AttemptGate::Outcome::Uncounted);
     Log::Error("A login could not be checked: {}", failure.what());
@@ -176,10 +182,11 @@ Routine MorvaneNetworkAuthenticator::CheckLogin(ConnectionId connection, LoginMe
   GetWorld().Server().Send(connection, LoginResponseMessage{CryptographyService::NewGuid(), true, std::nullopt});
 }
 
-// What the database says of the account's characters is asked along with the account.
+// On this server; whether another holds the account is the database's to say, as the login claims it.
 bool MorvaneNetworkAuthenticator::IsAccountLoggedIn(const Account& account) const {
-  return account.IsLogged || GetWorld().Shared<Lobby>().HasAccount(account.Id) ||
-         PlayerSession::PlaysOn(GetWorld(), account.Id);
+  const FinalSaves* saves = FinalSaves::Singleton(GetWorld());
+  return GetWorld().Shared<Lobby>().HasAccount(account.Id) || PlayerSession::PlaysOn(GetWorld(), account.Id) ||
+         (saves && saves->Holds(account.Id));
 }
 
 void MorvaneNetworkAuthenticator::SendUnsuccessLogin(ConnectionId connection, std::string_view refusal) const {

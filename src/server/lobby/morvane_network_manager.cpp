@@ -1,10 +1,13 @@
 #include "server/lobby/morvane_network_manager.h"
 
+#include "database/account_claims.h"
 #include "database/repositories.h"
 #include "database/store_jobs.h"
+#include "platform/core/log.h"
 #include "platform/net/network_object.h"
 #include "platform/net/network_server.h"
 #include "server/lobby/lobby.h"
+#include "server/player/final_saves.h"
 #include "server/player/player_session.h"
 #include "server/server_settings.h"
 
@@ -12,13 +15,8 @@ namespace morvane {
 namespace {
 
 constexpr double kLogoutRetrySeconds = 5;
-
-void LogOut(ObjectId accountId) {
-  std::optional<Account> account = AccountRepository::Get(accountId);
-  if (!account) return;
-  account->IsLogged = false;
-  AccountRepository::Update(*account);
-}
+// Claims are renewed this many times within their lapse, so that one renewal that fails costs no account.
+constexpr double kRenewalsInLapse = 3;
 
 }  // namespace
 
@@ -28,8 +26,16 @@ ServerType MorvaneNetworkManager::ServerType() const {
 }
 
 void MorvaneNetworkManager::StartServer() {
+  if (networkAddress.empty()) throw std::logic_error("The server has no address to claim accounts by");
   ReleaseStaleSessions();
   GetWorld().Server().Start();
+  const double renewal = GetWorld().Shared<ServerSettings>().claimLapseSeconds / kRenewalsInLapse;
+  Repeat(renewal, renewal, [this] { RenewClaims(); });
+}
+
+std::chrono::milliseconds MorvaneNetworkManager::ClaimLapse() const {
+  const std::chrono::duration<double> lapse(GetWorld().Shared<ServerSettings>().claimLapseSeconds);
+  return std::chrono::round<std::chrono::milliseconds>(lapse);
 }
 
 void MorvaneNetworkManager::AwakeSingleton() {
@@ -38,24 +44,37 @@ void MorvaneNetworkManager::AwakeSingleton() {
   Repeat(kLogoutRetrySeconds, kLogoutRetrySeconds, [this] { RetryLogouts(); });
 }
 
+// What this server holds is renewed; a claim of its own that nobody here needs is what a login answered as failed, or
+// after its deadline, may have written after all, and is freed. A claim made since the list was taken is newer.
+void MorvaneNetworkManager::RenewClaims() {
+  std::set<ObjectId> held;
+  for (const auto& [connection, accountId] : GetWorld().Shared<Lobby>().Entries()) held.insert(accountId);
+  PlayerSession::AddAccountsInWorld(GetWorld(), held);
+  if (const FinalSaves* saves = FinalSaves::Singleton(GetWorld())) saves->AddAccounts(held);
+  const auto renew = [server = networkAddress, held = std::move(held), now = GetWorld().UtcNow()] {
+    AccountClaims::Renew(server, held, now, now);
+  };
+  try {
+    PostToStore({ClaimsLane()}, StoreQueue::kRefusedWhenLate, renew, [](std::exception_ptr failure) {
+      if (failure) Guard([&] { std::rethrow_exception(failure); });
+    });
+  } catch (const StoreError& failure) {
+    Log::Warning("The claims on the accounts in use could not be renewed: {}", failure.what());
+  }
+}
+
 void MorvaneNetworkManager::OnQuit() {
   if (GetWorld().Server().IsActive()) GetWorld().Server().Stop();
 }
 
-// Only the flags are written, so that nothing another server saves meanwhile is overwritten.
+// Only the flags are written, so that nothing another server saves meanwhile is overwritten. The accounts are this
+// server's claims alone: another's are its own to free, or anybody's once they lapse.
 void MorvaneNetworkManager::ReleaseStaleSessions() const {
+  AccountClaims::ReleaseAll(networkAddress);
   WriteBatch release;
-  std::set<ObjectId> playingElsewhere;
-  for (const Character& character : CharacterRepository::Query().Where(&Character::Online, true).ToList()) {
-    if (character.Server == networkAddress) {
-      release.Set(character.Id, &Character::Online, false);
-    } else {
-      playingElsewhere.insert(character.AccountId);
-    }
-  }
-  for (const Account& account : AccountRepository::Query().Where(&Account::IsLogged, true).ToList()) {
-    if (!playingElsewhere.contains(account.Id)) release.Set(account.Id, &Account::IsLogged, false);
-  }
+  const auto here =
+      CharacterRepository::Query().Where(&Character::Online, true).Where(&Character::Server, networkAddress);
+  for (const Character& character : here.ToList()) release.Set(character.Id, &Character::Online, false);
   release.Commit();
 }
 
@@ -79,7 +98,8 @@ void MorvaneNetworkManager::LeaveLobby(ConnectionId connection) {
   if (accountId) TryLogOut(*accountId);
 }
 
-// After whatever the account's login or its player still has to write; a failure is tried again later.
+// After whatever the account's login or its player still has to write; a failure is tried again later. A player who
+// stays in the world a while keeps the account's claim, which its final save gives up.
 void MorvaneNetworkManager::TryLogOut(ObjectId accountId) {
   const auto failed = [manager = Handle<MorvaneNetworkManager>(*this), accountId](std::exception_ptr failure) {
     if (!failure || !manager) return;
@@ -87,8 +107,10 @@ void MorvaneNetworkManager::TryLogOut(ObjectId accountId) {
     manager->_unsavedLogouts.insert(accountId);
   };
   try {
-    PostToStore(
-        {AccountLane(accountId)}, StoreQueue::kWaitsForever, [accountId] { LogOut(accountId); }, failed);
+    const auto logOut = [accountId, server = networkAddress, stays = PlayerSession::PlaysOn(GetWorld(), accountId)] {
+      stays ? AccountClaims::LogOut(accountId, server) : AccountClaims::Release(accountId, server);
+    };
+    PostToStore({AccountLane(accountId)}, StoreQueue::kWaitsForever, logOut, failed);
   } catch (const StoreError&) {
     failed(std::current_exception());
   }

@@ -1,6 +1,7 @@
 // What the game does when the server starts listening, when a connection ends, and when the server stops or quits.
 #pragma once
 
+#include <chrono>
 #include <set>
 #include <string>
 
@@ -24,6 +25,8 @@ class MorvaneNetworkManager : public SingletonBehaviour<MorvaneNetworkManager> {
 
   // This server's public address, by which the database tells it from the others; set before StartServer.
   std::string networkAddress;
+  // How long the claims of another server on its accounts hold without being renewed.
+  std::chrono::milliseconds ClaimLapse() const;
 
   // Raised when the server stops or quits: the first before the accounts are logged out, the second after.
   // A handler's failure is logged and the others still run, so each player object has a handler of its own.
@@ -34,6 +37,7 @@ class MorvaneNetworkManager : public SingletonBehaviour<MorvaneNetworkManager> {
   void OnQuit() override;
 
   void ReleaseStaleSessions() const;
+  void RenewClaims();
   void OnServerDisconnect(ConnectionId connection);
   void OnStopServer();
   void LeaveLobby(ConnectionId connection);

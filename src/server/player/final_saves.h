@@ -2,7 +2,9 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,22 @@
 
 namespace morvane {
 
-// A character is stored as online until its final save is written, which keeps its account from being used meanwhile.
+// A character is stored as online, and its account claimed by this server, until its final save is written, which keeps
+// the account from being used meanwhile.
 // Place this after the database context and before any player, so that it outlasts the players and not the database.
 class FinalSaves : public SingletonBehaviour<FinalSaves> {
  public:
   // On the database threads, after the player's earlier writes; a failed one is tried again every few seconds.
   // `ifDealStored` takes the place of `writes` when a deal that was under way as the player left has been stored by
   // then, which `dealStored` tells.
+  // The save frees the account's claim unless the account's connection is still in the lobby.
   void Write(std::string nickname, ObjectId accountId, WriteBatch writes,
              std::shared_ptr<const std::atomic<bool>> dealStored = nullptr, WriteBatch ifDealStored = {});
+
+  // Whether a final save of the account is not yet stored: it is still in use, and this server still holds it.
+  bool Holds(ObjectId accountId) const;
+  // Adds the accounts of which that is true.
+  void AddAccounts(std::set<ObjectId>& accounts) const;
 
  private:
   struct Save {
@@ -29,6 +38,7 @@ class FinalSaves : public SingletonBehaviour<FinalSaves> {
     WriteBatch writes;
     std::shared_ptr<const std::atomic<bool>> dealStored;
     WriteBatch ifDealStored;
+    bool releases;
   };
 
   void AwakeSingleton() override;
@@ -37,6 +47,8 @@ class FinalSaves : public SingletonBehaviour<FinalSaves> {
   void Post(Save save);
 
   std::vector<Save> _unwritten;
+  // How many saves of each account are under way or waiting to be tried again.
+  std::map<ObjectId, int> _pending;
 };
 
 }  // namespace morvane

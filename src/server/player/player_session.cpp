@@ -31,6 +31,10 @@ bool PlayerSession::PlaysOn(World& world, ObjectId accountId) {
   return world.Shared<AccountsInWorld>().characters.contains(accountId);
 }
 
+void PlayerSession::AddAccountsInWorld(World& world, std::set<ObjectId>& accounts) {
+  for (const auto& [accountId, characters] : world.Shared<AccountsInWorld>().characters) accounts.insert(accountId);
+}
+
 PlayerSession::PlayerSession(Player& player) : Component(player), _player(player) {
   // Whatever the player asked for is the answer's subject; the panels show this text as they show a refusal.
   player.CommandFailedOnDatabase.Connect(*this, [this] { _player.TargetRpcShowErrorMessage(kServerBusy); });

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "database/documents/account.h"
@@ -33,6 +34,8 @@ class PlayerSession : public Component, private PlayerStep {
   const Character& DbCharacter() const { return _dbCharacter; }
   // Whether a character of the account is in this world, from its entry until its final save is written.
   static bool PlaysOn(World& world, ObjectId accountId);
+  // Adds the accounts of which that is true.
+  static void AddAccountsInWorld(World& world, std::set<ObjectId>& accounts);
   ObjectId ServerDbId() const { return _dbCharacter.Id; }
 
   // Stores the character, with the storage if that has changed, on the database threads after the player's earlier

@@ -162,6 +162,41 @@ TEST_P(StoreContract, AClaimGuardsItsBatch) {
   EXPECT_EQ(_store->Count(kBills, {}), 1U);
 }
 
+// A write conditional on the values that were read, a missing one as null: of several writers only one changes them,
+// and a writer who read too early calls off its batch.
+TEST_P(StoreContract, AConditionalWriteLetsOnlyOneOfThoseWhoReadTheSameValuesChangeThem) {
+  Insert({{{kIdElement, 1}, {"Name", "Rex"}}});
+  const auto take = [&](StoredValue seen, const char* owner) {
+    return _store->WriteAll(std::vector{
+        StoreWrite::Insert(kBills, {{kIdElement, ObjectId::Generate()}}),
+        StoreWrite::ClaimElements(kPets, {{kIdElement, 1}, {"Owner", std::move(seen)}}, {{"Owner", owner}})});
+  };
+  EXPECT_TRUE(take(nullptr, "ann"));
+  EXPECT_FALSE(take(nullptr, "bob"));
+  EXPECT_FALSE(take("bob", "bob"));
+  EXPECT_TRUE(take("ann", "bob"));
+  EXPECT_EQ(_store->Count(kBills, {}), 2U);
+  EXPECT_THAT(_store->Find(kPets), ElementsAre(Document{{kIdElement, 1}, {"Name", "Rex"}, {"Owner", "bob"}}));
+
+  constexpr int kDocuments = 40;
+  for (int id = 2; id < kDocuments + 2; ++id) Insert({Pet(id, "Rex", "")});
+  std::atomic<int> taken = 0;
+  const auto compete = [&](const char* owner) {
+    for (int id = 2; id < kDocuments + 2; ++id) {
+      const Document pet = _store->Find(kPets, FilterById(id)).at(0);
+      if (pet["Owner"] != StoredValue("")) continue;
+      const DocumentFilter asRead{{kIdElement, id}, {"Owner", pet["Owner"]}};
+      if (_store->Write(StoreWrite::ClaimElements(kPets, asRead, {{"Owner", owner}}))) ++taken;
+    }
+  };
+  {
+    const std::jthread threads[] = {std::jthread(compete, "cat"), std::jthread(compete, "dan"),
+                                    std::jthread(compete, "eve")};
+  }
+  EXPECT_EQ(taken, kDocuments);
+  EXPECT_EQ(_store->Count(kPets, {{"Owner", ""}}), 0U);
+}
+
 TEST_P(StoreContract, AFailedBatchLeavesNothingBehind) {
   const std::vector before{Pet(1, "Rex"), Pet(2, "Tom"), Pet(3, "Kit", "bob"), Pet(4, "Max", "bob")};
   Insert(before);

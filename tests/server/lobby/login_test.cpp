@@ -118,6 +118,16 @@ class Login : public testing::Test {
     CharacterRepository::Update(character);
   }
 
+  // As another server that is running stores an account it holds.
+  void StoreHeldElsewhere(const std::string& login, const char* server) {
+    Account account = StoreAccount(login);
+    account.IsLogged = true;
+    account.ClaimedBy = server;
+    account.ClaimRenewed = _server->UtcNow();
+    AccountRepository::Update(account);
+    StoreOnline(login, server);
+  }
+
   static constexpr uint16_t kAnyPort = 0;
 
   AttemptLimits _limits;
@@ -226,8 +236,7 @@ TEST_F(Login, RegistrationGivesTheFirstRefusalThatApplies) {
 TEST_F(Login, ARefusalChangesNothing) {
   StoreAccount("ann");
   StoreAccount("bob");
-  StoreAccount("away");
-  StoreOnline("away", "10.0.0.2");
+  StoreHeldElsewhere("away", "10.0.0.2");
   AccountRepository::UpdateOne(StoreAccount("cheat").Id, &Account::Banned, true);
   Visitor& ann = Connect();
   Visitor& other = Connect();
@@ -579,10 +588,8 @@ TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
     manager.SavingPlayers.Connect([&] { saved += "player "; });
     manager.SavingGuilds.Connect([&] { saved += "guilds"; });
     // Ann's logout fails; the logouts of different accounts go on side by side, in no order.
-    _store->FailWritesWhen([](const StoreWrite& write) {
-      const auto* login = write.content["Login"].As<std::string>();
-      return login && *login == "ann";
-    });
+    _store->FailWritesWhen(
+        [ann = Stored("ann").Id](const StoreWrite& write) { return write.filter[kIdElement] == ann; });
 
     if (!quit) _server->Server().Stop();
     _server->Shutdown();
@@ -595,18 +602,20 @@ TEST_F(Login, AStopOrAQuitSavesAndLogsOutAllItCanPastAFailure) {
 }
 
 TEST_F(Login, AfterACrashAServerFreesItsOwnPlayersAndNotThoseOfAnother) {
-  for (const char* login : {"idle", "here", "away"}) {
+  for (const char* login : {"idle", "here"}) {
     StoreAccount(login);
     ASSERT_EQ(LogIn(Connect(), login), kAccepted);
   }
   StoreOnline("here", kOwnAddress);
-  StoreOnline("away", "10.0.0.2");
+  StoreHeldElsewhere("away", "10.0.0.2");
 
   _server->Abandon();
   StartServer();
 
   EXPECT_EQ(LogIn(Connect(), "idle"), kAccepted);
   EXPECT_EQ(LogIn(Connect(), "here"), kAccepted);
+  EXPECT_FALSE(CharacterRepository::GetByName("here")->Online);
+  EXPECT_EQ(LogIn(Connect(), "away"), "already logged in");
   EXPECT_TRUE(Stored("away").IsLogged);
   EXPECT_TRUE(CharacterRepository::GetByName("away")->Online);
 }

@@ -1,5 +1,7 @@
 #include "server/player/player_session.h"
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include "database/repositories.h"
@@ -179,10 +181,15 @@ TEST_F(Session, ThePeriodicSaveStoresInventoryAndStorageTogetherOrNotAtAll) {
 
 TEST_F(Session, PeriodicSavesThatFallDueTogetherTakeAFrameEach) {
   for (const char* name : {"Ann", "Bob", "Cid"}) _server.Join({.name = name});
-  const int before = _server.store->BatchesWritten();
+  // The claims on the accounts are renewed meanwhile, in batches of their own.
+  std::atomic<int> characters = 0;
+  _server.store->FailWritesWhen([&](const StoreWrite& write) {
+    characters += write.collection == Character::kCollectionName;
+    return false;
+  });
   _server.GetWorld().Step(121);
   for (const int saved : {1, 2, 3, 3}) {
-    EXPECT_EQ(_server.store->BatchesWritten() - before, saved);
+    EXPECT_EQ(characters, saved);
     _server.Run(World::kFixedStep);
   }
 }
