@@ -1,5 +1,11 @@
 #include "database/repositories.h"
 
+#include <map>
+
+#include <fmt/ranges.h>
+
+#include "platform/core/text.h"
+
 namespace morvane {
 
 template Document ToDocument(const Character&);
@@ -21,7 +27,35 @@ DocumentQuery<GuildMember> MembersOf(ObjectId guildId) {
 
 template <class T, class Field>
 void EnsureIndex(DocumentStore& store, Field T::*field, LetterCase letterCase = LetterCase::Exact) {
-  store.EnsureIndex(T::kCollectionName, ElementName<T>(field), letterCase);
+  store.EnsureIndex(T::kCollectionName, ElementName<T>(field), letterCase, Uniqueness::Shared);
+}
+
+// Names each value that several documents share, with their identifiers.
+template <class T>
+void LogShared(DocumentStore& store, std::string T::*field, LetterCase letterCase) {
+  const std::string_view element = ElementName<T>(field);
+  std::map<std::string, std::vector<std::string>> holders;
+  store.ForEach(T::kCollectionName, {}, [&](Document document) {
+    const auto* value = document[element].As<std::string>();
+    const auto* id = document[kIdElement].As<ObjectId>();
+    if (value)
+      holders[letterCase == LetterCase::Ignored ? ToLower(*value) : *value].push_back(id ? id->ToString() : "");
+    return true;
+  });
+  for (const auto& [value, ids] : holders) {
+    if (ids.size() < 2) continue;
+    Log::Error("{} {} documents share the {} \"{}\": {}. Keep one and rename the others (docs/operating.md).",
+               ids.size(), T::kCollectionName, element, value, fmt::join(ids, ", "));
+  }
+}
+
+template <class T>
+void EnsureUniqueIndex(DocumentStore& store, std::string T::*field, LetterCase letterCase = LetterCase::Exact) {
+  try {
+    store.EnsureIndex(T::kCollectionName, ElementName<T>(field), letterCase, Uniqueness::Unique);
+  } catch (const StoreDuplicate&) {
+    LogShared(store, field, letterCase);
+  }
 }
 
 }  // namespace
@@ -124,15 +158,15 @@ DocumentQuery<Migration> MigrationRepository::GetCollection() {
 void MigrationRepository::Add(Migration& migration) { MongoDbDataContext::InsertOne(migration); }
 
 void EnsureRepositoryIndexes(DocumentStore& store) {
-  EnsureIndex(store, &Account::Login, LetterCase::Ignored);
-  EnsureIndex(store, &Account::Email, LetterCase::Ignored);
+  EnsureUniqueIndex(store, &Account::Login, LetterCase::Ignored);
+  EnsureUniqueIndex(store, &Account::Email, LetterCase::Ignored);
   EnsureIndex(store, &Account::IsLogged);
   EnsureIndex(store, &AccountStorage::AccountId);
-  EnsureIndex(store, &Character::Name);
+  EnsureUniqueIndex(store, &Character::Name);
   EnsureIndex(store, &Character::AccountId);
   EnsureIndex(store, &Character::Guild);
   EnsureIndex(store, &Character::Online);
-  EnsureIndex(store, &Guild::Name);
+  EnsureUniqueIndex(store, &Guild::Name);
   EnsureIndex(store, &GuildMember::GuildId);
   EnsureIndex(store, &GuildMember::CharacterName);
   EnsureIndex(store, &MarketItem::Owner);

@@ -83,7 +83,8 @@ struct MigrationRepository {
   static void Add(Migration& migration);
 };
 
-// Announces the fields by which the game looks documents up.
+// Makes the indexes of the fields by which the game looks documents up, each name unique. Where stored documents
+// already share a name, that index is left out and each such name is logged in one line.
 void EnsureRepositoryIndexes(DocumentStore& store);
 
 }  // namespace morvane

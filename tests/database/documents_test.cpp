@@ -161,8 +161,10 @@ TEST_F(Documents, AnElementThatFitsNoFieldFailsTheReadByName) {
       {{{"ActiveSetNumber", 256}}, "ActiveSetNumber"},
       {{{"Gold", std::int64_t{-1}}}, "Gold"},
   };
+  int number = 0;
   for (const auto& [document, element] : cases) {
-    const Document& unreadable = document;
+    Document unreadable = document;
+    unreadable.Set("Name", std::to_string(++number));  // each character's name is its own
     EXPECT_THAT([&] { ReadBack<Character>(unreadable); }, ThrowsMessage<StoreError>(HasSubstr(element)));
   }
 }

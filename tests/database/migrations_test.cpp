@@ -131,6 +131,27 @@ TEST_P(MigrationsOn, TheOldestFormBecomesTheCurrentOneAndStaysSo) {
   EXPECT_EQ(AccountStorageRepository::GetAll().at(0).AccountStorageItems.at(0).Rarity, RarityType::Magic);
 }
 
+TEST_P(MigrationsOn, ADatabaseThatHoldsANameTwiceStartsAndNamesItUntilOneIsRenamed) {
+  Insert("Account", {{"Login", "Ann"}, {"Email", "a@example.org"}});
+  Insert("Account", {{"Login", "ANN"}, {"Email", "b@example.org"}});
+  Insert("Character", {{"Name", "Rex"}});
+  Insert("Character", {{"Name", "Rex"}});
+  Insert("Guild", {{"Name", "Owls"}});
+  ASSERT_TRUE(Start());
+
+  EXPECT_TRUE(_log.Has("2 Account documents share the Login \"ann\""));
+  EXPECT_TRUE(_log.Has("2 Character documents share the Name \"Rex\""));
+  EXPECT_FALSE(_log.Has("share the Email"));
+  Guild owls{{}, "Owls", {}};
+  EXPECT_THROW(GuildRepository::Create(owls), StoreDuplicate) << "the other names are kept once from now on";
+
+  _store->Write(StoreWrite::SetElements("Account", {{"Login", "ANN"}}, {{"Login", "Bob"}}));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(_log.Count("Account documents share"), 1);
+  EXPECT_EQ(_log.Count("Character documents share"), 2);
+  EXPECT_THROW(StoreAccount("bOB"), StoreDuplicate);
+}
+
 TEST_F(Migrations, OneThatFailedAfterItsChangesRunsAgainWithoutAddingTwice) {
   StoreOldestForm();
   const std::vector<IMigration> all = AllMigrations();

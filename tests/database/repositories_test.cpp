@@ -70,15 +70,31 @@ TEST(StoredDates, AreTheWorldsOrTheScopesAndNoneWhereNoClockRuns) {
   EXPECT_EQ(StoredNow(), asked + 1h);
 }
 
-TEST_F(Repositories, AccountsAreFoundWhateverTheCaseButTwoMatchesFail) {
+TEST_F(Repositories, AccountsAreFoundWhateverTheCaseAndTheDatabaseKeepsEachNameOnce) {
   const Account stored = StoreAccount("Żaneta");
 
   EXPECT_EQ(AccountRepository::GetByLogin("żANETA").value().Id, stored.Id);
   EXPECT_EQ(AccountRepository::GetByEmail("ŻANETA@EXAMPLE.ORG").value().Id, stored.Id);
   EXPECT_FALSE(AccountRepository::GetByLogin("Ż.*"));
 
-  StoreAccount("ŻANETA");
-  EXPECT_THROW(AccountRepository::GetByLogin("żaneta"), StoreError);
+  EXPECT_THROW(StoreAccount("ŻANETA"), StoreDuplicate);
+  Account sameEmail = stored;
+  sameEmail.Id = {};
+  sameEmail.Login = "Other";
+  sameEmail.Email = "żaneta@Example.org";
+  EXPECT_THROW(AccountRepository::Create(sameEmail), StoreDuplicate);
+  EXPECT_EQ(AccountRepository::Query().Count(), 1U);
+}
+
+TEST_F(Repositories, ACharacterOrGuildNameIsStoredOnceInExactlyItsLetters) {
+  StoreCharacter("Ann");
+  StoreCharacter("ann");
+  EXPECT_THROW(StoreCharacter("Ann"), StoreDuplicate);
+  Guild owls{{}, "Owls", {}};
+  GuildRepository::Create(owls);
+  Guild again{{}, "Owls", {}};
+  EXPECT_THROW(GuildRepository::Create(again), StoreDuplicate);
+  EXPECT_EQ(GuildRepository::Query().Count(), 1U);
 }
 
 TEST_F(Repositories, CharactersAreFoundByExactNameAndOnlyTheirOwnerDeletesThem) {

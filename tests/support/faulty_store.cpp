@@ -85,8 +85,9 @@ bool FaultyStore::WriteAll(std::span<const StoreWrite> writes) { return Writable
 
 void FaultyStore::CreateCollection(std::string_view collection) { _inner->CreateCollection(collection); }
 
-void FaultyStore::EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase) {
-  _inner->EnsureIndex(collection, element, letterCase);
+void FaultyStore::EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase,
+                              Uniqueness uniqueness) {
+  _inner->EnsureIndex(collection, element, letterCase, uniqueness);
 }
 
 DocumentStore& FaultyStore::Readable() {

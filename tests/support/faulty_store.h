@@ -49,7 +49,8 @@ class FaultyStore final : public DocumentStore {
   std::optional<Document> FindAndDelete(std::string_view collection, const DocumentFilter& filter) override;
   bool WriteAll(std::span<const StoreWrite> writes) override;
   void CreateCollection(std::string_view collection) override;
-  void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase) override;
+  void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase,
+                   Uniqueness uniqueness) override;
 
  private:
   DocumentStore& Readable();

@@ -2,8 +2,11 @@
 """A stand-in for a MongoDB server, for machines that have none.
 
 mockupdb speaks the wire protocol and mongomock holds the data. Prints its connection string, then serves until its
-standard input closes. It refuses a write that does not ask for majority acknowledgement.
+standard input closes. It refuses a write that does not ask for majority acknowledgement. Its indexes are its own: an
+index of one element, with a collation or without, unique or not, picks the documents that a look-up by that element
+asks for, so that a look-up takes as long among many documents as among few, and a unique one refuses a duplicate.
 """
+import copy
 import itertools
 import re
 import sys
@@ -14,12 +17,13 @@ import mockupdb
 import mongomock
 
 BATCH_SIZE = 101
-WRITES = {"insert", "delete", "findAndModify", "create"}
+WRITES = {"insert", "delete", "findAndModify", "create", "createIndexes"}
 NAMESPACE_EXISTS = 48
 DUPLICATE_KEY = 11000
 CONTROL = "[\x00-\x1f]*"
 
 client = mongomock.MongoClient()
+indexes = {}  # the full name of a collection: its Index objects
 cursors = {}
 cursor_ids = itertools.count(1)
 one_at_a_time = threading.Lock()
@@ -36,9 +40,93 @@ def collate(text):
     return "".join(letter for letter in text.lower() if letter >= " ") if isinstance(text, str) else text
 
 
+def hashable(value):
+    return bson.encode({"": value}) if isinstance(value, (dict, list)) else value
+
+
+class Index:
+    def __init__(self, spec):
+        ((self.element, _),) = spec["key"].items()
+        self.spec = spec
+        self.unique = bool(spec.get("unique"))
+        self.collated = "collation" in spec
+        self.entries = {}  # a key: the identifiers of the documents that have it, in the order they came
+
+    def key(self, value):
+        return hashable(collate(value) if self.collated else value)
+
+    def add(self, document):
+        self.entries.setdefault(self.key(document.get(self.element)), {})[document["_id"]] = None
+
+    def remove(self, document):
+        key = self.key(document.get(self.element))
+        self.entries.get(key, {}).pop(document["_id"], None)
+        if not self.entries.get(key, True):
+            del self.entries[key]
+
+    def holder(self, document):
+        """Another document that holds this one's key, where that is refused."""
+        others = self.entries.get(self.key(document.get(self.element)), {})
+        return next((each for each in others if each != document["_id"]), None) if self.unique else None
+
+
+def indexes_of(collection):
+    return indexes.get(collection.full_name, {}).values()
+
+
+def refused(collection, document):
+    for index in indexes_of(collection):
+        if index.holder(document) is not None:
+            key = document.get(index.element)
+            return {"code": DUPLICATE_KEY, "errmsg": f"E11000 duplicate key error collection: {collection.full_name} "
+                                                     f"index: {index.spec['name']} dup key: {{ {index.element}: {key!r} }}"}
+    return None
+
+
+def put(collection, previous, document):
+    """Stores the document in place of the previous one, either perhaps None."""
+    for index in indexes_of(collection):
+        if previous is not None:
+            index.remove(previous)
+        if document is not None:
+            index.add(document)
+    if document is not None:
+        collection._store[document["_id"]] = document
+    elif previous is not None:
+        del collection._store[previous["_id"]]
+
+
+def equal_to(condition):
+    return condition["$eq"] if isinstance(condition, dict) and set(condition) == {"$eq"} else condition
+
+
+def select(collection, query, collated=False):
+    """The stored documents that the query selects, in their order, narrowed by an index that serves it."""
+    store = collection._store
+    candidates = None
+    for element, condition in query.items():
+        if isinstance(condition, dict) and set(condition) != {"$eq"}:
+            continue
+        wanted = equal_to(condition)
+        if element == "_id" and not collated:
+            candidates = [wanted] if not isinstance(wanted, (dict, list)) and wanted in store else []
+            break
+        index = next((each for each in indexes_of(collection)
+                      if each.element == element and each.collated == collated), None)
+        if index:
+            candidates = list(index.entries.get(index.key(wanted), {}))
+            break
+    documents = list(store._documents.values()) if candidates is None else [store[each] for each in candidates]
+    if collated:
+        ((element, condition),) = query.items()
+        return [each for each in documents if collate(each.get(element)) == collate(equal_to(condition))]
+    return [each for each in documents if mongomock.filtering.filter_applies(query, each)]
+
+
 def find(collection, command):
-    if "collation" not in command:
-        return batch(collection, "firstBatch", list(collection.find(command["filter"])))
+    if "collation" not in command or any(index.collated for index in indexes_of(collection)):
+        found = select(collection, command["filter"], collated="collation" in command)
+        return batch(collection, "firstBatch", copy.deepcopy(found))
     ((element, condition),) = command["filter"].items()
     wanted = collate(condition["$eq"])
     # Copying every document of a thousand accounts to compare them takes a database's milliseconds, so a pattern picks
@@ -68,30 +156,77 @@ def aggregate(collection, command):
         return batch(collection, "firstBatch", list(collection.aggregate(pipeline)))
     # The library's own pipeline copies the whole collection first, which takes a database's milliseconds for a count
     # of a few hundred documents; a find copies only what matches.
-    found = collection.find(pipeline[0]["$match"])
+    found = select(collection, pipeline[0]["$match"])
     for stage in pipeline[1:-1]:
-        found = found.skip(stage["$skip"]) if "$skip" in stage else found.limit(stage["$limit"])
-    n = len(list(found))
+        found = found[stage["$skip"]:] if "$skip" in stage else found[:stage["$limit"]]
+    n = len(found)
     return batch(collection, "firstBatch", [{"_id": pipeline[-1]["$group"]["_id"], "n": n}] if n else [])
 
 
 def insert(collection, command):
-    try:
-        return {"n": len(collection.insert_many(command["documents"]).inserted_ids)}
-    except mongomock.BulkWriteError:
-        return {"n": 0, "writeErrors": [{"index": 0, "code": DUPLICATE_KEY, "errmsg": "duplicate key"}]}
+    for n, document in enumerate(command["documents"]):
+        document = copy.deepcopy(document)
+        document.setdefault("_id", bson.ObjectId())
+        error = {"code": DUPLICATE_KEY, "errmsg": "E11000 duplicate key: _id"} if document["_id"] in collection._store \
+            else refused(collection, document)
+        if error:
+            return {"n": n, "writeErrors": [{"index": n, **error}]}
+        put(collection, None, document)
+    return {"n": len(command["documents"])}
 
 
 def delete(collection, command):
-    return {"n": sum(collection.delete_many(each["q"]).deleted_count for each in command["deletes"])}
+    n = 0
+    for each in command["deletes"]:
+        doomed = select(collection, each["q"])
+        for previous in doomed[:1] if each.get("limit") else doomed:
+            put(collection, previous, None)
+            n += 1
+    return {"n": n}
+
+
+def updated(collection, previous, update):
+    """The document as the update leaves it; $set of whole elements and $pullAll here, the rest by mongomock."""
+    if not any(name.startswith("$") for name in update):
+        return {"_id": previous["_id"], **{name: value for name, value in update.items() if name != "_id"}}
+    document = copy.deepcopy(previous)
+    if set(update) <= {"$set", "$pullAll"} and all("." not in name for change in update.values() for name in change):
+        document.update(update.get("$set", {}))
+        for name, unwanted in update.get("$pullAll", {}).items():
+            document[name] = [entry for entry in document.get(name, []) if entry not in unwanted]
+        return document
+    scratch = mongomock.MongoClient().db.scratch
+    scratch.insert_one(document)
+    scratch.update_one({"_id": document["_id"]}, update)
+    return scratch.find_one({"_id": document["_id"]})
 
 
 def find_and_modify(collection, command):
-    if command.get("remove"):
-        return {"value": collection.find_one_and_delete(command["query"])}
-    has_operators = any(name.startswith("$") for name in command["update"])
-    modify = collection.find_one_and_update if has_operators else collection.find_one_and_replace
-    return {"value": modify(command["query"], command["update"])}
+    chosen = select(collection, command["query"])[:1]
+    if not chosen:
+        return {"value": None}
+    previous = chosen[0]
+    document = None if command.get("remove") else updated(collection, previous, command["update"])
+    if document is not None and (error := refused(collection, document)):
+        return {"ok": 0, **error}
+    put(collection, previous, document)
+    return {"value": copy.deepcopy(previous)}
+
+
+def create_indexes(collection, command):
+    made = indexes.setdefault(collection.full_name, {})
+    for spec in command["indexes"]:
+        if spec["name"] in made:
+            continue
+        index = Index(spec)
+        for document in collection._store._documents.values():
+            if index.unique and index.holder(document) is not None:
+                key = document.get(index.element)
+                return {"ok": 0, "code": DUPLICATE_KEY, "errmsg": f"E11000 duplicate key error collection: "
+                        f"{collection.full_name} index: {spec['name']} dup key: {{ {index.element}: {key!r} }}"}
+            index.add(document)
+        made[spec["name"]] = index
+    return {}
 
 
 def create(collection, _command):
@@ -103,7 +238,7 @@ def create(collection, _command):
 
 
 COMMANDS = {"find": find, "getMore": get_more, "aggregate": aggregate, "insert": insert, "delete": delete,
-            "findAndModify": find_and_modify, "create": create}
+            "findAndModify": find_and_modify, "create": create, "createIndexes": create_indexes}
 
 
 def answer(command):

@@ -16,6 +16,8 @@
 namespace morvane {
 
 enum class LetterCase { Exact, Ignored };
+// Whether a second document may hold the same value of an indexed element, as the letter case compares them.
+enum class Uniqueness { Shared, Unique };
 
 // Every operation blocks until the database has answered, throws StoreError when it fails, and may be called from
 // several threads at once. A collection that was never written reads as empty.
@@ -47,8 +49,11 @@ class DocumentStore {
 
   // Does nothing when the collection exists.
   virtual void CreateCollection(std::string_view collection) = 0;
-  // Announces look-ups by this element, so that a back end that manages its own indexes can keep one.
-  virtual void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase) = 0;
+  // Keeps an index of this element, for look-ups by it; does nothing when there is one. A unique index refuses a write
+  // that would store a value twice with StoreDuplicate; when stored documents already share a value it is not made,
+  // and StoreDuplicate says so.
+  virtual void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase,
+                           Uniqueness uniqueness) = 0;
 
   std::vector<Document> Find(std::string_view collection, const DocumentFilter& filter = {},
                              std::size_t limit = std::numeric_limits<std::size_t>::max());

@@ -37,8 +37,9 @@ class FailFastStore final : public DocumentStore {
   void CreateCollection(std::string_view collection) override {
     Pass([&] { _inner->CreateCollection(collection); });
   }
-  void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase) override {
-    Pass([&] { _inner->EnsureIndex(collection, element, letterCase); });
+  void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase,
+                   Uniqueness uniqueness) override {
+    Pass([&] { _inner->EnsureIndex(collection, element, letterCase, uniqueness); });
   }
 
  private:

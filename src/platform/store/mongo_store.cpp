@@ -18,7 +18,7 @@ namespace {
 constexpr std::pair<const char*, std::int32_t> kTimeoutsMs[] = {{MONGOC_URI_SERVERSELECTIONTIMEOUTMS, 3'000},
                                                                 {MONGOC_URI_CONNECTTIMEOUTMS, 3'000},
                                                                 {MONGOC_URI_SOCKETTIMEOUTMS, 5'000}};
-constexpr std::uint32_t kNamespaceExists = 48;
+constexpr std::uint32_t kNamespaceExists = 48, kDuplicateKey = 11000;
 
 // The driver starts itself as the program loads, before main. Where /dev/shm cannot be written it warns on standard
 // error, and otherwise it keeps counters that nothing here reads in a file there, which a killed server leaves behind.
@@ -48,6 +48,7 @@ void StartDriver() {
       error.domain == MONGOC_ERROR_WRITE_CONCERN) {
     throw StoreUnreachable(message);
   }
+  if (error.code == kDuplicateKey) throw StoreDuplicate(message);
   throw StoreError(message);
 }
 
@@ -84,6 +85,9 @@ Document DecodeFound(const char* collection, const bson_t& found) {
     throw StoreError(fmt::format("The stored {} document {} is not valid BSON.", collection, id));
   }
 }
+
+// How logins and e-mail addresses are compared, and their indexes ordered.
+const Document kIgnoringCase{{"locale", "en"}, {"strength", 2}};
 
 // Under $eq a value is a literal whatever it looks like.
 Document Literal(const StoredValue& value) { return {{"$eq", value}}; }
@@ -216,7 +220,7 @@ class MongoStore final : public DocumentStore {
   std::vector<Document> FindIgnoringCase(std::string_view collection, std::string_view element,
                                          std::string_view text) override {
     // This collation overlooks case but also width and control characters, so its answer is narrowed here.
-    const Document options{{"collation", Document{{"locale", "en"}, {"strength", 2}}}};
+    const Document options{{"collation", kIgnoringCase}};
     const std::string lowered = ToLower(text);
     std::vector<Document> found;
     Open(collection).Find({{std::string(element), text}}, options, [&](Document document) {
@@ -260,8 +264,22 @@ class MongoStore final : public DocumentStore {
     if (!created && error.code != kNamespaceExists) Fail(error);
   }
 
-  // The indexes of a shared database are its operator's to choose.
-  void EnsureIndex(std::string_view, std::string_view, LetterCase) override {}
+  // Named for what they index, so that making one again is nothing; the look-ups that ignore case use this collation.
+  void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase,
+                   Uniqueness uniqueness) override {
+    const bool ignoresCase = letterCase == LetterCase::Ignored, unique = uniqueness == Uniqueness::Unique;
+    Document index{{"key", Document{{std::string(element), 1}}},
+                   {"name", fmt::format("{}{}{}", element, ignoresCase ? "_any_case" : "", unique ? "_unique" : "")}};
+    if (ignoresCase) index.Append("collation", kIgnoringCase);
+    if (unique) index.Append("unique", true);
+    const Client client(_pool.get());
+    bson_error_t error;
+    const Document command{{"createIndexes", collection}, {"indexes", StoredArray{index}}};
+    if (!mongoc_client_write_command_with_opts(client.Get(), _database.c_str(), Bson(command).Get(), nullptr, nullptr,
+                                               &error)) {
+      Fail(error);
+    }
+  }
 
  private:
   Collection Open(std::string_view collection) { return {_pool.get(), _database, collection}; }

@@ -112,10 +112,12 @@ class LogCheckpointer {
   std::jthread _thread{[this](const std::stop_token& stop) { Run(stop); }};  // last, so it stops first
 };
 
+// Whether a lookup is unique is the game's to say at each start, and not stored with it.
 struct Lookup {
   std::int64_t number;
   std::string element;
   LetterCase letterCase;
+  Uniqueness uniqueness = Uniqueness::Shared;
 };
 
 struct Row {
@@ -215,19 +217,29 @@ class SqliteStore final : public DocumentStore {
   // A collection is only a name on its documents here.
   void CreateCollection(std::string_view) override {}
 
-  void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase) override {
+  void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase,
+                   Uniqueness uniqueness) override {
     const std::scoped_lock lock(_mutex);
-    if (FindLookup(collection, element, letterCase)) return;
-    SqliteTransaction transaction(_sql);
-    _sql.Execute("INSERT INTO lookups (collection, element, ignores_case) VALUES (?, ?, ?)", collection, element,
-                 letterCase == LetterCase::Ignored);
-    const Lookup lookup{_sql.LastInsertedRow(), std::string(element), letterCase};
-    Scan({collection, {}}, [&](std::int64_t position, Document& document) {
-      StoreKey(position, lookup, document);
-      return true;
-    });
-    transaction.Commit();
-    _lookups[std::string(collection)].push_back(lookup);
+    Lookup* lookup = FindLookup(collection, element, letterCase);
+    if (!lookup) {
+      SqliteTransaction transaction(_sql);
+      _sql.Execute("INSERT INTO lookups (collection, element, ignores_case) VALUES (?, ?, ?)", collection, element,
+                   letterCase == LetterCase::Ignored);
+      const Lookup made{_sql.LastInsertedRow(), std::string(element), letterCase};
+      Scan({collection, {}}, [&](std::int64_t position, Document& document) {
+        StoreKey(position, made, document);
+        return true;
+      });
+      transaction.Commit();
+      lookup = &_lookups[std::string(collection)].emplace_back(made);
+    }
+    if (uniqueness == lookup->uniqueness) return;
+    if (auto shared =
+            _sql.Query("SELECT 1 FROM lookup_keys WHERE lookup = ? GROUP BY key HAVING count(*) > 1", lookup->number);
+        shared.Next()) {
+      throw StoreDuplicate(fmt::format("Some {} documents share their {}.", collection, element));
+    }
+    lookup->uniqueness = uniqueness;
   }
 
  private:
@@ -284,8 +296,10 @@ class SqliteStore final : public DocumentStore {
     return found == _lookups.end() ? std::span<const Lookup>() : found->second;
   }
 
-  const Lookup* FindLookup(std::string_view collection, std::string_view element, LetterCase letterCase) const {
-    for (const Lookup& lookup : LookupsOf(collection)) {
+  Lookup* FindLookup(std::string_view collection, std::string_view element, LetterCase letterCase) {
+    const auto found = _lookups.find(collection);
+    if (found == _lookups.end()) return nullptr;
+    for (Lookup& lookup : found->second) {
       if (lookup.element == element && lookup.letterCase == letterCase) return &lookup;
     }
     return nullptr;
@@ -311,14 +325,14 @@ class SqliteStore final : public DocumentStore {
     _sql.Execute("INSERT INTO documents (collection, id, bson) VALUES (?, ?, ?)", collection,
                  KeyOf(document[kIdElement]), EncodeBson(document));
     const std::int64_t position = _sql.LastInsertedRow();
-    for (const Lookup& lookup : LookupsOf(collection)) StoreKey(position, lookup, document);
+    for (const Lookup& lookup : LookupsOf(collection)) StoreKey(position, lookup, document, collection);
   }
 
   void Replace(std::string_view collection, const Document& document) {
     const std::optional<std::int64_t> position = PositionOf(collection, document[kIdElement]);
     if (!position) return;
     _sql.Execute("UPDATE documents SET bson = ? WHERE position = ?", EncodeBson(document), *position);
-    for (const Lookup& lookup : LookupsOf(collection)) StoreKey(*position, lookup, document);
+    for (const Lookup& lookup : LookupsOf(collection)) StoreKey(*position, lookup, document, collection);
   }
 
   std::optional<std::int64_t> PositionOf(std::string_view collection, const StoredValue& id) {
@@ -326,12 +340,22 @@ class SqliteStore final : public DocumentStore {
     return rows.Next() ? std::optional(rows.Integer(0)) : std::nullopt;
   }
 
-  // An unchanged key is left alone, so an ordinary save writes no index pages.
-  void StoreKey(std::int64_t position, const Lookup& lookup, const Document& document) {
+  // An unchanged key is left alone, so an ordinary save writes no index pages. A unique key that another document
+  // holds fails the write, and with it the transaction of its batch.
+  void StoreKey(std::int64_t position, const Lookup& lookup, const Document& document,
+                std::string_view collection = {}) {
+    const std::string key = KeyOf(document[lookup.element], lookup.letterCase);
+    if (lookup.uniqueness == Uniqueness::Unique) {
+      auto holders = _sql.Query("SELECT 1 FROM lookup_keys WHERE lookup = ? AND key = ? AND position <> ? LIMIT 1",
+                                lookup.number, key, position);
+      if (holders.Next()) {
+        throw StoreDuplicate(fmt::format("Another {} document has this {}.", collection, lookup.element));
+      }
+    }
     _sql.Execute(
         "INSERT INTO lookup_keys VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET key = excluded.key "
         "WHERE key <> excluded.key",
-        position, lookup.number, KeyOf(document[lookup.element], lookup.letterCase));
+        position, lookup.number, key);
   }
 
   // False when nothing is selected.

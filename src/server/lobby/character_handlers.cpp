@@ -151,7 +151,11 @@ Routine CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection
     if (CharacterRepository::GetByAccountId(character.AccountId).size() >= kMostCharactersOfAnAccount) {
       return Made::AccountFull;
     }
-    CharacterRepository::Create(character);
+    try {
+      CharacterRepository::Create(character);
+    } catch (const StoreDuplicate&) {
+      return Made::NameTaken;  // by another server, meanwhile
+    }
     return Made::Yes;
   };
   StoreLanes lanes{AccountLane(*accountId), NameLane(name)};

@@ -217,7 +217,16 @@ Routine MorvaneNetworkAuthenticator::OnServerAccountCreate(ConnectionId connecti
       account.Email = *message.email;
       account.Salt = CryptographyService::CreateSalt(kSaltBytes);
       account.Password = CryptographyService::GenerateHash(*message.password, account.Salt);
-      AccountRepository::Create(account);
+      try {
+        AccountRepository::Create(account);
+      } catch (const StoreDuplicate&) {
+        // Another server has registered the login or the e-mail meanwhile, and the checks now say which; they
+        // see no other where the database compares the names by a broader rule than theirs.
+        outcome.reply = ValidateAccountCreateMessage(message, outcome.reachedDatabase);
+        if (!outcome.reply || outcome.reply->isSuccess) {
+          outcome.reply = {false, "Account with name " + *message.login + " already exists!"};
+        }
+      }
     }
     return outcome;
   };

@@ -151,7 +151,12 @@ void CreateGuild(const std::string& creator, int32_t creatorLevel, const std::st
     stored.Name = name;
     WriteBatch writes;
     writes.Create(stored);
-    const auto master = Enrol(writes, stored.Id, creator, GameGuildRank::Master);
+    std::optional<GuildMember> master;
+    try {
+      master = Enrol(writes, stored.Id, creator, GameGuildRank::Master);
+    } catch (const StoreDuplicate&) {
+      return std::nullopt;  // founded on another server meanwhile
+    }
     if (!master) return std::nullopt;
     // Another server may have founded one of the same name meanwhile; then neither keeps it.
     if (GuildRepository::Query().Where(&Guild::Name, name).Count() > 1) {

@@ -28,7 +28,7 @@ TEST(SqliteStore, KeepsDocumentsAndIndexesAcrossRestartsAndRefusesASecondServer)
   {
     const auto store = OpenSqliteStore(file);
     store->Write(StoreWrite::Insert("Pets", early));
-    store->EnsureIndex("Pets", "Name", LetterCase::Ignored);
+    store->EnsureIndex("Pets", "Name", LetterCase::Ignored, Uniqueness::Shared);
     EXPECT_THAT([&] { OpenSqliteStore(file); }, ThrowsMessage<StoreError>(HasSubstr("in use by another server")));
   }
   OpenSqliteStore(file)->Write(StoreWrite::Insert("Pets", late));

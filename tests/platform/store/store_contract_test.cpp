@@ -27,9 +27,9 @@ class StoreContract : public testing::TestWithParam<std::string> {
     }
     _store = OpenMemoryStore();
     if (GetParam() != "SqliteWithIndexes") return;
-    _store->EnsureIndex(kPets, "Name", LetterCase::Exact);
-    _store->EnsureIndex(kPets, "Name", LetterCase::Ignored);
-    _store->EnsureIndex(kPets, "Owner", LetterCase::Exact);
+    _store->EnsureIndex(kPets, "Name", LetterCase::Exact, Uniqueness::Shared);
+    _store->EnsureIndex(kPets, "Name", LetterCase::Ignored, Uniqueness::Shared);
+    _store->EnsureIndex(kPets, "Owner", LetterCase::Exact, Uniqueness::Shared);
   }
 
   void TearDown() override {
@@ -251,6 +251,50 @@ TEST_P(StoreContract, CreatingACollectionAgainKeepsItsDocuments) {
   _store->CreateCollection(kPets);
 
   EXPECT_THAT(Ids(), ElementsAre(1));
+}
+
+// A login kept exactly, an e-mail address in any case.
+TEST_P(StoreContract, AUniqueIndexRefusesASecondHolderOfAValueAndTheWholeBatchWithIt) {
+  for (int again = 0; again < 2; ++again) {
+    _store->EnsureIndex(kBills, "Login", LetterCase::Exact, Uniqueness::Unique);
+    _store->EnsureIndex(kBills, "Email", LetterCase::Ignored, Uniqueness::Unique);
+  }
+  const auto bill = [](int id, const char* login, const char* email) {
+    return Document{{kIdElement, id}, {"Login", login}, {"Email", email}};
+  };
+  const auto insert = [&](int id, const char* login, const char* email) {
+    return StoreWrite::Insert(kBills, bill(id, login, email));
+  };
+  const std::vector before{bill(1, "Ann", "ann@example.org"), bill(2, "Bob", "bob@example.org")};
+  for (const Document& each : before) _store->Write(StoreWrite::Insert(kBills, each));
+
+  const std::pair<const char*, std::vector<StoreWrite>> refused[] = {
+      {"the same login", {insert(3, "Ann", "cat@example.org")}},
+      {"the same address in other letters", {insert(3, "Cat", "ANN@Example.org")}},
+      {"two in one batch", {insert(3, "Cat", "cat@example.org"), insert(4, "Dan", "CAT@example.org")}},
+      {"a replacement", {insert(3, "Cat", "cat@example.org"), StoreWrite::Replace(kBills, bill(2, "Ann", "x@y.z"))}},
+      {"a changed element",
+       {StoreWrite::SetElements(kBills, FilterById(2), {{"Login", "Dan"}}),
+        StoreWrite::SetElements(kBills, FilterById(2), {{"Email", "ann@EXAMPLE.org"}})}},
+  };
+  for (const auto& [what, writes] : refused) {
+    EXPECT_THROW(_store->WriteAll(writes), StoreDuplicate) << what;
+    EXPECT_THAT(_store->Find(kBills), testing::UnorderedElementsAreArray(before)) << what;
+  }
+
+  EXPECT_TRUE(_store->WriteAll(std::vector{StoreWrite::Replace(kBills, bill(1, "Ann", "ANN@example.org")),
+                                           insert(3, "ann", "cat@example.org")}));
+  EXPECT_EQ(_store->Count(kBills, {}), 3U);
+}
+
+TEST_P(StoreContract, AUniqueIndexIsNotMadeOverValuesThatAreStoredTwice) {
+  Insert({Pet(1, "Rex"), Pet(2, "rex")});
+
+  _store->EnsureIndex(kPets, "Name", LetterCase::Exact, Uniqueness::Unique);
+  EXPECT_THROW(_store->EnsureIndex(kPets, "Name", LetterCase::Ignored, Uniqueness::Unique), StoreDuplicate);
+  EXPECT_THROW(Insert({Pet(3, "Rex")}), StoreDuplicate);
+  Insert({Pet(4, "REX")});
+  EXPECT_THAT(_store->FindIgnoringCase(kPets, "Name", "rEx").size(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, StoreContract, testing::Values("Sqlite", "SqliteWithIndexes", "MongoDb"),

@@ -109,6 +109,19 @@ TEST_F(CharacterLobby, RefusesBadNamesAndLooksAndASixthCharacter) {
   EXPECT_EQ(List().size(), 5u);
 }
 
+// Another server creates the rival just before this one's write, after this one has looked.
+TEST_F(CharacterLobby, ANameThatAnotherServerTakesMeanwhileIsRefusedByTheDatabase) {
+  bool raced = false;
+  _server.store->FailWritesWhen([&raced](const StoreWrite& write) {
+    if (write.collection != Character::kCollectionName || std::exchange(raced, true)) return false;
+    StoreCharacter("Zed");
+    return false;
+  });
+  EXPECT_EQ(Create("Zed"), "Character with Zed name already exists!");
+  EXPECT_TRUE(raced);
+  EXPECT_THAT(List(), testing::IsEmpty());
+}
+
 TEST_F(CharacterLobby, ANewCharacterStartsOnTheBeachWithItsClassAndFullPools) {
   Create("Mage", WeaponType::Ids::Staff);
   Create("Odd", WeaponType::Ids::Crossbow);

@@ -19,6 +19,9 @@
 namespace morvane {
 namespace {
 
+using testing::ElementsAre;
+using testing::Field;
+
 const std::string kAccepted = "(accepted)";
 const std::string kNoReply = "(no reply)";
 constexpr char kOwnAddress[] = "10.0.0.1";
@@ -231,6 +234,31 @@ TEST_F(Login, RegistrationGivesTheFirstRefusalThatApplies) {
   EXPECT_EQ(AccountRepository::Query().Count(), 4U);
   EXPECT_EQ(Stored("ann").Salt.size(), 28U);
   EXPECT_NE(Stored("ann").Password, Stored("bob").Password);
+}
+
+// Another server registers the rival just before this one's write, after this one has looked.
+TEST_F(Login, ARegistrationThatAnotherServerMakesMeanwhileIsRefusedByTheDatabase) {
+  _limits.registrationPerAddress.free = _limits.registrationPerAccount.free = 100;
+  StartServer();
+  const std::tuple<const char*, const char*, std::string> cases[] = {
+      {"ANN", "zed@example.org", "Account with name Ann already exists!"},
+      {"Zed", "ANN@EXAMPLE.ORG", "Account with email ann@example.org already exists!"},
+  };
+  for (const auto& [login, email, refusal] : cases) {
+    bool raced = false;
+    _store->FailWritesWhen([&raced, login, email](const StoreWrite& write) {
+      if (write.collection != Account::kCollectionName || std::exchange(raced, true)) return false;
+      Account rival;
+      rival.Login = login;
+      rival.Email = email;
+      AccountRepository::Create(rival);
+      return false;
+    });
+    EXPECT_EQ(Ask(Connect(), AccountCreateMessage{"Ann", "secret", "secret", "ann@example.org"}), refusal) << login;
+    EXPECT_TRUE(raced);
+    EXPECT_THAT(AccountRepository::GetAll(), ElementsAre(Field(&Account::Login, login)));
+    AccountRepository::DeleteAll();
+  }
 }
 
 TEST_F(Login, ARefusalChangesNothing) {
