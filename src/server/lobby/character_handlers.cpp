@@ -41,6 +41,7 @@ void AnswerBusy(NetworkServer& server, ConnectionId connection) {
 const char* BadNameCharacters(std::string_view name) {
   if (Trim(name).size() != name.size()) return "Character name cannot begin or end with a space!";
   if (HasControlCharacter(name)) return "Character name cannot hold control characters!";
+  if (HasInvisibleCharacter(name)) return "Character name cannot hold invisible characters!";
   return nullptr;
 }
 
@@ -160,7 +161,11 @@ Routine CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection
     refuse("Character with " + name + " name already exists!");
     co_return;
   }
-  if (made == Made::Yes) server.Send(connection, CharacterCreateResponseMessage{true, std::nullopt});
+  if (made == Made::AccountFull) {
+    refuse(fmt::format("You cannot have more than {} characters!", kMostCharactersOfAnAccount));
+    co_return;
+  }
+  server.Send(connection, CharacterCreateResponseMessage{true, std::nullopt});
 }
 
 Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection, DeleteCharacteMessage message) {

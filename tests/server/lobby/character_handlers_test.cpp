@@ -99,13 +99,18 @@ TEST_F(CharacterLobby, RefusesBadNamesAndLooksAndASixthCharacter) {
                                   std::string("A\u0085n"), std::string("A\u2028n"), std::string("A\x7fn")}) {
     EXPECT_EQ(Create(held), "Character name cannot hold control characters!") << Log::Escape(held);
   }
+  // Each would show as another name, or turn what follows it around; letters of any script are welcome.
+  for (const char* hidden : {"C\u200Bat", "Cat\u200D", "\u202EtaC", "\u2066Cat\u2069", "\u200EAnn", "A\u00ADnn",
+                             "An\uFEFFn", "A\u034Fnn", "Ann\U000E0041", "A\u2060nn"}) {
+    EXPECT_EQ(Create(hidden), "Character name cannot hold invisible characters!") << Log::Escape(hidden);
+  }
   for (const Text& look : {Text(), Text("male_0"), Text("male_99"), Text("../../Images/Grave")}) {
     EXPECT_EQ(Create("Ann", WeaponType::Ids::Sword, look), "Unknown appearance!");
   }
   EXPECT_TRUE(List().empty());
 
-  for (const char* name : {"taken", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "C", "D", "E"}) EXPECT_EQ(Create(name), "created");
-  EXPECT_EQ(Create("F"), "no reply");
+  for (const char* name : {"taken", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "Кот", "नमस्ते", "猫"}) EXPECT_EQ(Create(name), "created") << name;
+  EXPECT_EQ(Create("F"), "You cannot have more than 5 characters!");
   EXPECT_EQ(List().size(), 5u);
 }
 
