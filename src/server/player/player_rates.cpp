@@ -61,8 +61,6 @@ bool IsAmong(const std::string_view (&names)[N], std::string_view name) {
   return std::ranges::find(names, name) != std::end(names);
 }
 
-constexpr char kTooFast[] = "You are doing that too often. Wait a moment.";
-
 }  // namespace
 
 bool Allowance::TrySpend(double now, const Rate& rate) {
@@ -93,7 +91,7 @@ bool PlayerRates::Admits(const RemoteCallBase& command) {
   if (admitted) {
     _told = false;
   } else if (!std::exchange(_told, true)) {
-    Tell(kTooFast);
+    Tell(kTooOften);
   }
   // After the rates, so that a flood is cut short before anything is answered.
   return admitted && !(IsAmong(kChangingGoods, name) && RefusedAsBusy());
