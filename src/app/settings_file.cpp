@@ -141,6 +141,7 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.rates.costly_command", server.rates.costlyCommand);
   file.Read("server.rates.board", server.rates.board);
   file.Read("server.rates.lobby", server.rates.lobby);
+  file.Read("server.rates.market_request", server.rates.marketRequest);
 
   if (!ParseEnum<ServerType>(server.region)) {
     const auto regions = Select(EnumValues<ServerType>(), NameOf<ServerType>);

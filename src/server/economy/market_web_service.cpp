@@ -78,7 +78,12 @@ void MarketWebService::Listen() {
   const auto& settings = GetWorld().Shared<ServerSettings>();
   if (!settings.marketService) return;
   try {
-    const HttpEndpoint endpoint{settings.address, PortOf(settings), settings.certificateFile, settings.keyFile};
+    const HttpEndpoint endpoint{.address = settings.address,
+                                .port = PortOf(settings),
+                                .certificateFile = settings.certificateFile,
+                                .keyFile = settings.keyFile,
+                                .perAddress = settings.rates.marketRequest,
+                                .tooOften = fmt::format("\"{}\"", kTooOften)};
     _server = std::make_unique<HttpServer>(endpoint, MarketRoutes());
   } catch (const std::exception& failure) {
     throw std::runtime_error(

@@ -63,15 +63,6 @@ bool IsAmong(const std::string_view (&names)[N], std::string_view name) {
 
 }  // namespace
 
-bool Allowance::TrySpend(double now, const Rate& rate) {
-  if (_left < 0) _left = rate.burst;
-  _left = std::min(rate.burst, _left + (now - _at) * rate.perSecond);
-  _at = now;
-  if (_left < 1) return false;
-  _left -= 1;
-  return true;
-}
-
 PlayerRates::PlayerRates(Player& player) : PlayerComponent(player) {
   player.admitsCommand = [this](const RemoteCallBase& command) { return Admits(command); };
 }
