@@ -140,6 +140,9 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.attempts.admin_per_account", attempts.adminPerAccount);
   file.Read("server.rates.chat", server.rates.chat);
   file.Read("server.rates.costly_command", server.rates.costlyCommand);
+  file.Read("server.rates.board", server.rates.board);
+  file.Read("server.rates.lobby", server.rates.lobby);
+  file.Read("server.rates.market_request", server.rates.marketRequest);
 
   if (!ParseEnum<ServerType>(server.region)) {
     const auto regions = Select(EnumValues<ServerType>(), NameOf<ServerType>);

@@ -41,11 +41,16 @@ class DocumentQuery {
   // The same without the documents that cannot be read, whether their bytes or their fields are damaged, each of
   // which is named in the error log and counted in `setAside`: one damaged document keeps no other from being read.
   std::vector<T> ReadableList(size_t* setAside = nullptr) const {
-    std::vector<T> list;
-    const auto aside = [&](const StoreError& failure) {
+    return ReadableList([&](const StoreError& failure) {
       Log::Error("{} It is set aside.", failure.what());
       if (setAside) ++*setAside;
-    };
+    });
+  }
+
+  // The same, with each damaged document handed to `aside` instead.
+  template <class Aside>
+  std::vector<T> ReadableList(const Aside& aside) const {
+    std::vector<T> list;
     const auto read = [&](const Document& document) {
       try {
         list.push_back(Read(document));

@@ -13,9 +13,10 @@ namespace {
 
 constexpr size_t kLongestFrame = 4 * 1024 * 1024;
 constexpr double kPingInterval = 1;
-// A player who is told that the server is busy tries again a little later.
+// A player who is told that the server is busy, or that it asks too often, tries again a little later.
 constexpr double kRetry = 1;
 constexpr char kBusy[] = "Server is busy, try again";
+constexpr char kTooOften[] = "You are doing that too often. Wait a moment.";
 constexpr uint16_t kMonsterDied = WireId("RpcOnDead");
 
 }  // namespace
@@ -93,6 +94,10 @@ void Bot::HandleMessage(Reader& frame) {
   switch (frame.Read<uint16_t>()) {
     case WireId(LoginResponseMessage::kMessageName):
       if (const auto reply = frame.Read<LoginResponseMessage>(); !reply.isSuccess) {
+        if (reply.message == kTooOften) {
+          _askAgainAt = Now() + kRetry;
+          return;
+        }
         if (reply.message == kBusy) {
           _wasRefusedBusy = true;
           _askAgainAt = Now() + kRetry;

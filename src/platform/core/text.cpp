@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cwctype>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -62,6 +63,23 @@ bool HasControlCharacter(std::string_view text) {
   while (!text.empty()) {
     const char32_t point = TakeCodePoint(text);
     if (point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x2028 || point == 0x2029) return true;
+  }
+  return false;
+}
+
+bool HasInvisibleCharacter(std::string_view text) {
+  // Unicode's format characters, and the combining grapheme joiner.
+  static constexpr std::pair<char32_t, char32_t> kInvisible[] = {
+      {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+      {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},
+      {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+      {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+      {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+  };
+  while (!text.empty()) {
+    const char32_t point = TakeCodePoint(text);
+    const auto inside = [point](const auto& range) { return point >= range.first && point <= range.second; };
+    if (std::ranges::any_of(kInvisible, inside)) return true;
   }
   return false;
 }

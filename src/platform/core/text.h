@@ -25,6 +25,11 @@ bool IsBlank(std::string_view text);
 // line or command a terminal where the text is shown.
 bool HasControlCharacter(std::string_view text);
 
+// True for a text that holds a character which draws nothing yet changes what is shown: one of zero width, a joiner,
+// a control of the writing direction, a tag. Two names that differ only in such characters look the same, and one of
+// them may turn the text after it around.
+bool HasInvisibleCharacter(std::string_view text);
+
 // Without Unicode white space at either end.
 std::string_view Trim(std::string_view text);
 

@@ -11,6 +11,7 @@ inline constexpr int kNoAnswer = 0;
 inline constexpr int kOk = 200;
 inline constexpr int kBadRequest = 400;
 inline constexpr int kNotFound = 404;
+inline constexpr int kTooManyRequests = 429;
 inline constexpr int kServerError = 500;
 
 }  // namespace HttpStatus

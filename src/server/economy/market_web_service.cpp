@@ -1,5 +1,8 @@
 #include "server/economy/market_web_service.h"
 
+#include <mutex>
+#include <set>
+
 #include "database/mappers/game_market_item_mapper.h"
 #include "database/repositories.h"
 #include "platform/core/log.h"
@@ -33,19 +36,35 @@ uint16_t PortOf(const ServerSettings& settings) {
   return settings.port == 0 ? 0 : settings.port + 1;
 }
 
+// A document that cannot be read is left out of every answer, and named in the log the first time it is met: one
+// damaged listing keeps nobody from the market, and a crowd of requests does not fill the log with it.
+class LeftOut {
+ public:
+  void operator()(const StoreError& failure) const {
+    const std::scoped_lock lock(_mutex);
+    if (_named.insert(failure.what()).second) Log::Error("{} It is left out of the market's lists.", failure.what());
+  }
+
+ private:
+  mutable std::mutex _mutex;
+  mutable std::set<std::string> _named;
+};
+
 }  // namespace
 
 HttpRoutes MarketRoutes() {
   const auto listings = MarketItemRepository::Query();
   const auto proceeds = MarketSellCoinsRepository::Query();
+  const auto leftOut = [named = std::make_shared<LeftOut>()](const StoreError& failure) { (*named)(failure); };
   const auto getItems = [=](const std::string& nickname) {
-    const auto others = Where(listings.ToList(), [&](const MarketItem& item) { return item.Owner != nickname; });
+    const auto all = listings.ReadableList(leftOut);
+    const auto others = Where(all, [&](const MarketItem& item) { return item.Owner != nickname; });
     return MarketApi::ToJson(Select(others, GameMarketItemMapper::ToDto));
   };
   const auto getOnSaleItems = [=](const std::string& owner) {
-    return MarketApi::ToJson(
-        GetOnSaleItemsResult{Select(listings.Where(&MarketItem::Owner, owner).ToList(), GameMarketItemMapper::ToDto),
-                             Select(proceeds.Where(&MarketSellCoins::Owner, owner).ToList(), ToDto)});
+    return MarketApi::ToJson(GetOnSaleItemsResult{
+        Select(listings.Where(&MarketItem::Owner, owner).ReadableList(leftOut), GameMarketItemMapper::ToDto),
+        Select(proceeds.Where(&MarketSellCoins::Owner, owner).ReadableList(leftOut), ToDto)});
   };
   return {{MarketApi::kGetItems.path, ForNickname(MarketApi::kGetItems.parameter, getItems)},
           {MarketApi::kGetOnSaleItems.path, ForNickname(MarketApi::kGetOnSaleItems.parameter, getOnSaleItems)}};
@@ -59,7 +78,12 @@ void MarketWebService::Listen() {
   const auto& settings = GetWorld().Shared<ServerSettings>();
   if (!settings.marketService) return;
   try {
-    const HttpEndpoint endpoint{settings.address, PortOf(settings), settings.certificateFile, settings.keyFile};
+    const HttpEndpoint endpoint{.address = settings.address,
+                                .port = PortOf(settings),
+                                .certificateFile = settings.certificateFile,
+                                .keyFile = settings.keyFile,
+                                .perAddress = settings.rates.marketRequest,
+                                .tooOften = fmt::format("\"{}\"", kTooOften)};
     _server = std::make_unique<HttpServer>(endpoint, MarketRoutes());
   } catch (const std::exception& failure) {
     throw std::runtime_error(

@@ -1,13 +1,22 @@
 #include "server/host/town_boards.h"
 
 #include "platform/net/network_server.h"
+#include "server/host/request_rates.h"
 #include "shared/model/map_constants.h"
 #include "shared/model/zaver_scene_map_controller.h"
+#include "shared/network/notice_messages.h"
 #include "shared/player/player.h"
 
 namespace morvane {
 
-TownBoards::TownBoards(ServerManager& manager) : Component(manager) {
+namespace {
+
+// How long the list of who is online stands before it is made again.
+constexpr double kOnlineListSeconds = 1;
+
+}  // namespace
+
+TownBoards::TownBoards(ServerManager& manager) : Component(manager), _rates(Require<RequestRates>(manager)) {
   manager.RegisteringHandlers.Connect(*this, &TownBoards::RegisterHandlers);
 }
 
@@ -15,10 +24,20 @@ void TownBoards::RegisterHandlers() {
   NetworkServer& server = GetWorld().Server();
   server.RegisterHandler<HuntingBoardRequestMessage>(*this, &TownBoards::HuntingBoardRequestMessageHandler);
   server.RegisterHandler<OnlinePlayersBoardRequestMessage>(*this, &TownBoards::OnlinePlayersBoardRequestMessageHandler);
+  server.Disconnected.Connect(*this, [this](ConnectionId connection) { _told.erase(connection); });
+}
+
+bool TownBoards::Admits(ConnectionId connection) {
+  if (_rates.Admits(connection, RequestKind::Board)) {
+    _told.erase(connection);
+    return true;
+  }
+  if (_told.insert(connection).second) GetWorld().Server().Send(connection, GameCommunicateMessage{kTooOften});
+  return false;
 }
 
 void TownBoards::HuntingBoardRequestMessageHandler(ConnectionId connection, const HuntingBoardRequestMessage& message) {
-  if (message.mapName != MapConstants::MapRegions::ValleyOfZaver) return;
+  if (!Admits(connection) || message.mapName != MapConstants::MapRegions::ValleyOfZaver) return;
   std::vector<HuntingBoardModel> rows;
   for (const Handle<SceneObject>& object : ZaverSceneMapController::Singleton()->EventBosses()) {
     if (const auto* boss = dynamic_cast<const GameEntity*>(object.Get())) {
@@ -30,9 +49,14 @@ void TownBoards::HuntingBoardRequestMessageHandler(ConnectionId connection, cons
 
 void TownBoards::OnlinePlayersBoardRequestMessageHandler(ConnectionId connection,
                                                          const OnlinePlayersBoardRequestMessage&) {
-  std::vector<OnlinePlayerBoardEntity> rows;
-  for (const Player* player : Player::OnlinePlayers().All()) rows.push_back({player->Nickname(), player->Level()});
-  GetWorld().Server().Send(connection, OnlinePlayersBoardResponseMessage{std::move(rows)});
+  if (!Admits(connection)) return;
+  if (const double now = GetWorld().Time(); now >= _onlineUntil) {
+    std::vector<OnlinePlayerBoardEntity> rows;
+    for (const Player* player : Player::OnlinePlayers().All()) rows.push_back({player->Nickname(), player->Level()});
+    _online = {std::move(rows)};
+    _onlineUntil = now + kOnlineListSeconds;
+  }
+  GetWorld().Server().Send(connection, _online);
 }
 
 }  // namespace morvane

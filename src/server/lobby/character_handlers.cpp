@@ -5,6 +5,7 @@
 #include "database/store_jobs.h"
 #include "platform/net/network_server.h"
 #include "server/economy/market_manager.h"
+#include "server/host/request_rates.h"
 #include "server/lobby/lobby.h"
 #include "server/lobby/morvane_network_manager.h"
 #include "server/lobby/new_character.h"
@@ -22,25 +23,29 @@ constexpr size_t kMostCharactersOfAnAccount = 5;
 
 constexpr char kBusy[] = "Server is busy, try again";
 
-// The answer to a request that the database failed. Where the request's own reply has no text, a refused login
-// carries it: every panel of the lobby shows that text, and it changes nothing on a client that has logged in.
+// The answer to a request that the database failed, or that came too often. Where the request's own reply has no
+// text, a refused login carries it: every panel of the lobby shows that text, and it changes nothing on a client that
+// has logged in. An entry has no answer but the end of its connection, which takes the client off its loading screen.
 template <class Message>
-void AnswerBusy(NetworkServer& server, ConnectionId connection) {
-  if constexpr (std::is_same_v<Message, CharacterCreateMessage>) {
-    return server.Send(connection, CharacterCreateResponseMessage{false, kBusy});
+void AnswerRefused(NetworkServer& server, ConnectionId connection, std::string_view why) {
+  if constexpr (std::is_same_v<Message, ClientSceneLoadedMessage>) {
+    if (!server.PlayerOf(connection)) return server.Disconnect(connection);
+  } else if constexpr (std::is_same_v<Message, CharacterCreateMessage>) {
+    return server.Send(connection, CharacterCreateResponseMessage{false, std::string(why)});
   } else if constexpr (std::is_same_v<Message, CharacterSelectMessage>) {
     server.Send(connection, CharacterSelectResponseMessage{});
   } else if constexpr (std::is_same_v<Message, DeleteCharacteMessage>) {
     // The client lists the characters again, and so shows whether the deletion was done.
     server.Send(connection, DeleteCharacteResponseMessage{});
   }
-  server.Send(connection, LoginResponseMessage{CryptographyService::NewGuid(), false, kBusy});
+  server.Send(connection, LoginResponseMessage{CryptographyService::NewGuid(), false, std::string(why)});
 }
 
 // Such a name would show as another's, or break the lines and commands of whoever prints it.
 const char* BadNameCharacters(std::string_view name) {
   if (Trim(name).size() != name.size()) return "Character name cannot begin or end with a space!";
   if (HasControlCharacter(name)) return "Character name cannot hold control characters!";
+  if (HasInvisibleCharacter(name)) return "Character name cannot hold invisible characters!";
   return nullptr;
 }
 
@@ -52,19 +57,48 @@ AccountStorage StorageOf(ObjectId accountId) {
 }
 
 // A client that sends more before its answers come back is not an honest one.
-constexpr size_t kMostWaitingRequests = 16;
+constexpr size_t kMostWaitingRequests = 8;
+// The lobby's requests in the database at once, of all connections.
+constexpr int kMostInStore = 8;
+
+using Waiting = std::deque<std::weak_ptr<RunningRoutine>>;
+
+// Suspends the frame's routine behind those that wait already.
+void WaitBehind(Routine::Frame frame, Waiting& waiting) {
+  RunningRoutine& running = *frame.promise().running;
+  running.SuspendAt(frame);
+  waiting.push_back(running.weak_from_this());
+}
+
+// Counts and resumes the first of those that wait whose routine still runs, and answers whether there was one.
+bool ResumeFirst(Waiting& waiting, int& count) {
+  while (!waiting.empty()) {
+    const std::shared_ptr<RunningRoutine> first = waiting.front().lock();
+    waiting.pop_front();
+    if (!first || first->IsStopped()) continue;
+    ++count;
+    first->Resume();
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
-CharacterHandlers::CharacterHandlers(ServerManager& manager) : Component(manager) {
+CharacterHandlers::CharacterHandlers(ServerManager& manager)
+    : Component(manager), _rates(Require<RequestRates>(manager)) {
   manager.RegisteringHandlers.Connect(*this, &CharacterHandlers::RegisterHandlers);
 }
 
 template <class Message>
 void CharacterHandlers::HandleInTurn(Handler<Message> handler, Access access) {
   const auto take = [this, handler](ConnectionId connection, const Message& message) {
+    const auto asked = _requests.find(connection);
+    if ((asked != _requests.end() && asked->second.size() >= kMostWaitingRequests) ||
+        !_rates.Admits(connection, RequestKind::Lobby)) {
+      return AnswerRefused<Message>(GetWorld().Server(), connection, kTooOften);
+    }
     auto& waiting = _requests[connection];
-    if (waiting.size() >= kMostWaitingRequests) return;
     waiting.push_back([this, handler, connection, message] { return Answer(handler, connection, message); });
     if (waiting.size() == 1) StartRoutine(AnswerInTurn(connection));
   };
@@ -74,11 +108,32 @@ void CharacterHandlers::HandleInTurn(Handler<Message> handler, Access access) {
 // One request of a connection at a time, so that its answers leave in the order it asked.
 Routine CharacterHandlers::AnswerInTurn(ConnectionId connection) {
   while (!_requests[connection].empty()) {
+    co_await StoreTurn{{}, *this};
     Routine answer = _requests[connection].front()();
     co_await answer;
+    EndStoreTurn();
     _requests[connection].pop_front();
   }
   _requests.erase(connection);
+}
+
+bool CharacterHandlers::TakeStoreTurn() {
+  if (!_waitingTurns.empty() || _inStore >= kMostInStore) return false;
+  ++_inStore;
+  return true;
+}
+
+void CharacterHandlers::StoreTurn::await_suspend(Routine::Frame frame) const {
+  WaitBehind(frame, handlers._waitingTurns);
+}
+
+void CharacterHandlers::EndStoreTurn() {
+  --_inStore;
+  // A request that ends without the database hands its turn on from inside this loop, which goes on with it.
+  if (std::exchange(_givingTurns, true)) return;
+  while (_inStore < kMostInStore && ResumeFirst(_waitingTurns, _inStore)) {
+  }
+  _givingTurns = false;
 }
 
 template <class Message>
@@ -88,7 +143,7 @@ Routine CharacterHandlers::Answer(Handler<Message> handler, ConnectionId connect
     co_await answer;
   } catch (const std::exception& failure) {
     Log::Error("{} could not be answered: {}", Message::kMessageName, failure.what());
-    AnswerBusy<Message>(GetWorld().Server(), connection);
+    AnswerRefused<Message>(GetWorld().Server(), connection, kBusy);
   }
 }
 
@@ -164,7 +219,11 @@ Routine CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection
     refuse("Character with " + name + " name already exists!");
     co_return;
   }
-  if (made == Made::Yes) server.Send(connection, CharacterCreateResponseMessage{true, std::nullopt});
+  if (made == Made::AccountFull) {
+    refuse(fmt::format("You cannot have more than {} characters!", kMostCharactersOfAnAccount));
+    co_return;
+  }
+  server.Send(connection, CharacterCreateResponseMessage{true, std::nullopt});
 }
 
 Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection, DeleteCharacteMessage message) {
@@ -275,9 +334,7 @@ bool CharacterHandlers::TakeEntryTurn() {
 }
 
 void CharacterHandlers::EntryTurn::await_suspend(Routine::Frame frame) const {
-  RunningRoutine& running = *frame.promise().running;
-  running.SuspendAt(frame);
-  handlers._waitingEntries.push_back(running.weak_from_this());
+  WaitBehind(frame, handlers._waitingEntries);
   if (!handlers._admitter.IsRunning()) handlers._admitter = handlers.StartRoutine(handlers.AdmitWaitingEntries());
 }
 
@@ -286,12 +343,7 @@ Routine CharacterHandlers::AdmitWaitingEntries() {
     co_await NextFrame{};
     _entryFrame = GetWorld().FrameCount();
     _entriesInFrame = 0;
-    while (!_waitingEntries.empty() && _entriesInFrame < kMostEntriesAStep) {
-      const std::shared_ptr<RunningRoutine> entry = _waitingEntries.front().lock();
-      _waitingEntries.pop_front();
-      if (!entry || entry->IsStopped()) continue;
-      ++_entriesInFrame;
-      entry->Resume();
+    while (_entriesInFrame < kMostEntriesAStep && ResumeFirst(_waitingEntries, _entriesInFrame)) {
     }
   }
 }

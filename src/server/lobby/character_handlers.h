@@ -19,6 +19,7 @@
 
 namespace morvane {
 
+class RequestRates;
 struct AccountStorage;
 struct Character;
 
@@ -52,6 +53,17 @@ class CharacterHandlers : public Component {
   template <class Message>
   void HandleInTurn(Handler<Message> handler, Access access = Access::Authenticated);
   Routine AnswerInTurn(ConnectionId connection);
+
+  // Goes on at once while the lobby has room in the database and nobody waits for it; otherwise once the connections
+  // that came before have had theirs, so that each connection gets its share and a crowd's requests never fill the
+  // database's queue before the logins.
+  struct StoreTurn : std::suspend_always {
+    CharacterHandlers& handlers;
+    bool await_ready() const { return handlers.TakeStoreTurn(); }
+    void await_suspend(Routine::Frame frame) const;
+  };
+  bool TakeStoreTurn();
+  void EndStoreTurn();
   // Answers the request, or with "Server is busy, try again" when the database fails it.
   template <class Message>
   Routine Answer(Handler<Message> handler, ConnectionId connection, Message message);
@@ -75,8 +87,13 @@ class CharacterHandlers : public Component {
   bool TakeEntryTurn();
   Routine AdmitWaitingEntries();
 
+  RequestRates& _rates;
   // What each connection has asked, the first being answered now.
   std::map<ConnectionId, std::deque<std::function<Routine()>>> _requests;
+  // Requests being answered, and the connections whose next one waits for its turn, in the order they came.
+  int _inStore = 0;
+  std::deque<std::weak_ptr<RunningRoutine>> _waitingTurns;
+  bool _givingTurns = false;
   int _loginCount = 0;
   std::deque<std::weak_ptr<RunningRoutine>> _waitingEntries;
   RoutineHandle _admitter;

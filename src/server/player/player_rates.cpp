@@ -61,18 +61,7 @@ bool IsAmong(const std::string_view (&names)[N], std::string_view name) {
   return std::ranges::find(names, name) != std::end(names);
 }
 
-constexpr char kTooFast[] = "You are doing that too often. Wait a moment.";
-
 }  // namespace
-
-bool Allowance::TrySpend(double now, const Rate& rate) {
-  if (_left < 0) _left = rate.burst;
-  _left = std::min(rate.burst, _left + (now - _at) * rate.perSecond);
-  _at = now;
-  if (_left < 1) return false;
-  _left -= 1;
-  return true;
-}
 
 PlayerRates::PlayerRates(Player& player) : PlayerComponent(player) {
   player.admitsCommand = [this](const RemoteCallBase& command) { return Admits(command); };
@@ -93,7 +82,7 @@ bool PlayerRates::Admits(const RemoteCallBase& command) {
   if (admitted) {
     _told = false;
   } else if (!std::exchange(_told, true)) {
-    Tell(kTooFast);
+    Tell(kTooOften);
   }
   // After the rates, so that a flood is cut short before anything is answered.
   return admitted && !(IsAmong(kChangingGoods, name) && RefusedAsBusy());

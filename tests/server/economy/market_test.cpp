@@ -243,6 +243,29 @@ TEST_F(MarketTest, TheWebServiceAnswersItsTwoRequestsAndNothingElse) {
   EXPECT_EQ(get("/api/market/get-items?ignoreNickname=a").status, 500);
 }
 
+// As an operator's mistake or a half-done migration would leave it.
+TEST_F(MarketTest, TheWebServiceLeavesOutAListingItCannotReadAndNamesItOnce) {
+  const std::string kept = StoreListing("Bob", TestItem("Potion", 4), 9);
+  const std::string lost = StoreListing("Bob", TestItem("Potion", 2), 5);
+  const ObjectId lostId = ObjectId::Parse(lost);
+  Document damaged = _server.store->Find("MarketItem", {{kIdElement, lostId}}).at(0);
+  damaged.Set("Price", "unreadable");
+  _server.store->Write(StoreWrite::Replace("MarketItem", damaged));
+  const LogCapture log;
+  // Here rather than on the web service's threads, whose log this test does not hear.
+  const HttpRoutes routes = MarketRoutes();
+  for (int asked = 0; asked < 3; ++asked) {
+    const HttpResponse others = routes.at(MarketApi::kGetItems.path)({{MarketApi::kGetItems.parameter, "Ann"}});
+    ASSERT_EQ(others.status, HttpStatus::kOk);
+    EXPECT_THAT(Select(MarketApi::ReadItems(others.body), &MarketItemDto::Id), ElementsAre(kept));
+    const HttpResponse own =
+        routes.at(MarketApi::kGetOnSaleItems.path)({{MarketApi::kGetOnSaleItems.parameter, "Bob"}});
+    ASSERT_EQ(own.status, HttpStatus::kOk);
+    EXPECT_THAT(Select(MarketApi::ReadOnSaleItems(own.body).MarketItemDtos, &MarketItemDto::Id), ElementsAre(kept));
+  }
+  EXPECT_EQ(log.Count(lost), 1);
+}
+
 TEST(MarketWebServiceTest, ItTakesThePortAfterTheGamesAndFailsTheStartWithoutIt) {
   const HttpServer squatter({}, {});
   const LogCapture log;

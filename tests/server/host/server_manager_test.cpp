@@ -11,6 +11,7 @@
 #include "server/server_settings.h"
 #include "shared/model/collections.h"
 #include "shared/network/board_messages.h"
+#include "shared/network/notice_messages.h"
 #include "support/test_server.h"
 
 namespace morvane {
@@ -110,6 +111,31 @@ TEST(TownBoards, ListThePlayersOnline) {
   server.Join({.name = "Bob", .level = 7, .position = {90, -70}});
   const auto reply = ann.Ask<OnlinePlayersBoardResponseMessage>(OnlinePlayersBoardRequestMessage{}).value();
   EXPECT_EQ(reply.onlinePlayerBoardEntities, (std::vector<OnlinePlayerBoardEntity>{{"Ann", 3}, {"Bob", 7}}));
+}
+
+// A connection that asks as fast as the server reads is answered at the boards' rate and told so once, and the list
+// that it gets stands for a moment before it is made again.
+TEST(TownBoards, AnswerAConnectionAtTheirRateAndTellItOnceBeyond) {
+  TestServer server;
+  TestClient& ann = server.Join({.name = "Ann"});
+  const Rate rate = server.GetWorld().Shared<ServerSettings>().rates.board;
+  const auto& lists = ann.Collect<OnlinePlayersBoardResponseMessage>();
+  const auto& told = ann.Collect<GameCommunicateMessage>();
+  for (int asked = 0; asked < 100; ++asked) ann.Send(OnlinePlayersBoardRequestMessage{});
+  for (int asked = 0; asked < 100; ++asked) ann.Send(HuntingBoardRequestMessage{"Elsewhere"});
+  server.Settle();
+  EXPECT_EQ(lists.size(), static_cast<size_t>(rate.burst));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].message, kTooOften);
+
+  server.Join({.name = "Bob"});
+  server.Run(1 / rate.perSecond);
+  ann.Send(OnlinePlayersBoardRequestMessage{});
+  server.Settle();
+  ASSERT_EQ(lists.size(), static_cast<size_t>(rate.burst) + 1);
+  EXPECT_EQ(lists.back().onlinePlayerBoardEntities->size(), 2u);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_TRUE(ann.IsConnected());
 }
 
 TEST(TownBoards, ListTheNineBossesOfTheValleyOnly) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "database/mongo_db_data_context.h"
 #include "database/repositories.h"
+#include "server/server_settings.h"
 #include "shared/network/account_messages.h"
 #include "shared/network/character_messages.h"
 #include "shared/player/player.h"
@@ -16,6 +18,8 @@ namespace {
 class CharacterLobby : public testing::Test {
  protected:
   CharacterLobby() {
+    // Most of these ask faster than a panel would.
+    _server.GetWorld().Shared<ServerSettings>().rates.lobby = {.perSecond = 1000, .burst = 1000};
     StoreAccount("ann");
     _client.Login("ann");
   }
@@ -76,15 +80,29 @@ TEST_F(CharacterLobby, WhileTheDatabaseHoldsThePanelWaitsAndItsAnswersComeInOrde
   EXPECT_TRUE(_server.Stored("Bea").Online);
 }
 
-// The waiting requests of one connection are held in memory, so a client that does not wait for its answers is cut
-// short.
-TEST_F(CharacterLobby, AConnectionHasSixteenRequestsWaitingAtMost) {
+// A client that does not wait for its answers, or asks faster than the lobby's rate, is refused with the rate's
+// text: every request is answered, and the connection goes on.
+TEST_F(CharacterLobby, RequestsBeyondTheWaitingBoundOrTheRateAreAnsweredAsTooOften) {
+  // Slow enough that the steps of the asking refill nothing.
+  const Rate rate = _server.GetWorld().Shared<ServerSettings>().rates.lobby = {.perSecond = 0.1, .burst = 10};
   const auto& lists = _client.Collect<LoadCharactersResponseMessage>();
+  const auto& notices = _client.Collect<LoginResponseMessage>();
+  const auto& creations = _client.Collect<CharacterCreateResponseMessage>();
   for (int sent = 0; sent < 20; ++sent) _client.Send(LoadCharactersMessage{});
-  ASSERT_TRUE(_server.RunUntil([&] { return lists.size() >= 16; }));
+  _client.Send(CharacterCreateMessage{"Bea", WeaponType::Ids::Sword, "female_2"});
   _server.Settle();
-  EXPECT_EQ(lists.size(), 16u);
-  EXPECT_EQ(List().size(), 0u) << "and the connection goes on";
+  EXPECT_EQ(lists.size(), 8u);
+  EXPECT_EQ(notices.size(), 12u);
+  for (const LoginResponseMessage& notice : notices) EXPECT_EQ(notice.message, kTooOften);
+  ASSERT_EQ(creations.size(), 1u);
+  EXPECT_EQ(creations[0].message, kTooOften);
+
+  EXPECT_EQ(List().size(), 0u) << "two of the burst were left";
+  EXPECT_EQ(Create("Bea"), "created");
+  EXPECT_EQ(Create("Bob"), kTooOften);
+  _server.Run(1 / rate.perSecond);
+  EXPECT_EQ(Create("Bob"), "created");
+  EXPECT_TRUE(_client.IsConnected());
 }
 
 TEST_F(CharacterLobby, RefusesBadNamesAndLooksAndASixthCharacter) {
@@ -99,13 +117,18 @@ TEST_F(CharacterLobby, RefusesBadNamesAndLooksAndASixthCharacter) {
                                   std::string("A\u0085n"), std::string("A\u2028n"), std::string("A\x7fn")}) {
     EXPECT_EQ(Create(held), "Character name cannot hold control characters!") << Log::Escape(held);
   }
+  // Each would show as another name, or turn what follows it around; letters of any script are welcome.
+  for (const char* hidden : {"C\u200Bat", "Cat\u200D", "\u202EtaC", "\u2066Cat\u2069", "\u200EAnn", "A\u00ADnn",
+                             "An\uFEFFn", "A\u034Fnn", "Ann\U000E0041", "A\u2060nn"}) {
+    EXPECT_EQ(Create(hidden), "Character name cannot hold invisible characters!") << Log::Escape(hidden);
+  }
   for (const Text& look : {Text(), Text("male_0"), Text("male_99"), Text("../../Images/Grave")}) {
     EXPECT_EQ(Create("Ann", WeaponType::Ids::Sword, look), "Unknown appearance!");
   }
   EXPECT_TRUE(List().empty());
 
-  for (const char* name : {"taken", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "C", "D", "E"}) EXPECT_EQ(Create(name), "created");
-  EXPECT_EQ(Create("F"), "no reply");
+  for (const char* name : {"taken", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "Кот", "नमस्ते", "猫"}) EXPECT_EQ(Create(name), "created") << name;
+  EXPECT_EQ(Create("F"), "You cannot have more than 5 characters!");
   EXPECT_EQ(List().size(), 5u);
 }
 
@@ -225,6 +248,39 @@ TEST_F(CharacterLobby, LoggingOutOfTheLobbyTakesNoWait) {
   _server.Settle();
   EXPECT_FALSE(_client.IsConnected());
   EXPECT_EQ(_server.Connect().Login("ann"), "");
+}
+
+// A crowd's waiting requests go to the database a few at a time, each connection's next one behind those of the
+// others, so that they neither fill its queue before the logins nor keep a newcomer behind all of them.
+TEST(LobbyShare, EachConnectionsRequestsTakeTheirTurnInTheDatabase) {
+  TestServer server;
+  constexpr int kCrowd = 20, kEach = 4;
+  std::vector<TestClient*> crowd;
+  std::vector<const std::vector<LoadCharactersResponseMessage>*> lists;
+  for (int i = 0; i <= kCrowd; ++i) {
+    const std::string login = fmt::format("crowd{}", i);
+    StoreAccount(login);
+    crowd.push_back(&server.Connect());
+    ASSERT_EQ(crowd.back()->Login(login), "");
+    lists.push_back(&crowd.back()->Collect<LoadCharactersResponseMessage>());
+  }
+  TestClient& newcomer = *crowd.back();
+  crowd.pop_back();
+
+  server.store->Hold();
+  for (TestClient* client : crowd) {
+    for (int asked = 0; asked < kEach; ++asked) client->Send(LoadCharactersMessage{});
+  }
+  server.Run(World::kFixedStep);
+  newcomer.Send(LoadCharactersMessage{});
+  server.Run(1);
+  EXPECT_LE(MongoDbDataContext::Queue()->Waiting(), 8u);
+  server.store->Release();
+  for (int step = 0; step < 100 && lists.back()->empty(); ++step) server.Run(World::kFixedStep);
+  ASSERT_EQ(lists.back()->size(), 1u);
+  for (int i = 0; i < kCrowd; ++i) EXPECT_LE(lists[i]->size(), 2u) << "connection " << i << " went before the newcomer";
+  server.Settle();
+  for (int i = 0; i < kCrowd; ++i) EXPECT_EQ(lists[i]->size(), static_cast<size_t>(kEach)) << i;
 }
 
 // A crowd whose entries are read in one step, as after a restart, goes in a few a step; those whose entries are read
