@@ -7,6 +7,7 @@
 #include "server/server_settings.h"
 #include "shared/network/character_messages.h"
 #include "shared/network/market_api.h"
+#include "support/test_state.h"
 
 namespace morvane {
 namespace {
@@ -166,6 +167,40 @@ TEST_F(MarketTest, ProceedsThatNoBalanceCouldHoldKeepWaiting) {
   _server.Settle();
   EXPECT_EQ(_ann.Local().Coins(), uint64_t{INT64_MAX});
   EXPECT_EQ(MarketSellCoinsRepository::Query().Count(), 2u);
+}
+
+// The buyer pays up to his last coin into his last free slot, and the seller's proceeds fill her purse up to what a
+// document holds, however little is collected.
+TEST_F(MarketTest, APurchaseAndItsProceedsGoUpToTheLimitOfTheSideTheyReach) {
+  constexpr uint64_t kPrice = 40;
+  const struct {
+    uint64_t coins;
+    int entries;
+    bool bought;
+  } cases[] = {{kPrice, 0, true},
+               {kPrice - 1, 0, false},
+               {kPrice, BaseConstants::InventorySlots - 1, true},
+               {kPrice, BaseConstants::InventorySlots, false}};
+  Player& bob = _bob.OnServer();
+  for (const auto& row : cases) {
+    SCOPED_TRACE(fmt::format("{} coins, {} entries", row.coins, row.entries));
+    TestState::Coins(bob) = row.coins;
+    TestState::Inventory(bob).Clear();
+    for (const GameItem& item : FilledUp({}, static_cast<size_t>(row.entries))) TestState::Inventory(bob).Add(item);
+    _bob.Local().CmdBuyMarketItem(StoreListing("Ann", TestItem("Mace"), kPrice));
+    _server.Settle();
+    EXPECT_EQ(bob.Coins(), row.bought ? 0 : row.coins);
+    EXPECT_EQ(bob.Inventory().Count(), row.entries + int{row.bought});
+  }
+
+  const uint64_t earned = 2 * kPrice;
+  StoreProceeds("Ann", 6);
+  StoreProceeds("Ann", 5);
+  TestState::Coins(_ann.OnServer()) = Player::kMostStorableCoins - earned - 5;
+  _ann.Local().CmdTakeMarketSellsCoins();
+  _server.Settle();
+  EXPECT_EQ(_ann.Local().Coins(), Player::kMostStorableCoins);
+  EXPECT_THAT(Select(MarketSellCoinsRepository::GetByOwner("Ann"), &MarketSellCoins::Amount), ElementsAre(6));
 }
 
 TEST_F(MarketTest, ProceedsAreTakenAtTheMarketplaceAndAListingBackOnlyIntoRoom) {
