@@ -7,8 +7,18 @@ Panel {
     property alias closable: close.visible
 
     z: Theme.windowLayer
-    x: Math.round(((parent?.width ?? 0) - width) / 2)
-    y: Math.round(((parent?.height ?? 0) - height) / 2)
+    // Centred, unless that would put its top left corner under the hero's vitals, which lie over every window while
+    // one is open (compact then): it moves down clear of them, and then right, as far as the screen has room.
+    readonly property int roomX: (parent?.width ?? 0) - width
+    readonly property int roomY: (parent?.height ?? 0) - height
+    readonly property int vitalsRight: Theme.vitalsMargin + Theme.vitalsWidth
+    readonly property int vitalsBottom: Theme.vitalsMargin + Theme.compactVitalsHeight
+    readonly property int centredX: Math.round(roomX / 2)
+    readonly property int centredY: Math.round(roomY / 2)
+    readonly property bool underVitals: centredX < vitalsRight && centredY < vitalsBottom
+    readonly property int lowered: underVitals ? Math.max(centredY, Math.min(vitalsBottom + Theme.gap, roomY)) : centredY
+    x: underVitals && lowered < vitalsBottom ? Math.max(centredX, Math.min(vitalsRight + Theme.gap, roomX)) : centredX
+    y: lowered
     topPadding: header.height + Theme.padding
     plate { trim: Theme.brassLight; trimShade: Theme.brassShade; trimWidth: 2; radius: 11; shadow: 22 }
 

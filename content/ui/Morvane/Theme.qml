@@ -37,6 +37,9 @@ QtObject {
     readonly property int headingSize: 19
     readonly property int vitalsHeight: 88
     readonly property int compactVitalsHeight: 52
+    readonly property int vitalsWidth: 300
+    // From the top left corner of the screen.
+    readonly property int vitalsMargin: 12
     readonly property int titleSize: 24
 
     // On a small screen, where everything is scaled down as one, no text is drawn smaller than this many pixels.

@@ -26,11 +26,12 @@ Frame {
     component Price: Coins { objectName: "price"; size: Theme.textSize; Layout.preferredWidth: 135 }
     component PageTab: Tab { implicitHeight: 38; size: 16; Layout.preferredWidth: 1 }
 
-    // What the player holds, so that a purchase or the takings show at once.
+    // What the player holds, so that a purchase or the takings show at once; beside the close button, as the window
+    // is too large to stand clear of the hero's vitals over its left corner.
     Coins {
         objectName: "ownCoins"
         parent: header
-        anchors { left: parent.left; leftMargin: 22; verticalCenter: parent.verticalCenter; verticalCenterOffset: 2 }
+        anchors { right: parent.right; rightMargin: 52; verticalCenter: parent.verticalCenter; verticalCenterOffset: 2 }
     }
 
     VBox {

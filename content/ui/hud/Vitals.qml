@@ -8,7 +8,7 @@ Panel {
     property bool compact: false
 
     objectName: "vitals"
-    width: 300
+    width: Theme.vitalsWidth
     height: compact ? Theme.compactVitalsHeight : Theme.vitalsHeight
     padding: compact ? 7 : 10
 

@@ -3,6 +3,6 @@ import Morvane
 
 Vitals {
     z: Theme.vitalsLayer
-    x: 12
-    y: 12
+    x: Theme.vitalsMargin
+    y: Theme.vitalsMargin
 }

@@ -21,6 +21,29 @@ void Walk(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
   for (QQuickItem* child : item.childItems()) Walk(*child, visit);
 }
 
+// What lies under `over` in the other layouts whose root has at least `lowestLayer` for its z, each by the name that
+// `nameOf` gives it; an empty name passes an item over.
+std::vector<std::string> ItemsUnder(const QQuickItem* over, QQuickItem& layouts, double lowestLayer,
+                                    const std::function<QString(const QQuickItem&)>& nameOf) {
+  std::vector<std::string> covered;
+  if (!over || !over->isVisible()) return covered;
+  const QRectF area = over->mapRectToScene(QRectF({}, over->size()));
+  const auto rootOf = [&layouts](const QQuickItem* item) {
+    while (item->parentItem() && item->parentItem() != &layouts) item = item->parentItem();
+    return item;
+  };
+  Walk(layouts, [&](QQuickItem& item) {
+    const QQuickItem* root = rootOf(&item);
+    if (root == rootOf(over) || root->z() < lowestLayer) return;
+    const QString name = nameOf(item);
+    // A text is measured by its letters, not by the room it is given.
+    if (!name.isEmpty() && area.intersects(item.mapRectToScene(item.boundingRect()))) {
+      covered.push_back(name.toStdString());
+    }
+  });
+  return covered;
+}
+
 void SendKey(Stage& stage, QEvent::Type type, int key, const QString& text = {}) {
   QKeyEvent event(type, key, Qt::NoModifier, text);
   QCoreApplication::sendEvent(&stage, &event);
@@ -138,24 +161,18 @@ std::vector<std::string> Robot::ClippedTexts() const {
 
 std::vector<std::string> Robot::ControlsUnder(const Widget& widget, double lowestLayer) const {
   Settle();
-  std::vector<std::string> covered;
-  const QQuickItem* over = ItemOf(widget);
-  if (!over || !over->isVisible()) return covered;
-  const QRectF area = over->mapRectToScene(QRectF({}, over->size()));
-  const auto rootOf = [layouts = _stage.Layouts()](const QQuickItem* item) {
-    while (item->parentItem() && item->parentItem() != layouts) item = item->parentItem();
-    return item;
-  };
-  Walk(*_stage.Layouts(), [&](QQuickItem& item) {
-    const bool control = item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput");
-    const QQuickItem* root = rootOf(&item);
-    if (!control || root == rootOf(over) || root->z() < lowestLayer || !item.isEnabled()) return;
-    if (area.intersects(item.mapRectToScene(QRectF({}, item.size())))) {
-      const QString name = item.objectName();
-      covered.push_back((name.isEmpty() ? item.property("text").toString() : name).toStdString());
-    }
+  return ItemsUnder(ItemOf(widget), *_stage.Layouts(), lowestLayer, [](const QQuickItem& item) {
+    if (!(item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput")) || !item.isEnabled())
+      return QString();
+    return item.objectName().isEmpty() ? item.property("text").toString() : item.objectName();
   });
-  return covered;
+}
+
+std::vector<std::string> Robot::TextsUnder(const Widget& widget, double lowestLayer) const {
+  Settle();
+  return ItemsUnder(ItemOf(widget), *_stage.Layouts(), lowestLayer, [](const QQuickItem& item) {
+    return item.inherits("QQuickText") && item.opacity() > 0 ? item.property("text").toString().trimmed() : QString();
+  });
 }
 
 std::vector<std::string> Robot::SmallTexts(double pixels) const {

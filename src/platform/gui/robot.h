@@ -30,6 +30,9 @@ class Robot {
   // The shown buttons and fields that lie under the widget, in other layouts whose root has at least this `z`; by
   // name or else by text.
   std::vector<std::string> ControlsUnder(const Widget& widget, double lowestLayer) const;
+  // The same for the shown texts, such as the figures that a window gives: what is read there as much as what is
+  // pressed. By text.
+  std::vector<std::string> TextsUnder(const Widget& widget, double lowestLayer) const;
   // The shown texts whose letters are fewer pixels high than this.
   std::vector<std::string> SmallTexts(double pixels) const;
   // Whether the boxes of two shown widgets meet.

@@ -243,8 +243,9 @@ TEST_F(Geography, ACastleWonInItsLastSecondStillPays) {
     EXPECT_GT(castle.Get<int>("bossKillBonusXp"), kSecondsOfOvertime * castle.Get<float>("eventTimeBonusExp"));
 }
 
-// Walks a body from the middle of every open cell near something that blocks, in each of eight directions, as a
-// player's steps do. It must never end up inside anything, and where the way ahead is open it must get on.
+// Walks a body from the middle of every open cell near something that blocks, in each of sixteen directions, as a
+// player's steps do. It must never end up inside anything, where the way ahead is open it must get on, and what
+// juts out less than its width, a post or a pole along a wall, it must go round.
 class Walkers {
  public:
   Walkers(const Physics& physics, float radius) : _physics(physics), _radius(radius) {}
@@ -267,6 +268,8 @@ class Walkers {
               Fail("sticks", at, stride);
             else if (step > 0 && Distance(at, next) > kStep / 10 && Distance(before, next) < kStep / 10)
               Fail("jitters", at, stride);
+            else if (step > 0 && Distance(before, next) < kStep / 10 && NarrowWayRound(at, stride))
+              Fail("stops before a narrow way round", at, stride);
             else {
               before = std::exchange(at, next);
               continue;
@@ -280,6 +283,26 @@ class Walkers {
   std::vector<std::string> failures;
 
  private:
+  // Whether what stops a body going this way juts out less than the body is wide: a step aside, by no more than that
+  // width and through open ground, leads to a way on that is open for a body's width and more.
+  bool NarrowWayRound(Vec2 at, Vec2 stride) const {
+    constexpr float kSide = 0.05f;
+    const Vec2 ahead = Normalized(stride);
+    const float width = 2 * _radius;
+    for (const float turn : {90.0f, -90.0f}) {
+      const Vec2 aside = Rotated(ahead, turn);
+      for (float offset = kSide; offset <= width; offset += kSide) {
+        const Vec2 beside = at + aside * offset;
+        if (_physics.IsBlocked(beside, _radius)) break;
+        bool open = true;
+        for (float forward = kSide; forward <= width + kSide && open; forward += kSide)
+          open = !_physics.IsBlocked(beside + ahead * forward, _radius);
+        if (open) return true;
+      }
+    }
+    return false;
+  }
+
   void Fail(std::string_view what, Vec2 at, Vec2 stride) {
     failures.push_back(
         fmt::format("{} at ({:.2f}, {:.2f}) going ({:.1f}, {:.1f})", what, at.x, at.y, stride.x * 10, stride.y * 10));
@@ -288,7 +311,7 @@ class Walkers {
   float _radius;
 };
 
-TEST_F(Geography, EveryWayRoundThePropsOfTheTownAndTheFirstCaveIsWalkedWithoutSticking) {
+TEST_F(Geography, EveryWayRoundThePropsOfTheTownAndTheFirstTwoCavesIsWalkedWithoutSticking) {
   Vec2 low = town.RespawnPoint(), high = town.RespawnPoint();
   for (const auto& [npc, place] : town.NpcPositions()) {
     low = {std::min(low.x, place.x), std::min(low.y, place.y)};
@@ -298,7 +321,7 @@ TEST_F(Geography, EveryWayRoundThePropsOfTheTownAndTheFirstCaveIsWalkedWithoutSt
   Walkers walkers(world.GetPhysics(), bodyRadius);
   walkers.Cover(low - kAround, high + kAround);
   for (const auto& map : world.Maps()) {
-    if (map->region == CharacterMapRegion::CaveOne.Name)
+    if (map->region == CharacterMapRegion::CaveOne.Name || map->region == CharacterMapRegion::CaveTwo.Name)
       walkers.Cover(Vec2(map->originX, map->originY - map->height), Vec2(map->originX + map->width, map->originY));
   }
   constexpr size_t kShown = 20;

@@ -126,6 +126,8 @@ void Screen::Look(std::string_view name) {
   // The sizes that the game is made for: a laptop, a large screen and a small phone.
   constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}, {960, 540}};
   constexpr double kReadablePixels = 12;
+  // As in the theme: the windows' texts, not the display's own.
+  constexpr double kWindowLayer = 10;
   Screenshot(name);
   // The headings' face has old-style figures, in which "100%" reads as "IOO%"; running text may keep them.
   constexpr std::size_t kShortText = 40;
@@ -146,6 +148,8 @@ void Screen::Look(std::string_view name) {
       EXPECT_THAT(_robot.PanelsOver(Find("vitals")), testing::IsEmpty())
           << name << " at " << otherWidth << "x" << otherHeight;
       EXPECT_THAT(_robot.ControlsUnder(Find("vitals"), 0), testing::IsEmpty())
+          << name << " at " << otherWidth << "x" << otherHeight;
+      EXPECT_THAT(_robot.TextsUnder(Find("vitals"), kWindowLayer), testing::IsEmpty())
           << name << " at " << otherWidth << "x" << otherHeight;
     }
   }
