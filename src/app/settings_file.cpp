@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "platform/core/workers.h"
 #include "server/lobby/morvane_network_manager.h"
 #include "shared/model/collections.h"
 
@@ -123,6 +124,7 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.market_port", server.marketPort);
   file.ReadPath("server.certificate", server.certificateFile);
   file.ReadPath("server.key", server.keyFile);
+  file.Read("server.threads", server.threads);
   file.Read("server.most_connections", server.limits.mostConnections);
   file.Read("server.most_connections_per_address", server.limits.mostPerAddress);
   file.Read("server.login_seconds", server.limits.loginSeconds);
@@ -143,6 +145,9 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   if (!ParseEnum<ServerType>(server.region)) {
     const auto regions = Select(EnumValues<ServerType>(), NameOf<ServerType>);
     file.Fail(fmt::format("server.region must be one of {}", fmt::join(regions, ", ")));
+  }
+  if (server.threads > Workers::kMostThreads) {
+    file.Fail(fmt::format("server.threads must be from 1 to {}", Workers::kMostThreads));
   }
   if (server.certificateFile.empty() != server.keyFile.empty()) {
     file.Fail("server.certificate and server.key must be set together");
