@@ -39,8 +39,11 @@ bool RunServer(const Launch& launch) {
 void ComposeLiveServer(World& world) {
   const ServerSettings& settings = world.Shared<ServerSettings>();
   NetworkServer& server = world.Server();
-  server.Configure(MakeTcpTransport({settings.certificateFile, settings.keyFile}, IoPace::Free), settings.address,
-                   settings.port);
+  world.SetThreads(settings.threads);
+  // The sockets take half of the threads, and at least one.
+  const size_t socketThreads = (settings.threads + 1) / 2;
+  server.Configure(MakeTcpTransport({settings.certificateFile, settings.keyFile}, IoPace::Free, socketThreads),
+                   settings.address, settings.port);
   server.limits = settings.limits;
   server.Started.Connect([&] {
     Log::Info("Listening on {}:{}{}", settings.address, server.Port(), settings.keyFile.empty() ? "" : " with TLS");

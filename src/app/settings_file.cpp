@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "platform/core/workers.h"
 #include "server/lobby/morvane_network_manager.h"
 #include "shared/model/collections.h"
 
@@ -124,6 +125,7 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
   file.Read("server.market_port", server.marketPort);
   file.ReadPath("server.certificate", server.certificateFile);
   file.ReadPath("server.key", server.keyFile);
+  file.Read("server.threads", server.threads);
   file.Read("server.most_connections", server.limits.mostConnections);
   file.Read("server.most_connections_per_address", server.limits.mostPerAddress);
   file.Read("server.login_seconds", server.limits.loginSeconds);
@@ -149,6 +151,9 @@ void ReadServer(SettingsFile& file, ServerSettings& server) {
     file.Fail(fmt::format("server.region must be one of {}", fmt::join(regions, ", ")));
   }
   if (!(server.claimLapseSeconds > 0)) file.Fail("server.claim_lapse_seconds must be more than 0");
+  if (server.threads > Workers::kMostThreads) {
+    file.Fail(fmt::format("server.threads must be from 1 to {}", Workers::kMostThreads));
+  }
   if (server.certificateFile.empty() != server.keyFile.empty()) {
     file.Fail("server.certificate and server.key must be set together");
   }

@@ -29,6 +29,8 @@ struct ServerSettings {
   uint16_t marketPort = 0;
   // PEM files; with both, the game port and the market's web service speak TLS.
   std::string certificateFile, keyFile;
+  // The game's thread counts as one; the others share the work of sending and the sockets.
+  size_t threads = 1;
   ConnectionLimits limits;
   AttemptLimits attempts;
   CommandRates rates;

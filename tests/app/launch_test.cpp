@@ -66,6 +66,7 @@ TEST_F(Launching, EveryLineOfTheExampleFileIsASetting) {
   EXPECT_EQ(launch.client.servers.at("N-America"), "na.example.org");
   EXPECT_EQ(launch.server.keyFile, folder.Path() / "privkey.pem");
   EXPECT_EQ(launch.server.limits.mostPerAddress, 32u);
+  EXPECT_EQ(launch.server.threads, 1u);
 
   const ConnectionLimits limits = Read({}, R"(server.most_connections = 500
     server.login_seconds = 2.5
@@ -88,6 +89,8 @@ TEST_F(Launching, ABadSettingIsOneLineThatGivesNoSecretAway) {
       {"server.key = 'key.pem'", "must be set together"},
       {"client.tls = 'hunter2'", "client.tls must be true or false"},
       {"server.most_connections_per_address = 0", "must be 1 or more"},
+      {"server.threads = 0", "server.threads must be 1 or more"},
+      {"server.threads = 65", "server.threads must be from 1 to 64"},
       {"server.frame_seconds = 'hunter2'", "server.frame_seconds must be a number"},
       {"server.attempts.login_per_address = { free = -1 }", "login_per_address.free must be a whole number from 0"},
       {"server.attempts.admin_per_account = { first_delay = '1' }", "first_delay must be a number"},

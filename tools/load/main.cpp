@@ -45,7 +45,7 @@ struct Options {
   int databaseDelayMs = 0;
   // The database stops answering for this long in the middle of the measurement.
   int databaseStopSeconds = 0;
-  std::optional<size_t> mostConnections;
+  std::optional<size_t> mostConnections, threads;
 };
 
 double SecondsSince(steady_clock::time_point start) { return duration<double>(steady_clock::now() - start).count(); }
@@ -241,9 +241,12 @@ std::string Besiege(const Options& options, ServerProcess& server, const Swarm& 
 
 // The server's own settings, beyond its port and folder, in a file of their own there.
 std::vector<std::string> ServerArguments(const Options& options, const std::filesystem::path& dataFolder) {
-  if (!options.mostConnections) return {};
+  if (!options.mostConnections && !options.threads) return {};
   const std::filesystem::path file = dataFolder / "load.toml";
-  std::ofstream(file) << fmt::format("[server]\nmost_connections = {}\n", *options.mostConnections);
+  std::ofstream settings(file);
+  settings << "[server]\n";
+  if (options.mostConnections) settings << fmt::format("most_connections = {}\n", *options.mostConnections);
+  if (options.threads) settings << fmt::format("threads = {}\n", *options.threads);
   return {"--config", file};
 }
 
@@ -333,6 +336,7 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(0, 3'600));
   parser.add_option("--most-connections", options.mostConnections, "The server's limit, beyond its default")
       ->check(CLI::Range(1, 1'000'000));
+  parser.add_option("--threads", options.threads, "The server's threads, beyond its default")->check(CLI::Range(1, 64));
   parser.add_option("--attack-port", options.attackPort)->group("");
   parser.add_option("--first-attacker", options.firstAttacker)->group("");
   CLI11_PARSE(parser, argc, argv);

@@ -1,10 +1,12 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/content.h"
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/workers.h"
 #include "platform/core/world_manager.h"
 
 namespace morvane {
@@ -17,6 +19,7 @@ constexpr auto kFixedStepDuration = std::chrono::round<std::chrono::milliseconds
 constexpr std::chrono::nanoseconds kLongestFrame = 340ms;
 
 thread_local World* currentWorld = nullptr;
+std::atomic<size_t> threadsOfNewWorlds = 1;
 
 }  // namespace
 
@@ -25,7 +28,11 @@ WorldScope::WorldScope(World& world) : _previous(std::exchange(currentWorld, &wo
 WorldScope::~WorldScope() { currentWorld = _previous; }
 
 World::World(Role role, std::shared_ptr<const Content> content, uint64_t seed)
-    : _role(role), _content(std::move(content)), _random(seed), _scheduler(std::make_unique<Scheduler>()) {
+    : _role(role),
+      _content(std::move(content)),
+      _random(seed),
+      _scheduler(std::make_unique<Scheduler>()),
+      _workers(std::make_unique<Workers>(threadsOfNewWorlds.load())) {
   RegisterEngineTypes(*this);
 }
 
@@ -38,6 +45,12 @@ World::~World() {
     _shared.pop_back();
   }
 }
+
+void World::SetThreads(size_t threads) {
+  if (threads != _workers->Count()) _workers = std::make_unique<Workers>(threads);
+}
+
+void World::SetThreadsOfNewWorlds(size_t threads) { threadsOfNewWorlds = threads; }
 
 World& World::Current() {
   if (!currentWorld) throw std::logic_error("No world is current");

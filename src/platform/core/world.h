@@ -24,6 +24,7 @@ class NetworkServer;
 class Physics;
 class Scheduler;
 struct TileMap;
+class Workers;
 
 using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
@@ -78,6 +79,11 @@ class World {
   NetworkServer& Server();
   NetworkClient& Client();
   Scheduler& Routines() { return *_scheduler; }
+  // The threads that the engine's parallel phases share; the game's rules never run on them. One unless set.
+  Workers& GetWorkers() { return *_workers; }
+  void SetThreads(size_t threads);
+  // What the worlds made from now on begin with, for a program of many worlds such as the tests.
+  static void SetThreadsOfNewWorlds(size_t threads);
 
   // The world's one T (a registry, the settings), made on first use from the world or from nothing.
   // It outlives every object.
@@ -189,6 +195,7 @@ class World {
   std::deque<HandleSlot> _slots;
   std::vector<HandleSlot*> _freeSlots;
   std::unique_ptr<Scheduler> _scheduler;
+  std::unique_ptr<Workers> _workers;
   StepList _steps[3]{StepList(Phase::Fixed), StepList(Phase::Frame), StepList(Phase::Late)};
   std::vector<Handle<Behaviour>> _starting, _doomed;
   std::map<uint64_t, std::unique_ptr<SceneObject>> _objects;

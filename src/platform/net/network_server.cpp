@@ -426,9 +426,11 @@ void NetworkServer::SendDue() {
   const uint64_t turn = _world.FrameCount() % turns;
 
   _replication->PostChanges(turn, turns);
+  std::vector<Peer*> looking;
   for (const auto& peer : _peers) {
-    if (static_cast<uint64_t>(peer->id) % turns == turn) _replication->LookAround(*peer);
+    if (static_cast<uint64_t>(peer->id) % turns == turn) looking.push_back(peer.get());
   }
+  _replication->LookAround(looking);
   for (const auto& peer : _peers) {
     if (static_cast<uint64_t>(peer->id) % turns == turn) Flush(*peer);
   }

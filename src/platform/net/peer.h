@@ -49,6 +49,12 @@ struct Peer {
   double nextLook = 0;
   // The network time that its last Clock frame gave, in milliseconds.
   uint64_t clockSent = 0;
+  // The frames of the objects' news that it is yet to be posted in this step; a motion is preceded by the clock.
+  struct Queued {
+    const Frame* frame;
+    bool isMotion;
+  };
+  std::vector<Queued> queued;
 };
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/log.h"
+#include "platform/core/workers.h"
 #include "platform/core/world.h"
 #include "platform/net/network_object.h"
 
@@ -16,6 +17,8 @@ constexpr double kLookInterval = 0.25;
 constexpr float kLargestDrift = 0.04f;
 // Nothing walks this far in one go, so observers are told to jump.
 constexpr float kTeleportDistance = 8;
+// Less work than this is done on the game's thread alone, where waking the others would cost more.
+constexpr size_t kFewestFramesForThreads = 256, kFewestNewsForThreads = 64, kFewestLooksForThreads = 8;
 
 int32_t CellIndex(float coordinate) {
   constexpr float kFarthest = 1e6f;
@@ -32,7 +35,8 @@ bool IsWithin(const Replica& replica, Vec2 position, float range) {
   return SquaredLength(replica.position - position) <= range * range;
 }
 
-auto PlaceAmongObserved(Peer& peer, const Replica& replica) {
+template <class SomePeer>
+auto PlaceAmongObserved(SomePeer& peer, const Replica& replica) {
   return std::ranges::lower_bound(peer.observed, replica.id, {}, &Peer::Observed::id);
 }
 
@@ -84,7 +88,7 @@ void RestartMotion(Replica& replica) {
 }  // namespace
 
 template <class Visit>
-void Replication::ForEachNear(Vec2 position, Visit visit) {
+void Replication::ForEachNear(Vec2 position, Visit visit) const {
   for (int32_t x = CellIndex(position.x - kEnterRange); x <= CellIndex(position.x + kEnterRange); ++x) {
     for (int32_t y = CellIndex(position.y - kEnterRange); y <= CellIndex(position.y + kEnterRange); ++y) {
       const auto cell = _cells.find(CellKey(x, y));
@@ -191,33 +195,94 @@ void Replication::NoteTurn(Replica& replica) {
 
 void Replication::PostChanges(uint64_t turn, uint64_t turns) {
   const auto isDue = [&](NetId id) { return id % turns == turn; };
+  std::vector<News> news;
+  std::vector<NetworkObject*> changed;
+  // Whom an object shares with is the game's to say, so it is asked here, on the game's thread.
   std::erase_if(_changed, [&](NetId id) {
     if (!isDue(id)) return false;
-    if (NetworkObject* object = Find(id)) PostState(*object->_replica);
+    NetworkObject* object = Find(id);
+    if (!object || !std::exchange(object->_replica->changed, false)) return true;
+    changed.push_back(object);
+    ConnectionId newPeer = kNoConnection;
+    if (Guard([&] { newPeer = NewPeer(*object->_replica); })) {
+      news.push_back({.replica = object->_replica, .newPeer = newPeer});
+    }
     return true;
   });
+  for (const NetId id : _moving) {
+    NetworkObject* object = isDue(id) ? Find(id) : nullptr;
+    if (object && object->_replica->moving) news.push_back({.replica = object->_replica, .isMotion = true});
+  }
+
+  _world.GetWorkers().ForEach(
+      news.size(),
+      [&](size_t item) {
+        News& one = news[item];
+        one.isMotion ? EncodeMotion(one) : EncodeState(one);
+      },
+      kFewestNewsForThreads);
+  for (NetworkObject* object : changed) object->ForgetChanges();
   // One whose object is gone waits for its turn to be dropped.
   std::erase_if(_moving, [&](NetId id) {
     if (!isDue(id)) return false;
     NetworkObject* object = Find(id);
-    if (!object) return true;
-    if (object->_replica->moving) PostMotion(*object->_replica);
-    return !object->_replica->moving;
+    return !object || !object->_replica->moving;
   });
+  HandOut(news);
 }
 
-void Replication::LookAround(Peer& peer) {
-  if (_world.Time() < peer.nextLook || !_ready.contains(peer.id)) return;
-  peer.nextLook = _world.Time() + kLookInterval;
+void Replication::LookAround(const std::vector<Peer*>& peers) {
+  std::vector<Peer*> due;
+  for (Peer* peer : peers) {
+    if (_world.Time() < peer->nextLook || !_ready.contains(peer->id)) continue;
+    peer->nextLook = _world.Time() + kLookInterval;
+    due.push_back(peer);
+  }
+  std::vector<Sighting> sightings(due.size());
+  _world.GetWorkers().ForEach(
+      due.size(), [&](size_t item) { sightings[item] = Search(*due[item]); }, kFewestLooksForThreads);
+  for (size_t item = 0; item < due.size(); ++item) {
+    Apply(*due[item], sightings[item]);
+    AnnounceObservation();
+  }
+}
+
+Replication::Sighting Replication::Search(const Peer& peer) const {
+  Sighting sighting;
   const Vec2 eye = peer.player->Position();
   for (size_t place = peer.observed.size(); place-- > 0;) {
-    Replica& replica = *peer.observed[place].replica;
+    const Replica& replica = *peer.observed[place].replica;
+    if (IsWithin(replica, eye, kLeaveRange) || replica.owner == &peer || replica.object->_alwaysVisible) continue;
+    sighting.gone.push_back(replica.id);
+  }
+  const auto note = [&](const Replica& replica) {
+    const auto place = PlaceAmongObserved(peer, replica);
+    if (place == peer.observed.end() || place->id != replica.id) sighting.near.push_back(replica.id);
+  };
+  for (const Replica* replica : _alwaysVisible) note(*replica);
+  ForEachNear(eye, note);
+  return sighting;
+}
+
+// What the peers before it were shown may have moved or removed what it found, so each is looked at again.
+void Replication::Apply(Peer& peer, const Sighting& sighting) {
+  if (!_ready.contains(peer.id)) return;
+  const Vec2 eye = peer.player->Position();
+  for (const NetId id : sighting.gone) {
+    const auto found = _replicas.find(id);
+    if (found == _replicas.end()) continue;
+    Replica& replica = found->second;
+    const auto place = PlaceAmongObserved(peer, replica);
+    if (place == peer.observed.end() || place->id != id) continue;
     if (IsWithin(replica, eye, kLeaveRange) || replica.owner == &peer || replica.object->_alwaysVisible) continue;
     Unobserve(peer, replica);
   }
-  for (Replica* replica : _alwaysVisible) Observe(peer, *replica);
-  ForEachNear(eye, [&](Replica& replica) { Observe(peer, replica); });
-  AnnounceObservation();
+  for (const NetId id : sighting.near) {
+    const auto found = _replicas.find(id);
+    if (found == _replicas.end()) continue;
+    Replica& replica = found->second;
+    if (replica.object->_alwaysVisible || IsWithin(replica, eye, kEnterRange)) Observe(peer, replica);
+  }
 }
 
 void Replication::Observe(Peer& peer, Replica& replica) {
@@ -254,58 +319,98 @@ void Replication::AnnounceObservation() {
   }
 }
 
+ConnectionId Replication::NewPeer(Replica& replica) {
+  const ConnectionId peerNow = replica.object->PeerConnection();
+  return std::exchange(replica.peer, peerNow) == peerNow ? kNoConnection : peerNow;
+}
+
 void Replication::PostState(Replica& replica) {
   if (!std::exchange(replica.changed, false)) return;
-  NetworkObject& object = *replica.object;
-  Guard([&] {
-    const ConnectionId peerNow = object.PeerConnection();
-    const ConnectionId newPeer = std::exchange(replica.peer, peerNow) == peerNow ? kNoConnection : peerNow;
-    // Encoded once for each sight that some observer has; none where that sight saw no change.
-    std::optional<Frame> frames[3];
-    bool encoded[3] = {};
-    const auto frameFor = [&](Audience sight) -> const std::optional<Frame>& {
-      const auto place = static_cast<size_t>(sight);
-      if (!std::exchange(encoded[place], true)) {
-        Writer body;
-        body.Write(Varint{replica.id});
-        if (object.WriteDelta(body, sight)) frames[place].emplace(FrameKind::State, body);
-      }
-      return frames[place];
-    };
-    for (Peer* peer : replica.observers) {
-      const Audience sight = SightOf(replica, *peer);
-      if (peer->id == newPeer && sight == Audience::OwnerAndPeer) {
-        PostPeerShare(replica, *peer, frameFor(Audience::Everyone));
-      } else if (const auto& frame = frameFor(sight)) {
-        peer->Post(*frame);
-      }
-    }
-  });
-  object.ForgetChanges();
+  std::vector<News> news{{.replica = &replica}};
+  if (Guard([&] {
+        news.front().newPeer = NewPeer(replica);
+        EncodeState(news.front());
+      })) {
+    HandOut(news);
+  }
+  replica.object->ForgetChanges();
 }
 
-// Its copy of the shared members may be from an earlier trade, so they come whole.
-void Replication::PostPeerShare(const Replica& replica, Peer& peer, const std::optional<Frame>& publicChange) const {
-  if (publicChange) peer.Post(*publicChange);
-  Writer body;
-  body.Write(Varint{replica.id});
-  if (replica.object->WritePeerShare(body)) peer.Post(Frame(FrameKind::State, body));
+// Encoded once for each sight that some observer has; none where that sight saw no change. The peer that is new gets
+// the public change and its share whole, since its copy of the shared members may be from an earlier trade.
+void Replication::EncodeState(News& news) const {
+  const Replica& replica = *news.replica;
+  const NetworkObject& object = *replica.object;
+  std::array<bool, 3> wanted{};
+  bool shareWanted = false;
+  for (const Peer* peer : replica.observers) {
+    const Audience sight = SightOf(replica, *peer);
+    const bool isNewPeer = peer->id == news.newPeer && sight == Audience::OwnerAndPeer;
+    wanted[static_cast<size_t>(isNewPeer ? Audience::Everyone : sight)] = true;
+    shareWanted |= isNewPeer;
+  }
+  for (size_t place = 0; place < wanted.size(); ++place) {
+    if (!wanted[place]) continue;
+    Writer body;
+    body.Write(Varint{replica.id});
+    if (object.WriteDelta(body, static_cast<Audience>(place))) news.states[place].emplace(FrameKind::State, body);
+  }
+  if (shareWanted) {
+    Writer body;
+    body.Write(Varint{replica.id});
+    if (object.WritePeerShare(body)) news.peerShare.emplace(FrameKind::State, body);
+  }
+  news.encoded = true;
 }
 
-void Replication::PostMotion(Replica& replica) {
+void Replication::EncodeMotion(News& news) const {
+  Replica& replica = *news.replica;
   const Vec2 position = replica.object->Position();
   const bool movedNow = replica.movedInFrame == _world.FrameCount() && position != replica.frameStart;
   const Vec2 believed =
       replica.sentPosition + replica.sentVelocity * static_cast<float>(_world.Time() - replica.sentAt);
   replica.moving = movedNow;
   const bool turned = std::exchange(replica.turned, false);
+  news.encoded = true;
   if (movedNow && !turned && Distance(position, believed) <= kLargestDrift) return;
 
   replica.sentPosition = position;
   replica.sentVelocity = movedNow ? (position - replica.frameStart) / _world.DeltaTime() : Vec2{0, 0};
   replica.sentAt = _world.Time();
-  const Frame frame = MotionFrame(replica);
-  for (Peer* peer : replica.observers) PostMotionTo(*peer, frame);
+  news.motion.emplace(MotionFrame(replica));
+}
+
+void Replication::HandOut(std::vector<News>& news) {
+  std::vector<Peer*> receiving;
+  size_t queued = 0;
+  const auto queue = [&](Peer& peer, const Frame& frame, bool isMotion) {
+    if (peer.queued.empty()) receiving.push_back(&peer);
+    peer.queued.push_back({&frame, isMotion});
+    ++queued;
+  };
+  for (const News& one : news) {
+    if (!one.encoded) continue;
+    const Replica& replica = *one.replica;
+    for (Peer* peer : replica.observers) {
+      if (one.isMotion) {
+        if (one.motion) queue(*peer, *one.motion, true);
+        continue;
+      }
+      const Audience sight = SightOf(replica, *peer);
+      if (peer->id == one.newPeer && sight == Audience::OwnerAndPeer) {
+        if (const auto& change = one.states[static_cast<size_t>(Audience::Everyone)]) queue(*peer, *change, false);
+        if (one.peerShare) queue(*peer, *one.peerShare, false);
+      } else if (const auto& frame = one.states[static_cast<size_t>(sight)]) {
+        queue(*peer, *frame, false);
+      }
+    }
+  }
+  const auto post = [&](size_t item) {
+    Peer& peer = *receiving[item];
+    for (const auto& [frame, isMotion] : peer.queued) isMotion ? PostMotionTo(peer, *frame) : peer.Post(*frame);
+    peer.queued.clear();
+  };
+  _world.GetWorkers().ForEach(receiving.size(), post, queued < kFewestFramesForThreads ? SIZE_MAX : 1);
 }
 
 void Replication::PostMotionTo(Peer& peer, const Frame& motion) const {

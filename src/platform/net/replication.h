@@ -1,6 +1,7 @@
 // The server's spawned objects: who observes which, and what the observers have yet to be told.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -56,20 +57,44 @@ class Replication {
   void NoteTurn(Replica& replica);
 
   // Posts the changes of state and of motion of the objects whose turn it is (those whose id leaves this remainder
-  // when divided by the number of turns) to their observers.
+  // when divided by the number of turns) to their observers. The objects' news is encoded on the world's threads, an
+  // object on one, and handed to the observers on them, a peer on one, in the order that one thread would.
   void PostChanges(uint64_t turn, uint64_t turns);
-  // When its turn has come, lets the peer see what came near its player and lose what went away.
-  void LookAround(Peer& peer);
+  // For each peer whose turn has come, lets it see what came near its player and lose what went away. Each peer's
+  // search runs on one of the world's threads; what it found is applied in the order of the peers.
+  void LookAround(const std::vector<Peer*>& peers);
+  void LookAround(Peer& peer) { LookAround(std::vector<Peer*>{&peer}); }
 
  private:
+  // An object's news of one step, encoded: for each sight, the change of state that it saw, if any; for a new peer, its
+  // share whole; and the motion.
+  struct News {
+    Replica* replica = nullptr;
+    ConnectionId newPeer = kNoConnection;
+    std::array<std::optional<Frame>, 3> states;
+    std::optional<Frame> peerShare, motion;
+    bool isMotion = false, encoded = false;
+  };
+  // What a peer's search found: the objects to lose and those to see, by id, since what is applied first may remove
+  // some.
+  struct Sighting {
+    std::vector<NetId> gone, near;
+  };
+
   template <class Visit>
-  void ForEachNear(Vec2 position, Visit visit);
+  void ForEachNear(Vec2 position, Visit visit) const;
+  void EncodeState(News& news) const;
+  void EncodeMotion(News& news) const;
+  // Queues the frames of the news for each of its observers, and posts the queues.
+  void HandOut(std::vector<News>& news);
+  Sighting Search(const Peer& peer) const;
+  void Apply(Peer& peer, const Sighting& sighting);
   void Observe(Peer& peer, Replica& replica);
   void Unobserve(Peer& peer, Replica& replica);
   void AnnounceObservation();
+  // The peer that the object names now, where it named another before; the object's code, so only on the game's thread.
+  static ConnectionId NewPeer(Replica& replica);
   void PostState(Replica& replica);
-  void PostPeerShare(const Replica& replica, Peer& peer, const std::optional<Frame>& publicChange) const;
-  void PostMotion(Replica& replica);
   void PostMotionTo(Peer& peer, const Frame& motion) const;
 
   World& _world;

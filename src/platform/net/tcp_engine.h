@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <asio.hpp>
 #include <asio/ssl.hpp>
@@ -20,11 +21,11 @@ class Worker;
 // Outlives every socket, listener and link made from it. The game's thread, which owns the transport, uses it; the
 // sockets' thread only hands sockets to its closer.
 struct Engine {
-  explicit Engine(IoPace pace);
+  Engine(IoPace pace, size_t threads);
   // What was sent just before the end still leaves, as far as a write without waiting takes it.
   ~Engine();
 
-  // The worker of every link, made with the first.
+  // The worker of a new link: a new one until there are as many as threads, then each in turn.
   Worker& Assign();
   // What was sent goes to the sockets, and what arrived to the links.
   void Exchange(bool wake);
@@ -33,8 +34,10 @@ struct Engine {
   asio::io_context io{1};
   std::optional<asio::ssl::context> serverTls, clientTls;
   Closer closer;
-  std::unique_ptr<Worker> worker;
+  std::vector<std::unique_ptr<Worker>> workers;
+  size_t assigned = 0;
   const IoPace pace;
+  const size_t threads;
   // Once the owner flushes, a poll only takes what has arrived.
   bool flushes = false;
 };

@@ -1,7 +1,8 @@
 // The sockets of the TCP transport: each link's stream, and the worker that reads, writes and encrypts them. The
-// transport runs on four threads: the game's, which owns it and its links; the worker's sockets' thread; a listener's,
-// which takes new sockets (tcp_transport.cpp); and the closer's (socket_closer.h). Each class groups its members by
-// the thread that owns them, and marks those that a lock guards.
+// transport runs on the game's thread, which owns it and its links; each worker's sockets' thread, a link on one; a
+// listener's, which takes new sockets (tcp_transport.cpp); and the closer's (socket_closer.h). Each class groups its
+// members by the thread that owns them, and marks those that a lock guards.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -609,17 +610,18 @@ class TcpLink : public Link {
   std::shared_ptr<Stream> _stream;
 };
 
-Engine::Engine(IoPace pace) : pace(pace) {}
+Engine::Engine(IoPace pace, size_t threads) : pace(pace), threads(std::max<size_t>(threads, 1)) {}
 
-Engine::~Engine() { worker.reset(); }
+Engine::~Engine() { workers.clear(); }
 
 Worker& Engine::Assign() {
-  if (!worker) worker = std::make_unique<Worker>(closer, pace);
-  return *worker;
+  if (workers.size() < threads) return *workers.emplace_back(std::make_unique<Worker>(closer, pace));
+  return *workers[assigned++ % workers.size()];
 }
 
+// In step, each waits for its own last round, which the others meanwhile go on with.
 void Engine::Exchange(bool wake) {
-  if (worker) worker->Exchange(wake);
+  for (const auto& worker : workers) worker->Exchange(wake);
 }
 
 std::unique_ptr<Link> Adopt(const std::shared_ptr<Engine>& engine, int socket, const tcp::endpoint& peer,

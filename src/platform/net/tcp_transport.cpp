@@ -166,8 +166,8 @@ asio::ssl::context& MakeContext(std::optional<asio::ssl::context>& context, asio
 
 }  // namespace
 
-std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls, IoPace pace) {
-  const auto engine = std::make_shared<Engine>(pace);
+std::shared_ptr<Transport> MakeTcpTransport(const TlsSettings& tls, IoPace pace, size_t threads) {
+  const auto engine = std::make_shared<Engine>(pace, threads);
   const auto check = [](const Error& error, const std::string& file) {
     if (error) throw std::runtime_error(fmt::format("Cannot use \"{}\" for TLS: {}", file, error.message()));
   };

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/core/workers.h"
 #include "platform/net/channel.h"
 #include "platform/net/memory_transport.h"
 #include "platform/net/network_client.h"
@@ -77,8 +78,9 @@ class Network : public testing::Test {
   void Listen(Medium medium = Medium::Memory) {
     content->Overlay("templates/pawn.json", R"({"Pawn": {"type": "Pawn"}})");
     if (IsSecure(medium)) MakeCertificate();
-    transport = medium == Medium::Memory ? std::make_shared<MemoryTransport>()
-                                         : MakeTcpTransport(tls, IsFree(medium) ? IoPace::Free : IoPace::InStep);
+    transport = medium == Medium::Memory
+                    ? std::make_shared<MemoryTransport>()
+                    : MakeTcpTransport(tls, IsFree(medium) ? IoPace::Free : IoPace::InStep, SocketThreads());
     runningFree = IsFree(medium);
     // These worlds step far faster than real sockets need to answer.
     transport->silenceLimit = 0;
@@ -98,6 +100,10 @@ class Network : public testing::Test {
     net.Disconnected.Connect(host, [this](ConnectionId connection) { ended.push_back(connection); });
     net.Start();
   }
+
+  // With several threads for the world, two for the sockets: enough to show that links on different ones get on,
+  // without a wake-up of each of many at every quick step.
+  size_t SocketThreads() { return std::min<size_t>(server.GetWorkers().Count(), 2); }
 
   void MakeCertificate() {
     const TestCertificate certificate(folder);

@@ -2,6 +2,7 @@
 
 #include "platform/net/tcp_transport.h"
 #include "support/company.h"
+#include "support/recording_transport.h"
 #include "support/test_server.h"
 #include "support/test_state.h"
 
@@ -9,41 +10,6 @@ namespace morvane {
 namespace {
 
 using testing::ElementsAre;
-
-// Real sockets, keeping what each client receives, in the order the clients connected.
-class RecordingTransport : public Transport {
- public:
-  std::unique_ptr<Listener> Listen(const std::string& address, uint16_t port) override {
-    return _inner->Listen(address, port);
-  }
-  std::unique_ptr<Link> Connect(const std::string& host, uint16_t port) override {
-    return std::make_unique<RecordedLink>(_inner->Connect(host, port), *received.emplace_back(new Bytes));
-  }
-  void Poll() override { _inner->Poll(); }
-
-  std::vector<std::unique_ptr<Bytes>> received;
-
- private:
-  class RecordedLink : public Link {
-   public:
-    RecordedLink(std::unique_ptr<Link> inner, Bytes& record) : _inner(std::move(inner)), _record(record) {}
-    LinkState State() const override { return _inner->State(); }
-    void Send(std::span<const uint8_t> bytes) override { _inner->Send(bytes); }
-    void Receive(Bytes& into) override {
-      const size_t before = into.size();
-      _inner->Receive(into);
-      _record.insert(_record.end(), into.begin() + static_cast<ptrdiff_t>(before), into.end());
-    }
-    size_t Backlog() const override { return _inner->Backlog(); }
-    std::string PeerAddress() const override { return _inner->PeerAddress(); }
-
-   private:
-    std::unique_ptr<Link> _inner;
-    Bytes& _record;
-  };
-
-  std::shared_ptr<Transport> _inner = MakeTcpTransport();
-};
 
 bool Holds(const Bytes& stream, const Bytes& part) { return !std::ranges::search(stream, part).empty(); }
 
@@ -54,7 +20,8 @@ GameItem Marked(std::string_view name, std::vector<EquipmentOptionType> options)
 }
 
 TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePartnerSeesTheOffer) {
-  const auto network = std::make_shared<RecordingTransport>();
+  // Real sockets, keeping what each client receives, in the order the clients connected.
+  const auto network = std::make_shared<RecordingTransport>(MakeTcpTransport());
   // The steps outrun the sockets, and the listener hands connections over from a thread of its own: a silence counted
   // in steps would end connections that are merely waiting.
   network->silenceLimit = 0;
@@ -113,7 +80,8 @@ TEST(PrivateState, NoByteOfAnothersBelongingsReachesAThirdClientWhileTheTradePar
 // What a stranger's client draws of a player: the guild's name and the player's own rank in it, whether it is in a
 // party, and the weapons of the set in hand.
 TEST(PrivateState, AStrangerIsSentOfAnothersGuildPartyAndWeaponsOnlyWhatItsClientShows) {
-  const auto network = std::make_shared<RecordingTransport>();
+  // Real sockets, keeping what each client receives, in the order the clients connected.
+  const auto network = std::make_shared<RecordingTransport>(MakeTcpTransport());
   TestServer server({.network = network});
   using Option = EquipmentOptionType;
   const GameItem held = Marked("Short Sword", {Option::IncreaseMaxHpOption});
