@@ -26,14 +26,14 @@ HttpHandler ForNickname(std::string parameter, std::function<std::string(const s
   };
 }
 
-uint16_t PortOf(const ServerSettings& settings) {
+}  // namespace
+
+uint16_t MarketPortOf(const ServerSettings& settings) {
   if (settings.marketPort != 0) return settings.marketPort;
   if (settings.port == UINT16_MAX) throw std::runtime_error("No port follows the game's; set server.market_port");
   // A game port that the system chooses has no neighbour known beforehand.
   return settings.port == 0 ? 0 : settings.port + 1;
 }
-
-}  // namespace
 
 HttpRoutes MarketRoutes() {
   const auto listings = MarketItemRepository::Query();
@@ -59,7 +59,7 @@ void MarketWebService::Listen() {
   const auto& settings = GetWorld().Shared<ServerSettings>();
   if (!settings.marketService) return;
   try {
-    const HttpEndpoint endpoint{settings.address, PortOf(settings), settings.certificateFile, settings.keyFile};
+    const HttpEndpoint endpoint{settings.address, MarketPortOf(settings), settings.certificateFile, settings.keyFile};
     _server = std::make_unique<HttpServer>(endpoint, MarketRoutes());
   } catch (const std::exception& failure) {
     throw std::runtime_error(

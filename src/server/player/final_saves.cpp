@@ -24,7 +24,10 @@ void FinalSaves::AwakeSingleton() {
 // After whatever the player still has under way, and however long the database takes to answer.
 void FinalSaves::Post(Save save) {
   const auto answered = [saves = Handle<FinalSaves>(*this), save](std::exception_ptr failure) {
-    if (!failure) return;
+    if (!failure) {
+      if (saves) ++saves->_stored;
+      return;
+    }
     Guard([&] { std::rethrow_exception(failure); });
     Log::Error("Saving {} failed", save.nickname);
     if (saves) saves->_unwritten.push_back(save);
@@ -43,9 +46,11 @@ void FinalSaves::Post(Save save) {
 
 void FinalSaves::OnDestroy() {
   const auto finish = [&] { Guard([&] { MongoDbDataContext::Queue()->Finish(GetWorld().Time()); }); };
+  _stored = 0;
   finish();
   for (Save& save : std::exchange(_unwritten, {})) Post(std::move(save));
   finish();
+  GetWorld().Shared<QuitSaves>() = {_stored, static_cast<int>(_unwritten.size())};
   for (const Save& save : _unwritten) Log::Error("{} stays as it was last saved", save.nickname);
   // So that whoever watches the process learns that a quit has lost something.
   if (!_unwritten.empty()) GetWorld().Fail(fmt::format("{} players could not be stored", _unwritten.size()));

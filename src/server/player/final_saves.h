@@ -12,6 +12,11 @@
 
 namespace morvane {
 
+// How the final saves went when the server quit, `world.Shared<QuitSaves>()`, for the line that ends its log.
+struct QuitSaves {
+  int stored = 0, lost = 0;
+};
+
 // A character is stored as online until its final save is written, which keeps its account from being used meanwhile.
 // Place this after the database context and before any player, so that it outlasts the players and not the database.
 class FinalSaves : public SingletonBehaviour<FinalSaves> {
@@ -37,6 +42,7 @@ class FinalSaves : public SingletonBehaviour<FinalSaves> {
   void Post(Save save);
 
   std::vector<Save> _unwritten;
+  int _stored = 0;
 };
 
 }  // namespace morvane
