@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -102,8 +103,9 @@ TEST(Programs, TheServerQuitsCleanlyOnEitherSignalAndFailsOnAPortOrADataFolderIn
   }
 }
 
-// The ordinary log holds the start, and the stop with what it saved.
-TEST(Programs, ARunsLogSaysWhatStartedAndHowItStopped) {
+// The ordinary log holds the start, each order given from the command line with who gave it, and the stop with
+// what it saved.
+TEST(Programs, ARunsLogSaysWhatStartedWhoActedAndHowItStopped) {
   const TemporaryFolder folder;
   std::vector<Character> roster{load::Adventurer(1, 5, load::kTownSquare)};
   load::StoreRoster({.dataFolder = folder.Path()}, roster);
@@ -112,9 +114,18 @@ TEST(Programs, ARunsLogSaysWhatStartedAndHowItStopped) {
   load::Bot& bot = group.Add(roster[0].Name);
   ASSERT_TRUE(group.RunUntil([&] { return bot.HasEntered(); })) << server.Output();
 
+  const std::string copy = folder.Path() / "copy.sqlite";
+  const std::vector<std::string> orders[] = {
+      {"--ban", roster[0].Name}, {"--unban", roster[0].Name}, {"--back-up", copy}, {"--ban", "nobody"}};
+  for (const auto& order : orders) {
+    std::vector<std::string> arguments{"--data-dir", folder.Path()};
+    arguments.insert(arguments.end(), order.begin(), order.end());
+    ChildProcess("morvane-server", arguments, {"SUDO_USER=alice"}).Wait();
+  }
   server.Signal(SIGTERM);
   EXPECT_EQ(server.Wait(), 0);
 
+  const std::string user = getpwuid(geteuid())->pw_name, by = " on this machine's command line, by alice as " + user;
   const std::string log = TextOf(LogPath(folder.Path(), LogType::Log));
   const std::string start =
       fmt::format("Morvane {} (commit {}) starts as process {} on the embedded database {}, ", ProgramVersion(),
@@ -123,6 +134,11 @@ TEST(Programs, ARunsLogSaysWhatStartedAndHowItStopped) {
     EXPECT_THAT(text, HasSubstr(start + "port 0, the market's 0"));
     EXPECT_THAT(text, ContainsRegex("Stopped on SIGTERM: 1 player saved, 0 could not be, in [0-9.]+ s"));
   }
+  EXPECT_THAT(log, HasSubstr("Carried out --ban Bot1" + by + ": The account Bot1 is banned from its next login"));
+  EXPECT_THAT(log, HasSubstr("Carried out --unban Bot1" + by + ": The account Bot1 may log in again."));
+  EXPECT_THAT(log, HasSubstr(fmt::format("Carried out --back-up {}{}: Copied ", copy, by)));
+  EXPECT_THAT(TextOf(LogPath(folder.Path(), LogType::Warning)),
+              HasSubstr("Could not carry out --ban nobody" + by + ": There is no account nobody."));
 }
 
 // Each is refused within the database's server selection, or at once, and before the world loads.
