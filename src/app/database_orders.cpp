@@ -1,7 +1,11 @@
 #include "app/database_orders.h"
 
 #include <fmt/format.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "app/log_file.h"
 #include "database/database_settings.h"
 #include "database/document_query.h"
 #include "database/documents/account.h"
@@ -28,6 +32,20 @@ std::string SetBanned(const ServerSettings& settings, const std::string& login, 
       account->IsLogged ? " from its next login: kick it with the administrator's panel to end its play" : "");
 }
 
+std::string_view FlagOf(DatabaseOrder::Kind kind) {
+  switch (kind) {
+    case DatabaseOrder::Kind::Ban: return "--ban";
+    case DatabaseOrder::Kind::Unban: return "--unban";
+    case DatabaseOrder::Kind::BackUp: return "--back-up";
+  }
+  return "?";
+}
+
+std::string UserName(uid_t user) {
+  const passwd* entry = getpwuid(user);
+  return entry ? entry->pw_name : fmt::format("user {}", user);
+}
+
 }  // namespace
 
 std::string CarryOut(const DatabaseOrder& order, const ServerSettings& settings) {
@@ -44,6 +62,30 @@ std::string CarryOut(const DatabaseOrder& order, const ServerSettings& settings)
     }
   }
   throw std::invalid_argument("order");
+}
+
+void RecordOrder(const DatabaseOrder& order, const ServerSettings& settings, const char* sudoUser, LogType type,
+                 std::string_view outcome) {
+  const std::string user = UserName(geteuid());
+  const std::string asker = sudoUser && *sudoUser ? fmt::format("{} as {}", sudoUser, user) : user;
+  const std::string line = fmt::format("{} {} {} on this machine's command line, by {}: {}",
+                                       type == LogType::Log ? "Carried out" : "Could not carry out", FlagOf(order.kind),
+                                       order.argument, asker, outcome);
+  const std::filesystem::path path = LogPath(settings.dataFolder, type);
+  try {
+    if (!std::filesystem::is_directory(settings.dataFolder)) return;
+    const bool made = !std::filesystem::exists(path);
+    LogFile file(path);
+    struct stat folder {};
+    if (made && geteuid() == 0 && stat(settings.dataFolder.c_str(), &folder) == 0) {
+      if (chown(path.c_str(), folder.st_uid, folder.st_gid) != 0) {
+        Log::WriteToConsole(LogType::Warning, fmt::format("Cannot give {} to the data folder's owner", path.string()));
+      }
+    }
+    file.Write(type, LogStamp(std::chrono::system_clock::now()), Log::Escape(line));
+  } catch (const std::exception& failure) {
+    Log::WriteToConsole(LogType::Warning, fmt::format("The log does not hold this order: {}", failure.what()));
+  }
 }
 
 }  // namespace morvane

@@ -2,11 +2,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/core/version.h"
 
 namespace morvane {
 namespace {
@@ -30,6 +35,20 @@ int Open(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::filesystem::path LogPath(const std::filesystem::path& folder, LogType type) {
+  const std::string_view prefix = type == LogType::Error ? "error_log_" : type == LogType::Log ? "debug_log_" : "log_";
+  return folder / fmt::format("{}{}.txt", prefix, ProgramVersion());
+}
+
+std::string LogStamp(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  std::ostringstream stamp;
+  stamp << std::put_time(&local, "%x %X");
+  return std::move(stamp).str();
+}
 
 LogFile::LogFile(const std::filesystem::path& path) : LogFile(Open(path), path.string()) {}
 

@@ -2,6 +2,7 @@
 // out; the file counts them and says so in the first entry that it takes again.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,6 +10,13 @@
 #include "platform/core/log.h"
 
 namespace morvane {
+
+// The file of the data folder that holds entries of this type, for this version of the program: errors, the
+// ordinary entries, or warnings and the rest.
+std::filesystem::path LogPath(const std::filesystem::path& folder, LogType type);
+
+// A time as the entries show it, in the machine's own time zone and format.
+std::string LogStamp(std::chrono::system_clock::time_point time);
 
 class LogFile {
  public:

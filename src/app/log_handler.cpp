@@ -1,9 +1,5 @@
 #include "app/log_handler.h"
 
-#include <ctime>
-#include <iomanip>
-#include <sstream>
-
 #include <unistd.h>
 
 #include "platform/core/version.h"
@@ -12,36 +8,29 @@
 namespace morvane {
 namespace {
 
-std::filesystem::path LogPath(const std::filesystem::path& folder, std::string_view prefix) {
+std::filesystem::path InFolder(const std::filesystem::path& folder, LogType type) {
   std::error_code shownByTheOpenBelow;
   std::filesystem::create_directories(folder, shownByTheOpenBelow);
-  return folder / fmt::format("{}{}.txt", prefix, ProgramVersion());
+  return LogPath(folder, type);
 }
 
 }  // namespace
 
 LogHandler::LogHandler(const std::filesystem::path& folder)
-    : _writer(LogPath(folder, "log_")),
-      _debugLogWriter(LogPath(folder, "debug_log_")),
-      _errorLogWriter(LogPath(folder, "error_log_")) {
+    : _writer(InFolder(folder, LogType::Warning)),
+      _debugLogWriter(InFolder(folder, LogType::Log)),
+      _errorLogWriter(InFolder(folder, LogType::Error)) {
   KeepAcrossScenes();
   const std::string mark =
       fmt::format("Morvane {} (commit {}), process {}, opens this log", ProgramVersion(), ProgramCommit(), getpid());
-  for (LogFile* file : {&_writer, &_debugLogWriter, &_errorLogWriter}) file->Write(LogType::Log, Stamp(), mark);
-}
-
-std::string LogHandler::Stamp() const {
-  const std::time_t now = std::chrono::system_clock::to_time_t(GetWorld().UtcNow());
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::ostringstream stamp;
-  stamp << std::put_time(&local, "%x %X");
-  return std::move(stamp).str();
+  for (LogFile* file : {&_writer, &_debugLogWriter, &_errorLogWriter}) {
+    file->Write(LogType::Log, LogStamp(GetWorld().UtcNow()), mark);
+  }
 }
 
 void LogHandler::HandleLog(LogType type, std::string_view message) {
   LogFile& file = type == LogType::Error ? _errorLogWriter : type == LogType::Log ? _debugLogWriter : _writer;
-  file.Write(type, Stamp(), message);
+  file.Write(type, LogStamp(GetWorld().UtcNow()), message);
 }
 
 }  // namespace morvane

@@ -18,7 +18,6 @@ class LogHandler : public SceneObject {
 
  private:
   void HandleLog(LogType type, std::string_view message);
-  std::string Stamp() const;
 
   LogFile _writer, _debugLogWriter, _errorLogWriter;
   Log::Listener _listener{[this](LogType type, std::string_view message) { HandleLog(type, message); }};

@@ -18,7 +18,15 @@ int main(int argc, char** argv) try {
   }
 
   if (launch.order) {
-    fmt::print("{}\n", CarryOut(*launch.order, launch.server));
+    const char* sudoUser = std::getenv("SUDO_USER");
+    try {
+      const std::string done = CarryOut(*launch.order, launch.server);
+      RecordOrder(*launch.order, launch.server, sudoUser, LogType::Log, done);
+      fmt::print("{}\n", done);
+    } catch (const std::exception& failure) {
+      RecordOrder(*launch.order, launch.server, sudoUser, LogType::Warning, failure.what());
+      throw;
+    }
     return EXIT_SUCCESS;
   }
 

@@ -42,11 +42,19 @@ std::unique_ptr<World> MakeLiveWorld(Role role, const std::filesystem::path& dat
 }
 
 void CatchQuitSignals() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int which) { quitSignalled = which; });
   std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool WasQuitSignalled() { return quitSignalled != 0; }
+
+std::string_view QuitSignal() {
+  switch (quitSignalled) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    default: return {};
+  }
+}
 
 void AllowManySockets() {
   rlimit limit{};

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/world.h"
 
@@ -14,6 +15,8 @@ std::unique_ptr<World> MakeLiveWorld(Role role, const std::filesystem::path& dat
 // From now on SIGINT and SIGTERM ask for a clean quit.
 void CatchQuitSignals();
 bool WasQuitSignalled();
+// The name of the signal that asked for the quit, such as "SIGTERM", or empty.
+std::string_view QuitSignal();
 
 // Raises the soft limit of open files to the hard one: each player holds a socket, and a user's usual soft limit
 // is 1,024 files.

@@ -2,10 +2,18 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "app/log_file.h"
 #include "app/step_times.h"
+#include "load/bot_group.h"
+#include "load/roster.h"
 #include "load/server_process.h"
 #include "platform/core/properties.h"
 #include "platform/core/temporary_folder.h"
@@ -16,10 +24,34 @@ namespace morvane {
 namespace {
 
 using namespace std::chrono_literals;
+using load::BotGroup;
 using load::ChildProcess;
 using load::ServerProcess;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
+
+std::string TextOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A port that was free a moment ago, which nothing will take meanwhile on a test machine.
+uint16_t PortThatNobodyListensOn() {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  socklen_t length = sizeof address;
+  bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
+std::string Settings(const std::filesystem::path& folder, const std::string& text) {
+  const std::string file = folder / "settings.toml";
+  std::ofstream(file) << text;
+  return file;
+}
 
 void ExpectRefusal(ChildProcess& program, const std::string& reason) {
   EXPECT_EQ(program.Wait(), 1);
@@ -69,6 +101,95 @@ TEST(Programs, TheServerQuitsCleanlyOnEitherSignalAndFailsOnAPortOrADataFolderIn
     EXPECT_THAT(samePort.Output(), HasSubstr("Cannot listen on"));
     ExpectCleanQuit(server, signal);
   }
+}
+
+// The ordinary log holds the start, each order given from the command line with who gave it, and the stop with
+// what it saved.
+TEST(Programs, ARunsLogSaysWhatStartedWhoActedAndHowItStopped) {
+  const TemporaryFolder folder;
+  std::vector<Character> roster{load::Adventurer(1, 5, load::kTownSquare)};
+  load::StoreRoster({.dataFolder = folder.Path()}, roster);
+  ServerProcess server(folder.Path());
+  BotGroup group(server.Port());
+  load::Bot& bot = group.Add(roster[0].Name);
+  ASSERT_TRUE(group.RunUntil([&] { return bot.HasEntered(); })) << server.Output();
+
+  const std::string copy = folder.Path() / "copy.sqlite";
+  const std::vector<std::string> orders[] = {
+      {"--ban", roster[0].Name}, {"--unban", roster[0].Name}, {"--back-up", copy}, {"--ban", "nobody"}};
+  for (const auto& order : orders) {
+    std::vector<std::string> arguments{"--data-dir", folder.Path()};
+    arguments.insert(arguments.end(), order.begin(), order.end());
+    ChildProcess("morvane-server", arguments, {"SUDO_USER=alice"}).Wait();
+  }
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.Wait(), 0);
+
+  const std::string user = getpwuid(geteuid())->pw_name, by = " on this machine's command line, by alice as " + user;
+  const std::string log = TextOf(LogPath(folder.Path(), LogType::Log));
+  const std::string start =
+      fmt::format("Morvane {} (commit {}) starts as process {} on the embedded database {}, ", ProgramVersion(),
+                  ProgramCommit(), server.Id(), (folder.Path() / "ProjectMorvane.sqlite").string());
+  for (const std::string& text : {server.Output(), log}) {
+    EXPECT_THAT(text, HasSubstr(start + "port 0, the market's 0"));
+    EXPECT_THAT(text, ContainsRegex("Stopped on SIGTERM: 1 player saved, 0 could not be, in [0-9.]+ s"));
+  }
+  EXPECT_THAT(log, HasSubstr("Carried out --ban Bot1" + by + ": The account Bot1 is banned from its next login"));
+  EXPECT_THAT(log, HasSubstr("Carried out --unban Bot1" + by + ": The account Bot1 may log in again."));
+  EXPECT_THAT(log, HasSubstr(fmt::format("Carried out --back-up {}{}: Copied ", copy, by)));
+  EXPECT_THAT(TextOf(LogPath(folder.Path(), LogType::Warning)),
+              HasSubstr("Could not carry out --ban nobody" + by + ": There is no account nobody."));
+}
+
+// Each is refused within the database's server selection, or at once, and before the world loads.
+TEST(Programs, AStartThatCannotWorkIsRefusedInOneLineQuickly) {
+  const TemporaryFolder folder;
+  const auto unanswered = fmt::format("MORVANE_CONNECTION_STRING=mongodb://127.0.0.1:{}/?serverSelectionTimeoutMS=1000",
+                                      PortThatNobodyListensOn());
+  const struct {
+    std::string environment, settings, reason;
+    double seconds;
+  } cases[] = {
+      {unanswered, "", "MongoDB: No suitable servers found", 1},
+      {"MORVANE_CONNECTION_STRING=postgres://db.example.org/", "", "The connection string is not a valid", 0},
+      {"", "[server]\naddress = \"127.0.0.256\"\n",
+       R"(Set server.address to an address of this machine: "127.0.0.256" is not one)", 0},
+      {"", "[server]\naddress = \"192.0.2.1\"\n",
+       R"(Set server.address to an address of this machine: "192.0.2.1" is not one)", 0},
+  };
+  for (const auto& [environment, settings, reason, seconds] : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    ChildProcess server("morvane-server",
+                        {"--port", "0", "--data-dir", folder.Path(), "--config", Settings(folder.Path(), settings)},
+                        {environment});
+    ExpectRefusal(server, reason);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<double>(seconds + 1)) << reason;
+  }
+}
+
+TEST(Programs, AHostNameInTheAddressIsResolvedBeforeTheWorldLoads) {
+  const TemporaryFolder folder;
+  ServerProcess server(folder.Path(), {}, {"--config", Settings(folder.Path(), "[server]\naddress = \"localhost\"\n")});
+  ExpectCleanQuit(server, SIGTERM);
+}
+
+// The database is frozen while the signal comes, so that the start is surely under way.
+TEST(Programs, ASignalDuringTheStartEndsItAsAFailureAndSaysSo) {
+  const TemporaryFolder folder;
+  const TestMongoDb database(TestMongoDb::StandInOnly{});
+  database.SetFrozen(true);
+  ChildProcess server("morvane-server", {"--port", "0", "--data-dir", folder.Path()},
+                      {"MORVANE_CONNECTION_STRING=" + database.ConnectionString()});
+  const auto log = LogPath(folder.Path(), LogType::Log);
+  // The log's first entry comes after the signals are caught.
+  for (int wait = 0; TextOf(log).find("opens this log") == std::string::npos; ++wait) {
+    ASSERT_LT(wait, 6000) << server.Output();
+    std::this_thread::sleep_for(10ms);
+  }
+  server.Signal(SIGTERM);
+  database.SetFrozen(false);
+  EXPECT_EQ(server.Wait(), 1);
+  EXPECT_THAT(server.Output(), ContainsRegex("warning: Stopped on SIGTERM during the start: 0 players saved"));
 }
 
 #ifdef MORVANE_HAS_CLIENT

@@ -380,4 +380,15 @@ std::shared_ptr<DocumentStore> OpenMongoStore(const std::string& connectionStrin
   return std::make_shared<MongoStore>(*ParseConnectionString(connectionString), database);
 }
 
+std::string MongoServers(const std::string& connectionString) {
+  StartDriver();
+  const Owned<mongoc_uri_t> uri = ParseConnectionString(connectionString);
+  if (const char* record = mongoc_uri_get_srv_hostname(uri.get())) return record;
+  std::string servers;
+  for (const mongoc_host_list_t* host = mongoc_uri_get_hosts(uri.get()); host; host = host->next) {
+    servers += fmt::format("{}{}", servers.empty() ? "" : ",", host->host_and_port);
+  }
+  return servers;
+}
+
 }  // namespace morvane

@@ -72,18 +72,29 @@ void AdminHandlers::CheckAdminLogin(ConnectionId connection, const LoginAdminReq
   const bool rightPassword = Matches(message.password, settings.adminPassword);
   using enum AttemptGate::Outcome;
   _logins->Settle(GetWorld().Time(), connection, rightLogin && rightPassword ? Proved : Failed);
-  if (!rightLogin || !rightPassword) return;
+  // Neither what was typed nor which of the two was wrong is logged: a password typed as the login would show.
+  if (!rightLogin || !rightPassword) {
+    return Log::Info("Refused an administrator's login from {} (connection {})",
+                     GetWorld().Server().PeerAddress(connection), static_cast<uint64_t>(connection));
+  }
 
   const std::string key = CryptographyService::NewGuid();
   _admins[connection] = key;
   GetWorld().Server().Admit(connection);
   GetWorld().Server().Send(connection, LoginAdminResponseMessage{key});
+  Log::Info("{} logged in", Who(connection));
+}
+
+std::string AdminHandlers::Who(ConnectionId connection) const {
+  return fmt::format("The administrator {} from {} (connection {})", GetWorld().Shared<ServerSettings>().adminLogin,
+                     GetWorld().Server().PeerAddress(connection), static_cast<uint64_t>(connection));
 }
 
 bool AdminHandlers::PassesKeyTest(ConnectionId connection, const Text& key) {
   const auto admin = _admins.find(connection);
   if (admin == _admins.end()) return false;
   if (Matches(key, admin->second)) return true;
+  Log::Info("{} showed a wrong key, and loses the right and the connection", Who(connection));
   _admins.erase(admin);
   GetWorld().Server().Disconnect(connection);
   return false;
@@ -107,6 +118,7 @@ Routine AdminHandlers::SendOnlinePlayers(ConnectionId connection, Text key) {
 void AdminHandlers::TurnOffServerMessageHandler(ConnectionId connection, const TurnOffServerRequestMessage& message) {
   if (!PassesKeyTest(connection, message.key) || _shutdownStarted) return;
   _shutdownStarted = true;
+  Log::Info("{} turns the server off in five minutes", Who(connection));
   StartRoutine(CountDownToShutdown());
 }
 
@@ -126,27 +138,35 @@ void AdminHandlers::SendTurnOffMessage(std::string_view text) {
 }
 
 void AdminHandlers::KickRequestMessageHandler(ConnectionId connection, const KickRequestMessage& message) {
-  if (PassesKeyTest(connection, message.key)) Kick(message.nick);
+  if (PassesKeyTest(connection, message.key)) Log::Info("{} {}", Who(connection), Kick(message.nick));
 }
 
+// A ban from the panel stores nothing: it is a kick.
 void AdminHandlers::BanRequestMessageHandler(ConnectionId connection, const BanRequestMessage& message) {
-  if (PassesKeyTest(connection, message.key)) Kick(message.nick);
+  if (PassesKeyTest(connection, message.key))
+    Log::Info("{} asked for a ban, which {}", Who(connection), Kick(message.nick));
 }
 
 // The character stays for the usual wait after a lost connection, and is saved when it leaves.
-void AdminHandlers::Kick(const Text& nickname) {
-  const Player* player = Player::OnlinePlayers().Find(nickname.value_or(""));
-  if (!player) return;
+std::string AdminHandlers::Kick(const Text& nickname) {
+  const std::string name = nickname.value_or("");
+  const Player* player = Player::OnlinePlayers().Find(name);
+  if (!player) return fmt::format("kicked nobody: {} is not online", name);
   GetWorld().Server().Disconnect(player->OwnerConnection());
   Player::OnlinePlayers().Remove(*player);
+  return fmt::format("kicked {}", name);
 }
 
 void AdminHandlers::SpawnArenaTestMonstersHandler(ConnectionId connection, const SpawnArenaTestMonstersMessage&) {
-  if (_admins.contains(connection)) Object().Get<ArenaTestMonsters>().Spawn();
+  if (!_admins.contains(connection)) return;
+  Log::Info("{} sends the arena its test monsters", Who(connection));
+  Object().Get<ArenaTestMonsters>().Spawn();
 }
 
 void AdminHandlers::ClearArenaTestMonstersHandler(ConnectionId connection, const ClearArenaTestMonstersMessage&) {
-  if (_admins.contains(connection)) Object().Get<ArenaTestMonsters>().Clear();
+  if (!_admins.contains(connection)) return;
+  Log::Info("{} clears the arena of its test monsters", Who(connection));
+  Object().Get<ArenaTestMonsters>().Clear();
 }
 
 }  // namespace morvane

@@ -36,7 +36,10 @@ class AdminHandlers : public Component {
   Routine SendOnlinePlayers(ConnectionId connection, Text key);
   Routine CountDownToShutdown();
   void SendTurnOffMessage(std::string_view text);
-  void Kick(const Text& nickname);
+  // What the kick did, for the log.
+  std::string Kick(const Text& nickname);
+  // "The administrator warden from 203.0.113.9 (connection 5)", for the log's line of each act.
+  std::string Who(ConnectionId connection) const;
 
   std::map<ConnectionId, std::string> _admins;
   // Wrong guesses get no answer, but each further one from an address, or at a login, is tried later.

@@ -29,12 +29,16 @@ HttpHandler ForNickname(std::string parameter, std::function<std::string(const s
   };
 }
 
-uint16_t PortOf(const ServerSettings& settings) {
+}  // namespace
+
+uint16_t MarketPortOf(const ServerSettings& settings) {
   if (settings.marketPort != 0) return settings.marketPort;
   if (settings.port == UINT16_MAX) throw std::runtime_error("No port follows the game's; set server.market_port");
   // A game port that the system chooses has no neighbour known beforehand.
   return settings.port == 0 ? 0 : settings.port + 1;
 }
+
+namespace {
 
 // A document that cannot be read is left out of every answer, and named in the log the first time it is met: one
 // damaged listing keeps nobody from the market, and a crowd of requests does not fill the log with it.
@@ -79,7 +83,7 @@ void MarketWebService::Listen() {
   if (!settings.marketService) return;
   try {
     const HttpEndpoint endpoint{.address = settings.address,
-                                .port = PortOf(settings),
+                                .port = MarketPortOf(settings),
                                 .certificateFile = settings.certificateFile,
                                 .keyFile = settings.keyFile,
                                 .perAddress = settings.rates.marketRequest,

@@ -9,6 +9,11 @@
 namespace morvane {
 
 class ServerManager;
+struct ServerSettings;
+
+// The port that the settings give the market's web service: 0 when the game's port is the system's choice. Throws
+// when the game's port is the last one.
+uint16_t MarketPortOf(const ServerSettings& settings);
 
 // On the current world's database. The routes keep it open and need no world afterwards.
 HttpRoutes MarketRoutes();

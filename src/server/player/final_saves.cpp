@@ -37,7 +37,9 @@ void FinalSaves::AwakeSingleton() {
 void FinalSaves::Post(Save save) {
   const auto answered = [saves = Handle<FinalSaves>(*this), save](std::exception_ptr failure) {
     if (!failure) {
-      if (saves && --saves->_pending[save.accountId] == 0) saves->_pending.erase(save.accountId);
+      if (!saves) return;
+      ++saves->_stored;
+      if (--saves->_pending[save.accountId] == 0) saves->_pending.erase(save.accountId);
       return;
     }
     Guard([&] { std::rethrow_exception(failure); });
@@ -65,9 +67,11 @@ void FinalSaves::Post(Save save) {
 
 void FinalSaves::OnDestroy() {
   const auto finish = [&] { Guard([&] { MongoDbDataContext::Queue()->Finish(GetWorld().Time()); }); };
+  _stored = 0;
   finish();
   for (Save& save : std::exchange(_unwritten, {})) Post(std::move(save));
   finish();
+  GetWorld().Shared<QuitSaves>() = {_stored, static_cast<int>(_unwritten.size())};
   for (const Save& save : _unwritten) Log::Error("{} stays as it was last saved", save.nickname);
   // So that whoever watches the process learns that a quit has lost something.
   if (!_unwritten.empty()) GetWorld().Fail(fmt::format("{} players could not be stored", _unwritten.size()));

@@ -14,6 +14,11 @@
 
 namespace morvane {
 
+// How the final saves went when the server quit, `world.Shared<QuitSaves>()`, for the line that ends its log.
+struct QuitSaves {
+  int stored = 0, lost = 0;
+};
+
 // A character is stored as online, and its account claimed by this server, until its final save is written, which keeps
 // the account from being used meanwhile.
 // Place this after the database context and before any player, so that it outlasts the players and not the database.
@@ -49,6 +54,7 @@ class FinalSaves : public SingletonBehaviour<FinalSaves> {
   std::vector<Save> _unwritten;
   // How many saves of each account are under way or waiting to be tried again.
   std::map<ObjectId, int> _pending;
+  int _stored = 0;
 };
 
 }  // namespace morvane

@@ -72,6 +72,35 @@ TEST_F(AdminTest, EachGuessBeyondTheFirstFewDelaysTheNextLoginLonger) {
                                                    "4 refused administrator logins")));
 }
 
+// Each act is logged with the administrator's login and the address that it came from, and no secret is.
+TEST_F(AdminTest, EachActIsLoggedWithWhoAndFromWhere) {
+  const LogCapture log;
+  EXPECT_FALSE(LogIn(server.Connect(), kAdminPassword, kAdminLogin));
+  server.Skip(30);
+  TestClient& second = server.Connect();
+  const Text secondKey = LogIn(second);
+  panel.Send(KickRequestMessage{key, "Ann"});
+  panel.Send(BanRequestMessage{key, "Nobody"});
+  panel.Send(SpawnArenaTestMonstersMessage{});
+  server.Run(2);
+  panel.Send(ClearArenaTestMonstersMessage{});
+  panel.Send(TurnOffServerRequestMessage{key});
+  second.Send(KickRequestMessage{key, "Ann"});
+  server.Settle();
+
+  const std::string who = R"(The administrator warden from memory \(connection [0-9]+\) )";
+  for (const std::string& line :
+       {std::string(R"(Refused an administrator's login from memory \(connection [0-9]+\))"), who + "logged in",
+        who + "kicked Ann", who + "asked for a ban, which kicked nobody: Nobody is not online",
+        who + "sends the arena its test monsters", who + "clears the arena of its test monsters",
+        who + "turns the server off in five minutes",
+        who + "showed a wrong key, and loses the right and the connection"}) {
+    EXPECT_THAT(log.lines, testing::Contains(testing::MatchesRegex(line))) << line;
+  }
+  for (const std::string& line : log.lines) EXPECT_THAT(line, testing::Not(testing::HasSubstr(kAdminPassword)));
+  EXPECT_TRUE(secondKey);
+}
+
 TEST(AdminLoginTest, IsDisabledUnlessBothCredentialsAreSet) {
   for (const auto& [login, password] : {std::pair("", ""), std::pair("warden", ""), std::pair("", "secret")}) {
     TestServer server(WithAdmin(login, password));
