@@ -43,7 +43,8 @@ ClaimOutcome AccountClaims::Claim(ObjectId accountId, std::string_view server, S
   const Document claim{{Element(&Account::ClaimedBy), server},
                        {Element(&Account::ClaimRenewed), now},
                        {Element(&Account::IsLogged), true},
-                       {Element(&Account::Lastlogin), now}};
+                       {Element(&Account::Lastlogin), now},
+                       {std::string(ElementName<Account>(&Account::SystemDateModifier)), now}};
   const bool claimed =
       Store().Write(StoreWrite::ClaimElements(Account::kCollectionName, AsStored(found.front()), claim));
   return claimed ? ClaimOutcome::Claimed : ClaimOutcome::HeldElsewhere;

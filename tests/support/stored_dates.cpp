@@ -10,7 +10,8 @@ namespace {
 
 // What the game stores in these is the year 1 until the moment comes.
 bool MayBeNever(std::string_view collection, std::string_view element) {
-  return (collection == Account::kCollectionName && element == ElementName<Account>(&Account::Lastlogin)) ||
+  return (collection == Account::kCollectionName && (element == ElementName<Account>(&Account::Lastlogin) ||
+                                                     element == ElementName<Account>(&Account::ClaimRenewed))) ||
          (collection == Character::kCollectionName && element == ElementName<Character>(&Character::LoginTime));
 }
 
