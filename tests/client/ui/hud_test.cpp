@@ -84,11 +84,18 @@ TEST(Hud, TheChatLeavesTheActionBarAlone) {
     if (touch) {
       game.Click("openChatWindow");
       EXPECT_THAT(game.screen.Texts("box"), testing::Contains(testing::HasSubstr("Use /p for team chat")));
+    }
+    // On the phone the newest lines float over the world beside the bar, a long one wrapped.
+    game.screen.Fill("input", "Is anyone on the beach to team up with against the crabs, the bats and the octopus?");
+    game.screen.Press(Key::Enter);
+    game.server.Settle();
+    if (touch) {
       game.Click("closeChat");
+      EXPECT_THAT(game.screen.Texts("chat/overlay"), testing::Contains(testing::HasSubstr("the bats")));
     }
     for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {960, 540}}) {
       game.screen.Resize(width, height);
-      for (const char* control : {"hide", "resize", "input", "openChatWindow"}) {
+      for (const char* control : {"hide", "resize", "input", "openChatWindow", "chat/overlay"}) {
         if (game.screen.IsShown(control)) {
           EXPECT_FALSE(game.screen.GetRobot().Overlap(game.screen.Find(control), game.screen.Find("actionBar")))
               << control << " at " << width << "x" << height;

@@ -198,6 +198,34 @@ TEST_F(TradeTest, InvitationsNeedAFreePlayerNearby) {
   ExpectEnded(100);
 }
 
+// An invitation is accepted only while both sides are free: neither in another trade nor dead.
+TEST_F(TradeTest, AnAcceptanceNeedsBothSidesStillFree) {
+  TestClient& cat = _server.Join({.name = "Cat", .position = {-1, 0}});
+  const struct {
+    const char* what;
+    std::function<void()> meanwhile;
+  } cases[] = {
+      {"the inviter trades with another", [&] { Open(cat, _ann); }},
+      {"the inviter has died", [&] { _ann.OnServer().ServerSetStatus(Status::DEAD); }},
+      {"the invited has died", [&] { _bob.OnServer().ServerSetStatus(Status::DEAD); }},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    _ann.Local().CmdSendTradeInvitation("Bob");
+    _server.Settle();
+    row.meanwhile();
+    const Status annsStatus = _ann.OnServer().Status();
+    _bob.Local().CmdTradeRequestAccept();
+    _server.Settle();
+    EXPECT_NE(_bob.OnServer().Status(), Status::TRADING);
+    EXPECT_EQ(_ann.OnServer().Status(), annsStatus);
+    EXPECT_NE(_ann.OnServer().TradeRequestFrom(), "Bob");
+    cat.Local().CmdClearTrade();
+    for (TestClient* side : {&_ann, &_bob}) side->OnServer().ServerSetStatus(Status::IDLE);
+    _server.Settle();
+  }
+}
+
 TEST_F(TradeTest, AStaleInvitationCannotEndTheInvitersOtherTrade) {
   TestClient& cat = _server.Join({.name = "Cat", .position = {-2, 0}});
   _ann.Local().CmdSendTradeInvitation("Bob");

@@ -153,6 +153,28 @@ TEST_F(PartyTest, EveryMemberMustBeWithinAHundredLevelsOfTheNewcomer) {
   EXPECT_EQ(MembersOf(near), (Names{"Near", "Ann"}));
 }
 
+// The gap counts both ways: a newcomer above or below the inviter or another member.
+TEST_F(PartyTest, TheLevelGapHoldsAboveAndBelowTheInviterAndEachMember) {
+  constexpr int kNewcomersLevel = 150;
+  int newcomers = 0;
+  for (TestClient* measured : {&ann, &bob}) {
+    for (const int direction : {1, -1}) {
+      for (const int gap : {100, 101}) {
+        const int level = kNewcomersLevel + direction * gap;
+        SCOPED_TRACE(fmt::format("{} at level {}", measured->Local().Nickname(), level));
+        for (TestClient* member : {&ann, &bob}) TestState::Level(member->OnServer()) = kNewcomersLevel;
+        JoinParty(server, ann.Local(), bob.Local());
+        TestState::Level(measured->OnServer()) = level;
+        TestClient& newcomer = server.Join({.name = fmt::format("New{}", ++newcomers), .level = kNewcomersLevel});
+        JoinParty(server, ann.Local(), newcomer.Local());
+        EXPECT_EQ(newcomer.Local().IsInParty(), gap <= BaseConstants::PartyLevelGap);
+        ann.Local().CmdDismissParty();
+        server.Settle();
+      }
+    }
+  }
+}
+
 TEST_F(PartyTest, AnInvitationLeftWaitingIsVoidOnceTheInvitedIsInAParty) {
   ann.Local().CmdPartyInvite("Cid");
   server.Settle();
