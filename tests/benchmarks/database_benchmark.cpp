@@ -1,4 +1,4 @@
-// What a login and a save cost the main loop on the embedded database.
+// What a login and a save cost the main loop on the embedded database, and a login's look-up on the MongoDB stand-in.
 #include <benchmark/benchmark.h>
 
 #include "database/mappers/stored_item_mapper.h"
@@ -8,6 +8,7 @@
 #include "shared/items/game_item_mapper.h"
 #include "shared/network/cryptography_service.h"
 #include "support/test_database.h"
+#include "support/test_mongodb.h"
 
 namespace morvane {
 namespace {
@@ -39,6 +40,26 @@ void Login(benchmark::State& state) {
   }
 }
 BENCHMARK(Login)->Arg(100)->Arg(100'000)->Iterations(5'000)->Unit(benchmark::kMicrosecond);
+
+// A login's look-up of its account, ignoring case, among this many accounts on the stand-in, over a socket.
+void LoginLookUpOnTheStandIn(benchmark::State& state) {
+  Log::UseConsole(false);
+  const TestMongoDb server(TestMongoDb::StandInOnly{});
+  TestWorld world;
+  OpenDatabase(world, server.OpenNewDatabase());
+  const auto accounts = static_cast<int>(state.range(0));
+  std::vector<Account> stored(static_cast<std::size_t>(accounts));
+  for (int number = 0; number < accounts; ++number) {
+    stored[static_cast<std::size_t>(number)].Login = fmt::format("player{}", number);
+    stored[static_cast<std::size_t>(number)].Email = fmt::format("player{}@example.org", number);
+  }
+  AccountRepository::CreateMany(stored);
+  for ([[maybe_unused]] auto iteration : state) {
+    benchmark::DoNotOptimize(
+        AccountRepository::GetByLogin(fmt::format("PLAYER{}", world.GetRandom().Range(0, accounts))));
+  }
+}
+BENCHMARK(LoginLookUpOnTheStandIn)->Arg(100)->Arg(20'000)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 // One of a thousand characters, each in full equipment and carrying this many items.
 void SaveCharacter(benchmark::State& state) {

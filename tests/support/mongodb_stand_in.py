@@ -20,6 +20,8 @@ BATCH_SIZE = 101
 WRITES = {"insert", "delete", "findAndModify", "create", "createIndexes"}
 NAMESPACE_EXISTS = 48
 DUPLICATE_KEY = 11000
+INDEX_OPTIONS_CONFLICT = 85
+INDEX_KEY_SPECS_CONFLICT = 86
 CONTROL = "[\x00-\x1f]*"
 
 client = mongomock.MongoClient()
@@ -217,7 +219,12 @@ def create_indexes(collection, command):
     made = indexes.setdefault(collection.full_name, {})
     for spec in command["indexes"]:
         if spec["name"] in made:
+            if made[spec["name"]].spec != spec:
+                return {"ok": 0, "code": INDEX_KEY_SPECS_CONFLICT, "errmsg": "An index of this name has other options"}
             continue
+        if any(each.spec["key"] == spec["key"] and each.spec.get("collation") == spec.get("collation")
+               for each in made.values()):
+            return {"ok": 0, "code": INDEX_OPTIONS_CONFLICT, "errmsg": "Index already exists with a different name"}
         index = Index(spec)
         for document in collection._store._documents.values():
             if index.unique and index.holder(document) is not None:

@@ -49,9 +49,9 @@ class DocumentStore {
 
   // Does nothing when the collection exists.
   virtual void CreateCollection(std::string_view collection) = 0;
-  // Keeps an index of this element, for look-ups by it; does nothing when there is one. A unique index refuses a write
-  // that would store a value twice with StoreDuplicate; when stored documents already share a value it is not made,
-  // and StoreDuplicate says so.
+  // Keeps an index of this element, for look-ups by it; asking for the same one again changes nothing. A unique index
+  // refuses a write that would store a value twice with StoreDuplicate; where stored documents already share a value
+  // it is not made, and StoreDuplicate says so.
   virtual void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase,
                            Uniqueness uniqueness) = 0;
 

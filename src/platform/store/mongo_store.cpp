@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/store/bson_codec.h"
 
@@ -19,6 +20,8 @@ constexpr std::pair<const char*, std::int32_t> kTimeoutsMs[] = {{MONGOC_URI_SERV
                                                                 {MONGOC_URI_CONNECTTIMEOUTMS, 3'000},
                                                                 {MONGOC_URI_SOCKETTIMEOUTMS, 5'000}};
 constexpr std::uint32_t kNamespaceExists = 48, kDuplicateKey = 11000;
+// An index of the same element under another name, or of this name with other options.
+constexpr std::uint32_t kIndexOptionsConflict = 85, kIndexKeySpecsConflict = 86;
 
 // The driver starts itself as the program loads, before main. Where /dev/shm cannot be written it warns on standard
 // error, and otherwise it keeps counters that nothing here reads in a file there, which a killed server leaves behind.
@@ -268,17 +271,21 @@ class MongoStore final : public DocumentStore {
   void EnsureIndex(std::string_view collection, std::string_view element, LetterCase letterCase,
                    Uniqueness uniqueness) override {
     const bool ignoresCase = letterCase == LetterCase::Ignored, unique = uniqueness == Uniqueness::Unique;
-    Document index{{"key", Document{{std::string(element), 1}}},
-                   {"name", fmt::format("{}{}{}", element, ignoresCase ? "_any_case" : "", unique ? "_unique" : "")}};
+    const std::string name = fmt::format("{}{}{}", element, ignoresCase ? "_any_case" : "", unique ? "_unique" : "");
+    Document index{{"key", Document{{std::string(element), 1}}}, {"name", name}};
     if (ignoresCase) index.Append("collation", kIgnoringCase);
     if (unique) index.Append("unique", true);
     const Client client(_pool.get());
     bson_error_t error;
     const Document command{{"createIndexes", collection}, {"indexes", StoredArray{index}}};
-    if (!mongoc_client_write_command_with_opts(client.Get(), _database.c_str(), Bson(command).Get(), nullptr, nullptr,
-                                               &error)) {
-      Fail(error);
+    if (mongoc_client_write_command_with_opts(client.Get(), _database.c_str(), Bson(command).Get(), nullptr, nullptr,
+                                              &error)) {
+      return;
     }
+    // An operator's own index, as an earlier guide asked for, still serves the look-ups.
+    if (error.code != kIndexOptionsConflict && error.code != kIndexKeySpecsConflict) Fail(error);
+    Log::Warning("MongoDB holds an index of {}.{} that is not the game's {}, and keeps it: drop it for the game's ({})",
+                 collection, element, name, error.message);
   }
 
  private:

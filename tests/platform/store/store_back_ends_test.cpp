@@ -8,6 +8,7 @@
 #include "platform/store/sqlite_connection.h"
 #include "platform/store/sqlite_store.h"
 #include "support/document_printer.h"
+#include "support/log_capture.h"
 #include "support/test_mongodb.h"
 #include "support/test_world.h"
 
@@ -59,6 +60,20 @@ TEST(SqliteStore, NamesTheCollectionAndIdOfADamagedDocument) {
   const auto damaged = HasSubstr(fmt::format("The stored Character document {} is not valid BSON.", id.ToString()));
   EXPECT_THAT([&] { store->Find("Character", {{"Name", "Ann"}}); }, ThrowsMessage<StoreError>(damaged));
   EXPECT_THAT([&] { store->Find("Character", {{kIdElement, id}}); }, ThrowsMessage<StoreError>(damaged));
+}
+
+// One that an operator has made, which an earlier guide asked for.
+TEST(MongoStore, KeepsAnIndexOfTheSameElementUnderAnotherNameAndSaysSo) {
+  const TestMongoDb server;
+  const auto store = server.OpenNewDatabase();
+  store->EnsureIndex("Pets", "Name", LetterCase::Ignored, Uniqueness::Shared);
+  const LogCapture log;
+
+  store->EnsureIndex("Pets", "Name", LetterCase::Ignored, Uniqueness::Unique);
+  EXPECT_TRUE(log.Has("MongoDB holds an index of Pets.Name that is not the game's Name_any_case_unique"));
+  store->Write(StoreWrite::Insert("Pets", {{kIdElement, 1}, {"Name", "Rex"}}));
+  store->Write(StoreWrite::Insert("Pets", {{kIdElement, 2}, {"Name", "rex"}}));
+  EXPECT_EQ(store->FindIgnoringCase("Pets", "Name", "REX").size(), 2U);
 }
 
 TEST(MongoStore, FailsToOpenWithoutRepeatingThePassword) {
