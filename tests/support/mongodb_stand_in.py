@@ -14,7 +14,7 @@ import mockupdb
 import mongomock
 
 BATCH_SIZE = 101
-WRITES = {"insert", "delete", "findAndModify", "create"}
+WRITES = {"insert", "update", "delete", "findAndModify", "create"}
 NAMESPACE_EXISTS = 48
 DUPLICATE_KEY = 11000
 CONTROL = "[\x00-\x1f]*"
@@ -82,6 +82,16 @@ def insert(collection, command):
         return {"n": 0, "writeErrors": [{"index": 0, "code": DUPLICATE_KEY, "errmsg": "duplicate key"}]}
 
 
+def update(collection, command):
+    matched = modified = 0
+    for each in command["updates"]:
+        change = collection.update_many if each.get("multi") else collection.update_one
+        result = change(each["q"], each["u"])
+        matched += result.matched_count
+        modified += result.modified_count
+    return {"n": matched, "nModified": modified}
+
+
 def delete(collection, command):
     return {"n": sum(collection.delete_many(each["q"]).deleted_count for each in command["deletes"])}
 
@@ -102,8 +112,8 @@ def create(collection, _command):
         return {"ok": 0, "code": NAMESPACE_EXISTS, "errmsg": "the collection exists"}
 
 
-COMMANDS = {"find": find, "getMore": get_more, "aggregate": aggregate, "insert": insert, "delete": delete,
-            "findAndModify": find_and_modify, "create": create}
+COMMANDS = {"find": find, "getMore": get_more, "aggregate": aggregate, "insert": insert, "update": update,
+            "delete": delete, "findAndModify": find_and_modify, "create": create}
 
 
 def answer(command):
