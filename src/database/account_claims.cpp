@@ -69,22 +69,19 @@ void AccountClaims::LogOut(ObjectId accountId, std::string_view server) {
                                         {{Element(&Account::IsLogged), false}}));
 }
 
+// The claims are renewed in one request, however many there are.
 void AccountClaims::Renew(std::string_view server, const std::set<ObjectId>& held, StoredTime since, StoredTime now) {
   WriteBatch writes;
   const DocumentFilter mine{{Element(&Account::ClaimedBy), server}};
   Store().ForEach(Account::kCollectionName, mine, [&](Document account) {
     const auto* id = account[kIdElement].As<ObjectId>();
     const auto* renewed = account[Element(&Account::ClaimRenewed)].As<StoredTime>();
-    if (!id) return true;
-    if (held.contains(*id)) {
-      writes.Add(StoreWrite::SetElements(Account::kCollectionName, ClaimedBy(*id, server),
-                                         {{Element(&Account::ClaimRenewed), now}}));
-    } else if (!renewed || *renewed < since) {
+    if (id && !held.contains(*id) && (!renewed || *renewed < since)) {
       writes.Add(StoreWrite::SetElements(Account::kCollectionName, AsStored(account), Freed()));
     }
     return true;
   });
-  writes.Commit();
+  writes.Add(StoreWrite::SetEvery(Account::kCollectionName, mine, {{Element(&Account::ClaimRenewed), now}})).Commit();
 }
 
 void AccountClaims::ReleaseAll(std::string_view server) {

@@ -241,6 +241,15 @@ TEST(Programs, TheLoadGeneratorSeedsAndPlaysOnADelayedMongoDbDatabase) {
   EXPECT_THAT(load.Output(), HasSubstr(R"("players": 4,)"));
   EXPECT_THAT(load.Output(), HasSubstr(R"("disconnects": 0,)"));
 
+  // A fresh database, since the bots' accounts must not be there yet: three servers, each with two of them.
+  const TestMongoDb shared(TestMongoDb::StandInOnly{});
+  ChildProcess three("morvane-load",
+                     {"--servers", "3", "--players", "6", "--seconds", "1", "--database", shared.ConnectionString()});
+  ASSERT_EQ(three.Wait(), 0) << three.Output();
+  EXPECT_THAT(three.Output(), testing::ContainsRegex(R"("step_p99_ms_of_each": \[[0-9.]+, [0-9.]+, [0-9.]+\])"));
+  EXPECT_THAT(three.Output(), HasSubstr(R"("disconnects": 0,)"));
+  EXPECT_EQ(ChildProcess("morvane-load", {"--servers", "2", "--seconds", "1"}).Wait(), 1) << "without a database";
+
   ChildProcess crowded("morvane-load", {"--players", "5", "--seconds", "1", "--most-connections", "4"});
   EXPECT_EQ(crowded.Wait(), 1);
   EXPECT_THAT(crowded.Output(), testing::ContainsRegex("Only [0-4] of 5 bots entered the world"));

@@ -17,7 +17,7 @@ import mockupdb
 import mongomock
 
 BATCH_SIZE = 101
-WRITES = {"insert", "delete", "findAndModify", "create", "createIndexes"}
+WRITES = {"insert", "update", "delete", "findAndModify", "create", "createIndexes"}
 NAMESPACE_EXISTS = 48
 DUPLICATE_KEY = 11000
 INDEX_OPTIONS_CONFLICT = 85
@@ -177,6 +177,20 @@ def insert(collection, command):
     return {"n": len(command["documents"])}
 
 
+def update(collection, command):
+    matched = modified = 0
+    for n, each in enumerate(command["updates"]):
+        chosen = select(collection, each["q"])
+        for previous in chosen if each.get("multi") else chosen[:1]:
+            document = updated(collection, previous, each["u"])
+            if error := refused(collection, document):
+                return {"n": matched, "nModified": modified, "writeErrors": [{"index": n, **error}]}
+            matched += 1
+            modified += document != previous
+            put(collection, previous, document)
+    return {"n": matched, "nModified": modified}
+
+
 def delete(collection, command):
     n = 0
     for each in command["deletes"]:
@@ -244,8 +258,8 @@ def create(collection, _command):
         return {"ok": 0, "code": NAMESPACE_EXISTS, "errmsg": "the collection exists"}
 
 
-COMMANDS = {"find": find, "getMore": get_more, "aggregate": aggregate, "insert": insert, "delete": delete,
-            "findAndModify": find_and_modify, "create": create, "createIndexes": create_indexes}
+COMMANDS = {"find": find, "getMore": get_more, "aggregate": aggregate, "insert": insert, "update": update,
+            "delete": delete, "findAndModify": find_and_modify, "create": create, "createIndexes": create_indexes}
 
 
 def answer(command):

@@ -88,7 +88,10 @@ void TestClient::Logout() {
   _server.Skip(BaseConstants::LogoutTimeInSeconds);
 }
 
-TestServer::TestServer(TestServerOptions options) : content(options.content), _options(std::move(options)) {
+TestServer::TestServer(TestServerOptions options)
+    : store(options.database ? std::make_shared<FaultyStore>(options.database) : std::make_shared<FaultyStore>()),
+      content(options.content),
+      _options(std::move(options)) {
   if (!_options.shippedWorld) LayOpenGround(*content, _options.objects);
   Start();
 }

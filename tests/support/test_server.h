@@ -112,6 +112,8 @@ struct TestServerOptions {
   std::function<void(World&)> configure;
   // A real network for the server and every client in place of the one in memory; the server takes any free port.
   std::shared_ptr<Transport> network;
+  // A database that another server shares, which `store` then passes on to; give each server a region of its own.
+  std::shared_ptr<DocumentStore> database;
 };
 
 // The server's world is the current one, so a test may use repositories and singletons directly.
@@ -151,7 +153,7 @@ class TestServer {
   AccountStorage StoredStorage(const std::string& characterName);
   Vec2 PositionOf(NpcType npc);
 
-  const std::shared_ptr<FaultyStore> store = std::make_shared<FaultyStore>();
+  const std::shared_ptr<FaultyStore> store;
   const std::shared_ptr<MemoryTransport> transport = std::make_shared<MemoryTransport>();
   const std::shared_ptr<Content> content;
   // What the clients connect through, and where.

@@ -1,4 +1,4 @@
-// morvane-load: starts a server of its own, plays on it with bots and prints what that cost. See docs/performance.md.
+// morvane-load: starts servers of its own, plays on them with bots and prints what that cost. See docs/performance.md.
 #include <array>
 #include <csignal>
 #include <cstdlib>
@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/process.h"
 #include "load/habits.h"
@@ -16,6 +17,7 @@
 #include "load/siege.h"
 #include "load/swarm.h"
 #include "platform/core/temporary_folder.h"
+#include "server/lobby/morvane_network_manager.h"
 
 namespace morvane::load {
 namespace {
@@ -36,6 +38,8 @@ constexpr char kProberSuffix[] = "L";
 struct Options {
   std::string scenario = "field";
   int players = 100;
+  // On one database; each takes its share of the players.
+  int servers = 1;
   int seconds = 150;
   int attackers = 1000;
   // For a process of attackers only.
@@ -78,7 +82,8 @@ std::vector<Swarm::Member> Populate(const Options& options, const DatabaseSettin
   return members;
 }
 
-void AwaitEntry(const Swarm& swarm, int players) {
+template <class Bots>
+void AwaitEntry(const Bots& swarm, int players) {
   const auto start = steady_clock::now();
   for (Swarm::Totals totals; (totals = swarm.Read()).entered < players; Pause()) {
     if (totals.disconnected > 0 || steady_clock::now() > start + kLongestEntry) {
@@ -96,34 +101,82 @@ double Percentile(std::vector<double> values, double share) {
   return *at;
 }
 
+// Bots on servers: the i-th swarm plays on the i-th server.
+struct Fleet {
+  std::vector<std::unique_ptr<ServerProcess>> servers;
+  std::vector<std::unique_ptr<Swarm>> swarms;
+
+  Swarm::Totals Read() const {
+    Swarm::Totals sum;
+    for (const auto& swarm : swarms) {
+      const Swarm::Totals each = swarm->Read();
+      sum.entered += each.entered;
+      sum.disconnected += each.disconnected;
+      sum.cameBack += each.cameBack;
+      sum.kills += each.kills;
+      sum.bytesReceived += each.bytesReceived;
+      sum.frames += each.frames;
+    }
+    return sum;
+  }
+
+  double CpuSeconds() const {
+    double sum = 0;
+    for (const auto& server : servers) sum += server->CpuSeconds();
+    return sum;
+  }
+
+  std::vector<StepTimes::Summary> TakeStepTimes() {
+    std::vector<StepTimes::Summary> steps;
+    for (const auto& server : servers) steps.push_back(server->TakeStepTimes());
+    return steps;
+  }
+};
+
+// The worst of the servers' steps, and each server's apart when there are several.
+std::string StepFigures(const std::vector<StepTimes::Summary>& steps, const char* prefix) {
+  StepTimes::Summary worst;
+  std::vector<std::string> each;
+  for (const StepTimes::Summary& server : steps) {
+    worst.p99Ms = std::max(worst.p99Ms, server.p99Ms);
+    worst.longestMs = std::max(worst.longestMs, server.longestMs);
+    each.push_back(fmt::format("{:.1f}", server.p99Ms));
+  }
+  std::string figures =
+      fmt::format(R"("{0}step_p99_ms": {1:.1f}, "{0}step_max_ms": {2:.1f})", prefix, worst.p99Ms, worst.longestMs);
+  if (steps.size() > 1) figures += fmt::format(R"(, "{}step_p99_ms_of_each": [{}])", prefix, fmt::join(each, ", "));
+  return figures;
+}
+
 // The result, as a line of JSON, with `more` fields at its end; `meanwhile` is given the seconds measured so far.
-std::string Measure(const Options& options, ServerProcess& server, const Swarm& swarm,
-                    const std::function<std::string()>& more = {}, const std::function<void(double)>& meanwhile = {}) {
-  server.TakeStepTimes();
-  const Swarm::Totals before = swarm.Read();
-  const double cpuBefore = server.CpuSeconds();
+std::string Measure(const Options& options, Fleet& fleet, const std::function<std::string()>& more = {},
+                    const std::function<void(double)>& meanwhile = {}) {
+  fleet.TakeStepTimes();
+  const Swarm::Totals before = fleet.Read();
+  const double cpuBefore = fleet.CpuSeconds();
   const auto start = steady_clock::now();
-  const auto cpuPercent = [&] { return 100 * (server.CpuSeconds() - cpuBefore) / SecondsSince(start); };
+  const auto cpuPercent = [&] { return 100 * (fleet.CpuSeconds() - cpuBefore) / SecondsSince(start); };
 
   for (auto nextProgress = start + kProgressInterval; SecondsSince(start) < options.seconds; Pause()) {
     if (meanwhile) meanwhile(SecondsSince(start));
     if (steady_clock::now() < nextProgress) continue;
     nextProgress += kProgressInterval;
-    const Swarm::Totals now = swarm.Read();
+    const Swarm::Totals now = fleet.Read();
     fmt::print(stderr, "{:4.0f} of {} s: {:.1f}% of a core, {} kills, {} disconnects\n", SecondsSince(start),
                options.seconds, cpuPercent(), now.kills - before.kills, now.disconnected);
   }
 
-  const Swarm::Totals after = swarm.Read();
+  const Swarm::Totals after = fleet.Read();
   const double cpu = cpuPercent(), clientSeconds = std::max(options.players, 1) * SecondsSince(start);
-  const StepTimes::Summary steps = server.TakeStepTimes();
+  const std::vector<StepTimes::Summary> steps = fleet.TakeStepTimes();
+  double peakMib = 0;
+  for (const auto& server : fleet.servers) peakMib = std::max(peakMib, server->PeakResidentMib());
   // Bots that fall behind their sixty frames a second would flatter the server.
-  fmt::print(stderr, "The bots ran {:.1f} frames a second; half of the server's steps took {:.1f} ms at most\n",
-             static_cast<double>(after.frames - before.frames) / clientSeconds, steps.medianMs);
-  return fmt::format(R"({{"players": {}, "server_cpu_percent": {:.2f}, "server_rss_mib": {:.1f}, )"
-                     R"("step_p99_ms": {:.1f}, "step_max_ms": {:.1f}, "down_bytes_per_client_s": {:.0f}, )"
-                     R"("kills": {}, "disconnects": {}{}}})",
-                     options.players, cpu, server.PeakResidentMib(), steps.p99Ms, steps.longestMs,
+  fmt::print(stderr, "The bots ran {:.1f} frames a second; half of the first server's steps took {:.1f} ms at most\n",
+             static_cast<double>(after.frames - before.frames) / clientSeconds, steps.front().medianMs);
+  return fmt::format(R"({{"players": {}, "server_cpu_percent": {:.2f}, "server_rss_mib": {:.1f}, {}, )"
+                     R"("down_bytes_per_client_s": {:.0f}, "kills": {}, "disconnects": {}{}}})",
+                     options.players, cpu, peakMib, StepFigures(steps, ""),
                      static_cast<double>(after.bytesReceived - before.bytesReceived) / clientSeconds,
                      after.kills - before.kills, after.disconnected, more ? more() : "");
 }
@@ -135,9 +188,9 @@ class MidwayStop {
   enum class Phase { kBefore, kDuring, kAfter };
   static constexpr double kRecovery = 5;
 
-  MidwayStop(const Options& options, const LoadDatabase& database, const Swarm& swarm)
+  MidwayStop(const Options& options, const LoadDatabase& database, const Fleet& fleet)
       : _database(database),
-        _swarm(swarm),
+        _fleet(fleet),
         _length(options.databaseStopSeconds),
         _start((options.seconds - _length) / 2.0) {}
 
@@ -148,12 +201,12 @@ class MidwayStop {
     if (!*this || seconds < _start) return Phase::kBefore;
     if (_phase == Phase::kBefore) {
       _database.Stop(milliseconds(_length * 1000));
-      _killsBefore = _swarm.Read().kills;
+      _killsBefore = _fleet.Read().kills;
       fmt::print(stderr, "The database stops answering for {} s\n", _length);
       _phase = Phase::kDuring;
     }
     if (_phase == Phase::kDuring && seconds >= _start + _length) {
-      _killsWhileStopped = _swarm.Read().kills - _killsBefore;
+      _killsWhileStopped = _fleet.Read().kills - _killsBefore;
       _phase = Phase::kAfter;
     }
     if (seconds >= _start + _length + kRecovery) return Phase::kAfter;
@@ -168,7 +221,7 @@ class MidwayStop {
 
  private:
   const LoadDatabase& _database;
-  const Swarm& _swarm;
+  const Fleet& _fleet;
   int _length;
   double _start;
   Phase _phase = Phase::kBefore;
@@ -182,8 +235,8 @@ void Add(LoginProbes::Totals& into, const LoginProbes::Totals& more) {
 }
 
 // The honest players' fresh logins while attackers besiege the server.
-std::string Besiege(const Options& options, ServerProcess& server, const Swarm& swarm, MidwayStop& stop,
-                    steady_clock::time_point& siegeStart) {
+std::string Besiege(const Options& options, Fleet& fleet, MidwayStop& stop, steady_clock::time_point& siegeStart) {
+  ServerProcess& server = *fleet.servers.front();
   std::vector<std::string> logins;
   for (const Character& prober : FieldAdventurers(options.players)) logins.push_back(prober.Name + kProberSuffix);
   LoginProbes probes(server.Port(), logins);
@@ -210,7 +263,7 @@ std::string Besiege(const Options& options, ServerProcess& server, const Swarm& 
     }
   };
   std::string result = Measure(
-      options, server, swarm,
+      options, fleet,
       [&] {
         Add(phases[static_cast<size_t>(phase)], probes.Take());
         LoginProbes::Totals logins;
@@ -239,21 +292,23 @@ std::string Besiege(const Options& options, ServerProcess& server, const Swarm& 
   return result;
 }
 
-// The server's own settings, beyond its port and folder, in a file of their own there.
-std::vector<std::string> ServerArguments(const Options& options, const std::filesystem::path& dataFolder) {
-  if (!options.mostConnections && !options.threads) return {};
+// The server's own settings, beyond its port and folder, in a file of their own there. Servers on one database each
+// need a region of their own.
+std::vector<std::string> ServerArguments(const Options& options, const std::filesystem::path& dataFolder, int server) {
+  std::string settings;
+  if (options.mostConnections) settings += fmt::format("most_connections = {}\n", *options.mostConnections);
+  if (options.threads) settings += fmt::format("threads = {}\n", *options.threads);
+  if (options.servers > 1)
+    settings += fmt::format("region = \"{}\"\n", NameOf(EnumValues<ServerType>().at(static_cast<size_t>(server))));
+  if (settings.empty()) return {};
   const std::filesystem::path file = dataFolder / "load.toml";
-  std::ofstream settings(file);
-  settings << "[server]\n";
-  if (options.mostConnections) settings << fmt::format("most_connections = {}\n", *options.mostConnections);
-  if (options.threads) settings << fmt::format("threads = {}\n", *options.threads);
+  std::ofstream(file) << "[server]\n" << settings;
   return {"--config", file};
 }
 
 // The steps from the first bot's arrival until all are in the world, added to the line of JSON.
-std::string WithEntry(std::string result, const StepTimes::Summary& entry) {
-  result.insert(result.size() - 1, fmt::format(R"(, "entry_step_p99_ms": {:.1f}, "entry_step_max_ms": {:.1f})",
-                                               entry.p99Ms, entry.longestMs));
+std::string WithEntry(std::string result, const std::vector<StepTimes::Summary>& entry) {
+  result.insert(result.size() - 1, ", " + StepFigures(entry, "entry_"));
   return result;
 }
 
@@ -270,33 +325,49 @@ void Run(const Options& options) {
   const LoadDatabase database(options.database, milliseconds(options.databaseDelayMs), options.databaseStopSeconds > 0);
   const std::vector<Swarm::Member> members = Populate(options, database.Seeding(folder.Path()));
 
-  const auto start = steady_clock::now();
-  ServerProcess server(folder.Path(), database.ServerEnvironment(), ServerArguments(options, folder.Path()));
-  fmt::print(stderr, "The server (process {}) listens after {:.2f} s\n", server.Id(), SecondsSince(start));
+  Fleet fleet;
+  for (int i = 0; i < options.servers; ++i) {
+    const auto start = steady_clock::now();
+    // One server keeps the embedded database that the roster was stored in; several share the MongoDB one.
+    const std::filesystem::path dataFolder =
+        options.servers == 1 ? folder.Path() : folder.Path() / fmt::format("server{}", i);
+    std::filesystem::create_directories(dataFolder);
+    fleet.servers.push_back(std::make_unique<ServerProcess>(dataFolder, database.ServerEnvironment(),
+                                                            ServerArguments(options, dataFolder, i)));
+    fmt::print(stderr, "The server (process {}) listens after {:.2f} s\n", fleet.servers.back()->Id(),
+               SecondsSince(start));
+  }
 
-  server.TakeStepTimes();
-  const Swarm swarm(server.Port(), members);
+  fleet.TakeStepTimes();
+  for (int i = 0; i < options.servers; ++i) {
+    std::vector<Swarm::Member> share;
+    for (size_t member = static_cast<size_t>(i); member < members.size(); member += fleet.servers.size()) {
+      share.push_back(members[member]);
+    }
+    fleet.swarms.push_back(std::make_unique<Swarm>(fleet.servers[static_cast<size_t>(i)]->Port(), share));
+  }
   try {
-    AwaitEntry(swarm, options.players);
+    AwaitEntry(fleet, options.players);
   } catch (const std::runtime_error&) {
-    TellWhatTheServerSaid(server);
+    for (const auto& server : fleet.servers) TellWhatTheServerSaid(*server);
     throw;
   }
-  const StepTimes::Summary entry = server.TakeStepTimes();
+  const std::vector<StepTimes::Summary> entry = fleet.TakeStepTimes();
   steady_clock::time_point siegeStart;
-  MidwayStop stop(options, database, swarm);
-  std::string result = WithEntry(
-      options.scenario == "siege"
-          ? Besiege(options, server, swarm, stop, siegeStart)
-          : Measure(
-                options, server, swarm, [&] { return stop.Figures(); }, [&](double seconds) { stop.At(seconds); }),
-      entry);
+  MidwayStop stop(options, database, fleet);
+  std::string result = WithEntry(options.scenario == "siege" ? Besiege(options, fleet, stop, siegeStart)
+                                                             : Measure(
+                                                                   options, fleet, [&] { return stop.Figures(); },
+                                                                   [&](double seconds) { stop.At(seconds); }),
+                                 entry);
   const double siegeSeconds = SecondsSince(siegeStart);
 
-  server.Signal(SIGTERM);
-  const int exitCode = server.Wait();
-  TellWhatTheServerSaid(server);
-  if (exitCode != 0) throw std::runtime_error(fmt::format("The server ended with {}", exitCode));
+  for (const auto& server : fleet.servers) server->Signal(SIGTERM);
+  for (const auto& server : fleet.servers) {
+    const int exitCode = server->Wait();
+    TellWhatTheServerSaid(*server);
+    if (exitCode != 0) throw std::runtime_error(fmt::format("A server ended with {}", exitCode));
+  }
   if (options.scenario == "siege") {
     // Beyond the players' and the probers' own.
     const size_t made = StoredAccounts(database.Seeding(folder.Path())) - 2 * static_cast<size_t>(options.players) -
@@ -318,6 +389,10 @@ int main(int argc, char** argv) try {
   parser.add_option("--scenario", options.scenario, "Walk about the town, or fight all over the world")
       ->check(CLI::IsMember({"crowd", "field", "siege"}));
   parser.add_option("--players", options.players, "With 0 the idle server is measured")->check(CLI::Range(0, 10'000));
+  parser
+      .add_option("--servers", options.servers,
+                  "Servers on the one --database, each with its share of the players; not with siege")
+      ->check(CLI::Range(1, static_cast<int>(EnumValues<ServerType>().size())));
   parser.add_option("--seconds", options.seconds, "The periodic saves begin when the server is 120 seconds old")
       ->check(CLI::Range(1, 86'400));
   parser.add_option("--attackers", options.attackers, "With siege: sockets of attackers besides the players")
@@ -340,6 +415,10 @@ int main(int argc, char** argv) try {
   parser.add_option("--attack-port", options.attackPort)->group("");
   parser.add_option("--first-attacker", options.firstAttacker)->group("");
   CLI11_PARSE(parser, argc, argv);
+  if (options.servers > 1 && (options.database.empty() || options.scenario == "siege")) {
+    fmt::print(stderr, "morvane-load: several servers need a --database to share, and play field or crowd\n");
+    return EXIT_FAILURE;
+  }
 
   CatchQuitSignals();
   AllowManySockets();

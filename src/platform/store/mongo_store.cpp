@@ -170,6 +170,13 @@ class Collection {
     }
   }
 
+  void UpdateMany(const DocumentFilter& filter, const Document& update) {
+    if (!mongoc_collection_update_many(_collection.get(), Bson(ToQuery(filter)).Get(), Bson(update).Get(), nullptr,
+                                       nullptr, &_error)) {
+      Fail(_error);
+    }
+  }
+
   void DeleteMany(const DocumentFilter& filter) {
     if (!mongoc_collection_delete_many(_collection.get(), Bson(ToQuery(filter)).Get(), nullptr, nullptr, &_error)) {
       Fail(_error);
@@ -318,6 +325,7 @@ class MongoStore final : public DocumentStore {
       case StoreWrite::Kind::Replace: modify(write.content); break;
       case StoreWrite::Kind::SetElements: modify({{"$set", write.content}}); break;
       case StoreWrite::Kind::ClaimElements: return modify({{"$set", write.content}});
+      case StoreWrite::Kind::SetEvery: collection.UpdateMany(write.filter, {{"$set", write.content}}); break;
       case StoreWrite::Kind::RemoveFromArray: {
         // Asking for the entry passes over documents whose element is null, which $pull would refuse.
         const auto& [array, entry] = write.content.Elements().front();

@@ -313,6 +313,7 @@ class SqliteStore final : public DocumentStore {
       case StoreWrite::Kind::Replace: Replace(write.collection, write.content); break;
       case StoreWrite::Kind::SetElements: SetElements(search, write.content); break;
       case StoreWrite::Kind::ClaimElements: return SetElements(search, write.content);
+      case StoreWrite::Kind::SetEvery: SetEvery(search, write.content); break;
       case StoreWrite::Kind::RemoveFromArray: RemoveFromArray(search, write.content.Elements().front()); break;
       case StoreWrite::Kind::DeleteOne: DeleteFirst(search); break;
       case StoreWrite::Kind::DeleteMany: DeleteEvery(search); break;
@@ -368,6 +369,18 @@ class SqliteStore final : public DocumentStore {
       return false;
     });
     return found;
+  }
+
+  void SetEvery(const Search& search, const Document& elements) {
+    std::vector<Document> selected;
+    Scan(search, [&](std::int64_t, Document& document) {
+      selected.push_back(std::move(document));
+      return true;
+    });
+    for (Document& document : selected) {
+      for (const auto& [name, value] : elements.Elements()) document.Set(name, value);
+      Replace(search.collection, document);
+    }
   }
 
   void RemoveFromArray(const Search& search, const DocumentElement& unwanted) {

@@ -24,6 +24,10 @@ StoreWrite StoreWrite::SetElements(std::string_view collection, DocumentFilter f
   return {Kind::SetElements, std::string(collection), std::move(filter), std::move(elements)};
 }
 
+StoreWrite StoreWrite::SetEvery(std::string_view collection, DocumentFilter filter, Document elements) {
+  return {Kind::SetEvery, std::string(collection), std::move(filter), std::move(elements)};
+}
+
 StoreWrite StoreWrite::RemoveFromArray(std::string_view collection, DocumentFilter filter, std::string_view array,
                                        StoredValue entry) {
   return {Kind::RemoveFromArray, std::string(collection), std::move(filter), {{std::string(array), std::move(entry)}}};

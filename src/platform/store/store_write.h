@@ -16,7 +16,17 @@ inline DocumentFilter FilterById(StoredValue id) { return {{kIdElement, std::mov
 
 // Every kind but Insert and the two claims does nothing when its filter selects nothing.
 struct StoreWrite {
-  enum class Kind { Insert, Replace, SetElements, RemoveFromArray, DeleteOne, DeleteMany, Claim, ClaimElements };
+  enum class Kind {
+    Insert,
+    Replace,
+    SetElements,
+    SetEvery,
+    RemoveFromArray,
+    DeleteOne,
+    DeleteMany,
+    Claim,
+    ClaimElements
+  };
 
   // The document carries its `_id`; one that is stored already fails the write.
   static StoreWrite Insert(std::string_view collection, Document document);
@@ -24,6 +34,9 @@ struct StoreWrite {
   static StoreWrite Replace(std::string_view collection, Document document);
   // Sets these elements of the first selected document and leaves the rest.
   static StoreWrite SetElements(std::string_view collection, DocumentFilter filter, Document elements);
+  // The same for every selected document, in one request. In MongoDB it is not taken back when a later write of its
+  // batch fails, so it suits what may be done again, as a renewal, and belongs at the end.
+  static StoreWrite SetEvery(std::string_view collection, DocumentFilter filter, Document elements);
   // Takes every entry equal to `entry` out of one array of the first selected document that holds such an entry.
   static StoreWrite RemoveFromArray(std::string_view collection, DocumentFilter filter, std::string_view array,
                                     StoredValue entry);

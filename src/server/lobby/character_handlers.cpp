@@ -1,5 +1,6 @@
 #include "server/lobby/character_handlers.h"
 
+#include "database/account_claims.h"
 #include "database/mappers/character_packet_mapper.h"
 #include "database/repositories.h"
 #include "database/store_jobs.h"
@@ -270,8 +271,11 @@ Routine CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connecti
   NetworkServer& server = GetWorld().Server();
   const auto accountId = AccountOf(connection);
   if (!server.IsConnected(connection) || server.PlayerOf(connection)) co_return;
-  // Two characters of one account in the world at once could each take the same things out of its storage.
-  if (!accountId || !message.characterName || Player::OnlinePlayers().Contains(*message.characterName)) {
+  // Two characters of one account in the world at once could each take the same things out of its storage, and one
+  // whose final save is not yet stored would enter on old documents. On another server, the account's claim keeps it.
+  const FinalSaves& saves = *FinalSaves::Singleton(GetWorld());
+  if (!accountId || !message.characterName || Player::OnlinePlayers().Contains(*message.characterName) ||
+      PlayerSession::PlaysOn(GetWorld(), *accountId) || saves.Holds(*accountId)) {
     server.Disconnect(connection);
     co_return;
   }
@@ -280,19 +284,26 @@ Routine CharacterHandlers::ClientSceneLoadedMessageHandler(ConnectionId connecti
     Character character;
     AccountStorage storage;
   };
-  // Marks the character online in the database, unless a character of the account is online already.
+  struct Entering {
+    Lobby& lobby;
+    ObjectId accountId;
+    Entering(Lobby& entries, ObjectId account) : lobby(entries), accountId(account) { lobby.BeginEntry(accountId); }
+    ~Entering() { lobby.EndEntry(accountId); }
+  } entering(GetWorld().Shared<Lobby>(), *accountId);
+  // Marks the character online in the database while this server still holds the account. What another server that
+  // held it before marked online, and never saved, is this one's now.
   const auto mark = [accountId = *accountId, name = *message.characterName, now = GetWorld().UtcNow(),
                      address = MorvaneNetworkManager::Singleton()->networkAddress]() -> std::optional<Entry> {
     std::optional<Character> character = CharacterRepository::GetByName(accountId, name);
     if (!character) return std::nullopt;
-    if (CharacterRepository::AnyOnline(accountId)) {
-      Log::Error("{} already online? This shouldn't happen!!", name);
-      return std::nullopt;
-    }
     character->Online = true;
     character->LoginTime = now;
     character->Server = address;
-    CharacterRepository::Update(*character);
+    WriteBatch writes;
+    if (!AccountClaims::HeldBy(writes, accountId, address, now).Update(*character).TryCommit()) {
+      Log::Warning("{} cannot enter the world: another server holds the account", name);
+      return std::nullopt;
+    }
     return Entry{*character, StorageOf(accountId)};
   };
   std::optional<Entry> entry;

@@ -27,8 +27,18 @@ class Lobby {
 
   const std::map<ConnectionId, ObjectId>& Entries() const { return _accounts; }
 
+  // An account whose character is on its way into the world, from the entry's first request to the database until
+  // it is in the world or stored as offline: its claim is the entry's to give up.
+  void BeginEntry(ObjectId accountId) { ++_entering[accountId]; }
+  void EndEntry(ObjectId accountId) {
+    if (--_entering[accountId] <= 0) _entering.erase(accountId);
+  }
+  bool IsEntering(ObjectId accountId) const { return _entering.contains(accountId); }
+  const std::map<ObjectId, int>& Entering() const { return _entering; }
+
  private:
   std::map<ConnectionId, ObjectId> _accounts;
+  std::map<ObjectId, int> _entering;
 };
 
 }  // namespace morvane

@@ -48,7 +48,9 @@ void MorvaneNetworkManager::AwakeSingleton() {
 // after its deadline, may have written after all, and is freed. A claim made since the list was taken is newer.
 void MorvaneNetworkManager::RenewClaims() {
   std::set<ObjectId> held;
-  for (const auto& [connection, accountId] : GetWorld().Shared<Lobby>().Entries()) held.insert(accountId);
+  const Lobby& lobby = GetWorld().Shared<Lobby>();
+  for (const auto& [connection, accountId] : lobby.Entries()) held.insert(accountId);
+  for (const auto& [accountId, entries] : lobby.Entering()) held.insert(accountId);
   PlayerSession::AddAccountsInWorld(GetWorld(), held);
   if (const FinalSaves* saves = FinalSaves::Singleton(GetWorld())) saves->AddAccounts(held);
   const auto renew = [server = networkAddress, held = std::move(held), now = GetWorld().UtcNow()] {
@@ -99,7 +101,8 @@ void MorvaneNetworkManager::LeaveLobby(ConnectionId connection) {
 }
 
 // After whatever the account's login or its player still has to write; a failure is tried again later. A player who
-// stays in the world a while keeps the account's claim, which its final save gives up.
+// stays in the world a while, whose entry is under way or whose final save is not yet stored keeps the account's claim,
+// which the final save gives up.
 void MorvaneNetworkManager::TryLogOut(ObjectId accountId) {
   const auto failed = [manager = Handle<MorvaneNetworkManager>(*this), accountId](std::exception_ptr failure) {
     if (!failure || !manager) return;
@@ -107,7 +110,10 @@ void MorvaneNetworkManager::TryLogOut(ObjectId accountId) {
     manager->_unsavedLogouts.insert(accountId);
   };
   try {
-    const auto logOut = [accountId, server = networkAddress, stays = PlayerSession::PlaysOn(GetWorld(), accountId)] {
+    const FinalSaves* saves = FinalSaves::Singleton(GetWorld());
+    const bool stays = PlayerSession::PlaysOn(GetWorld(), accountId) ||
+                       GetWorld().Shared<Lobby>().IsEntering(accountId) || (saves && saves->Holds(accountId));
+    const auto logOut = [accountId, server = networkAddress, stays] {
       stays ? AccountClaims::LogOut(accountId, server) : AccountClaims::Release(accountId, server);
     };
     PostToStore({AccountLane(accountId)}, StoreQueue::kWaitsForever, logOut, failed);

@@ -5,20 +5,38 @@
 #include "platform/core/log.h"
 #include "server/lobby/lobby.h"
 #include "server/lobby/morvane_network_manager.h"
+#include "server/player/player_session.h"
 
 namespace morvane {
 namespace {
 
 constexpr double kRetrySeconds = 5;
 
+struct ClaimLost {};
+
+// A claim left behind is freed by the next renewal, since nobody here holds the account any longer.
+void Ignore(std::exception_ptr) {}
+
 }  // namespace
 
 void FinalSaves::Write(std::string nickname, ObjectId accountId, WriteBatch writes,
                        std::shared_ptr<const std::atomic<bool>> dealStored, WriteBatch ifDealStored) {
   const bool releases = !GetWorld().Shared<Lobby>().HasAccount(accountId);
+  const MorvaneNetworkManager* manager = MorvaneNetworkManager::Singleton(GetWorld());
   ++_pending[accountId];
   Post(Save{std::move(nickname), accountId, std::move(writes), std::move(dealStored), std::move(ifDealStored),
-            releases});
+            manager ? manager->networkAddress : std::string(), releases});
+}
+
+// A save that left the claim to a connection still in the lobby then, which has ended meanwhile.
+void FinalSaves::ReleaseIfLeft(const Save& save) {
+  const Lobby& lobby = GetWorld().Shared<Lobby>();
+  if (save.releases || _pending.contains(save.accountId) || lobby.HasAccount(save.accountId) ||
+      lobby.IsEntering(save.accountId) || PlayerSession::PlaysOn(GetWorld(), save.accountId)) {
+    return;
+  }
+  const auto release = [save] { AccountClaims::Release(save.accountId, save.server); };
+  Guard([&] { PostToStore({AccountLane(save.accountId)}, StoreQueue::kWaitsForever, release, Ignore); });
 }
 
 bool FinalSaves::Holds(ObjectId accountId) const { return _pending.contains(accountId); }
@@ -36,24 +54,32 @@ void FinalSaves::AwakeSingleton() {
 // After whatever the player still has under way, and however long the database takes to answer.
 void FinalSaves::Post(Save save) {
   const auto answered = [saves = Handle<FinalSaves>(*this), save](std::exception_ptr failure) {
+    const auto settled = [&] {
+      if (!saves || --saves->_pending[save.accountId] > 0) return;
+      saves->_pending.erase(save.accountId);
+      saves->ReleaseIfLeft(save);
+    };
     if (!failure) {
-      if (!saves) return;
-      ++saves->_stored;
-      if (--saves->_pending[save.accountId] == 0) saves->_pending.erase(save.accountId);
-      return;
+      if (saves) ++saves->_stored;
+      return settled();
+    }
+    try {
+      std::rethrow_exception(failure);
+    } catch (const ClaimLost&) {
+      Log::Warning("{} is not saved: another server holds the account now", save.nickname);
+      return settled();
+    } catch (...) {
     }
     Guard([&] { std::rethrow_exception(failure); });
     Log::Error("Saving {} failed", save.nickname);
     if (saves) saves->_unwritten.push_back(save);
   };
-  const MorvaneNetworkManager* manager = MorvaneNetworkManager::Singleton(GetWorld());
-  const auto store = [save, server = manager ? manager->networkAddress : std::string()] {
-    (save.dealStored && *save.dealStored ? save.ifDealStored : save.writes).Commit();
+  const auto store = [save, now = GetWorld().UtcNow()] {
+    WriteBatch writes = save.dealStored && *save.dealStored ? save.ifDealStored : save.writes;
+    if (!AccountClaims::HeldBy(writes, save.accountId, save.server, now).TryCommit()) throw ClaimLost();
     if (!save.releases) return;
-    // The character is stored; a claim that cannot be given up now is freed by the next renewal, since nobody here
-    // holds the account any longer.
     try {
-      AccountClaims::Release(save.accountId, server);
+      AccountClaims::Release(save.accountId, save.server);
     } catch (const StoreError& failure) {
       Log::Warning("The account of {} could not be freed yet: {}", save.nickname, failure.what());
     }

@@ -43,6 +43,7 @@ class FinalSaves : public SingletonBehaviour<FinalSaves> {
     WriteBatch writes;
     std::shared_ptr<const std::atomic<bool>> dealStored;
     WriteBatch ifDealStored;
+    std::string server;
     bool releases;
   };
 
@@ -50,6 +51,7 @@ class FinalSaves : public SingletonBehaviour<FinalSaves> {
   // Waits for every write under way, and tries the failed ones once more.
   void OnDestroy() override;
   void Post(Save save);
+  void ReleaseIfLeft(const Save& save);
 
   std::vector<Save> _unwritten;
   // How many saves of each account are under way or waiting to be tried again.

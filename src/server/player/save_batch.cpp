@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "database/account_claims.h"
 #include "database/mappers/stored_item_mapper.h"
 #include "database/repositories.h"
 #include "database/store_jobs.h"
+#include "platform/core/log.h"
+#include "platform/net/network_server.h"
+#include "server/lobby/morvane_network_manager.h"
 #include "server/player/player_documents.h"
 #include "server/player/player_session.h"
 #include "shared/model/collections.h"
@@ -18,6 +22,14 @@ class ClaimLost : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A server that another has taken for gone, and whose accounts it has claimed since, writes nothing of theirs.
+void GuardClaim(WriteBatch& writes, ObjectId accountId) {
+  World& world = World::Current();
+  if (const MorvaneNetworkManager* manager = MorvaneNetworkManager::Singleton(world)) {
+    AccountClaims::HeldBy(writes, accountId, manager->networkAddress, world.UtcNow());
+  }
+}
 
 }  // namespace
 
@@ -51,6 +63,7 @@ SaveBatch::Prepared SaveBatch::Prepare() const {
     auto& [character, storage] = prepared.documents.emplace_back(PrepareCharacterToSave(*player, session._dbCharacter),
                                                                  PrepareStorageToSave(*player, session._dbStorage));
     if (change) ChangeStoredGoods(character, *player, change);
+    GuardClaim(prepared.writes, character.AccountId);
     prepared.writes.Update(character);
     prepared.storageSaved.push_back(PlayerWrites::StorageRequiresSave(*player));
     if (PlayerWrites::StorageRequiresSave(*player)) prepared.writes.Update(storage);
@@ -124,10 +137,18 @@ void SaveBatch::Post(std::function<void()> answered) {
   auto prepared = std::make_shared<Prepared>(Prepare());
   // A change to the storage made while this is stored marks it again.
   for (const Entry& entry : _entries) PlayerWrites::StorageRequiresSave(*entry.player) = false;
-  const auto commit = [writes = prepared->writes] { writes.Commit(); };
+  const auto commit = [writes = prepared->writes] {
+    if (!writes.TryCommit()) throw ClaimLost("The account is held by another server");
+  };
   const auto answer = [prepared, answered = std::move(answered)](std::exception_ptr failure) {
     if (failure) {
-      Guard([&] { std::rethrow_exception(failure); });
+      try {
+        std::rethrow_exception(failure);
+      } catch (const ClaimLost&) {
+        SendAway(*prepared);
+      } catch (...) {
+        Guard([&] { std::rethrow_exception(failure); });
+      }
       for (size_t i = 0; i < prepared->entries.size(); ++i) {
         Player* player = prepared->entries[i].player.Get();
         if (player && prepared->storageSaved[i]) PlayerWrites::StorageRequiresSave(*player) = true;
@@ -141,6 +162,16 @@ void SaveBatch::Post(std::function<void()> answered) {
     PostToStore(prepared->lanes, StoreQueue::kWaitsForever, commit, answer);
   } catch (const StoreError&) {
     answer(std::current_exception());
+  }
+}
+
+// Whoever plays on an account that another server has taken meanwhile plays on nothing that will be stored.
+void SaveBatch::SendAway(const Prepared& prepared) {
+  for (const Entry& entry : prepared.entries) {
+    Player* player = entry.player.Get();
+    if (!player) continue;
+    Log::Warning("{} is sent away: another server holds the account now", player->Nickname());
+    player->GetWorld().Server().Disconnect(player->OwnerConnection());
   }
 }
 

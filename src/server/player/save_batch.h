@@ -76,6 +76,7 @@ class SaveBatch {
 
   Prepared Prepare() const;
   static void Apply(const Prepared& prepared);
+  static void SendAway(const Prepared& prepared);
   // The player's own goods, as they were stored.
   static void ChangeGoods(Player& player, const std::function<void(Goods&)>& change);
 

@@ -123,6 +123,13 @@ TEST_P(StoreContract, ChangesOnlyWhatAWriteSelects) {
   EXPECT_THAT(IdsOf(_store->FindIgnoringCase(kPets, "Name", "MAX")), ElementsAre(1));
 }
 
+TEST_P(StoreContract, SetsAnElementOfEverySelectedDocumentInOneWrite) {
+  Insert({Pet(1, "Rex"), Pet(2, "Tom"), Pet(3, "Kit", "bob")});
+  _store->Write(StoreWrite::SetEvery(kPets, {{"Owner", "ann"}}, {{"Fed", true}}));
+  EXPECT_THAT(Ids({{"Fed", true}}), ElementsAre(1, 2));
+  EXPECT_EQ(_store->Find(kPets, FilterById(3)).at(0), Pet(3, "Kit", "bob"));
+}
+
 TEST_P(StoreContract, RemovesOneEntryOfAnArray) {
   const Document ball{{"Toy", "ball"}};
   const Document bone{{"Toy", "bone"}};

@@ -173,5 +173,20 @@ TEST_F(AccountClaim, AServerThatDiedLosesItsAccountsOnceItsClaimsLapse) {
   EXPECT_EQ(LogIn(_east, "idle"), kAccepted);
 }
 
+// As a login's claim that the database carried out after answering it as failed, or after its deadline had passed.
+TEST_F(AccountClaim, AClaimThatNobodyOnItsServerHoldsIsFreedAtTheNextRenewal) {
+  StoreAccount("ann");
+  AccountRepository::UpdateOne(Stored("ann").Id, &Account::ClaimedBy, "10.0.0.1");
+  AccountRepository::UpdateOne(Stored("ann").Id, &Account::ClaimRenewed, _east.world->UtcNow());
+  AccountRepository::UpdateOne(Stored("ann").Id, &Account::IsLogged, true);
+  Run(1);
+  EXPECT_EQ(LogIn(_west, "ann"), kAlreadyLoggedIn);
+
+  Run(kLapse / 3);
+  EXPECT_EQ(Stored("ann").ClaimedBy, "");
+  EXPECT_FALSE(Stored("ann").IsLogged);
+  EXPECT_EQ(LogIn(_west, "ann"), kAccepted);
+}
+
 }  // namespace
 }  // namespace morvane

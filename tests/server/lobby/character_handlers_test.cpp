@@ -182,14 +182,19 @@ TEST_F(CharacterLobby, AConnectionInTheWorldNeitherEntersAgainNorDeletes) {
   EXPECT_FALSE(_server.Stored("Two").Online);
 }
 
-TEST_F(CharacterLobby, NobodyEntersWhileTheAccountPlaysOnAnotherServer) {
+// As when this server stalled past the lapse of its claim, and another took the account meanwhile.
+TEST_F(CharacterLobby, NobodyEntersWhileAnotherServerHoldsTheAccount) {
   Create("One");
   Create("Two");
   CharacterRepository::UpdateOne(_server.Stored("One").Id, &Character::Online, true);
+  const ObjectId account = _server.Stored("Two").AccountId;
+  AccountRepository::UpdateOne(account, &Account::ClaimedBy, "10.0.0.9");
   LogCapture log;
   EXPECT_FALSE(_client.Enter("Two") || _client.IsConnected());
   EXPECT_TRUE(_server.Stored("One").Online);
   EXPECT_FALSE(_server.Stored("Two").Online);
+  EXPECT_EQ(AccountRepository::Get(account)->ClaimedBy, "10.0.0.9");
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(CharacterLobby, AnEntryThatTheDatabaseFailsEndsTheConnectionAndMayBeTriedAgain) {

@@ -273,7 +273,7 @@ TEST_F(Session, ALostConnectionLeavesThePlayerFifteenSecondsWhateverItDoes) {
 TEST_F(Session, ALostConnectionsPlayerLeavesEvenWhenItsAccountCannotBeLoggedOut) {
   TestClient& client = _server.Join();
   LogCapture log;
-  _server.store->FailWritesTo("Account");
+  _server.store->FailWritesWhen([](const StoreWrite& write) { return write.content.Find("IsLogged"); });
   client.Disconnect();
   _server.Skip(16);
   EXPECT_FALSE(IsInWorld());

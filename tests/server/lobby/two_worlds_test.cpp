@@ -1,0 +1,48 @@
+// Two whole servers on one database, with players in their worlds: what one of them holds, the other never writes.
+#include <gmock/gmock.h>
+
+#include "database/repositories.h"
+#include "server/server_settings.h"
+#include "support/test_server.h"
+#include "support/test_state.h"
+
+namespace morvane {
+namespace {
+
+TestServerOptions InRegion(const std::shared_ptr<DocumentStore>& database, std::string region) {
+  return {.configure = [region](World& world) { world.Shared<ServerSettings>().region = region; },
+          .database = database};
+}
+
+class TwoWorlds : public testing::Test {
+ protected:
+  const std::shared_ptr<DocumentStore> _database = OpenMemoryStore();
+  TestServer _east{InRegion(_database, "Europe")};
+  TestServer _west{InRegion(_database, "Asia")};
+};
+
+// A server that stalls past the lapse of its claims (a hung process, a lost link) is taken for gone. Its player may
+// play on elsewhere, and what it would still save of him, periodically or as he leaves, is refused.
+TEST_F(TwoWorlds, AServerTakenForGoneWritesNothingMoreOfTheAccountsItHeld) {
+  TestClient& stalled = _east.Join({.name = "Ann", .coins = 100});
+  TestState::Coins(stalled.OnServer()) = 1'000;
+  _west.Skip(90);
+
+  TestClient& ann = _west.Rejoin("Ann");
+  EXPECT_EQ(ann.OnServer().Coins(), 100U);
+  TestState::Coins(ann.OnServer()) = 7;
+  ann.Logout();
+  ASSERT_EQ(_west.Stored("Ann").Gold, 7U);
+
+  const LogCapture log;
+  _east.Skip(150);
+  EXPECT_FALSE(stalled.IsInWorld());
+  EXPECT_EQ(_west.Stored("Ann").Gold, 7U);
+  EXPECT_FALSE(_west.Stored("Ann").Online);
+  EXPECT_TRUE(log.Has("Ann is sent away: another server holds the account now"));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_EQ(_west.Connect().Login("Ann"), "");
+}
+
+}  // namespace
+}  // namespace morvane
