@@ -2,6 +2,8 @@
 // but wait only for conditions and assert no time.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -26,6 +28,15 @@ namespace morvane {
 namespace {
 
 using namespace load;
+
+// MORVANE_TEST_THREADS gives the server that many threads, through a settings file beside its database.
+std::vector<std::string> ThreadsArguments(const std::filesystem::path& folder) {
+  const char* threads = std::getenv("MORVANE_TEST_THREADS");
+  if (!threads) return {};
+  const std::filesystem::path file = folder / "threads.toml";
+  std::ofstream(file) << fmt::format("[server]\nthreads = {}\n", threads);
+  return {"--config", file.string()};
+}
 using testing::Each;
 using testing::Field;
 using testing::HasSubstr;
@@ -159,7 +170,7 @@ TEST_F(Traders, NothingIsDuplicatedOrLostHoweverOftenTheServerIsKilled) {
 
   for (int killed = 0; killed <= kills; ++killed) {
     SCOPED_TRACE(fmt::format("after {} kills", killed));
-    ServerProcess server(_folder.Path());
+    ServerProcess server(_folder.Path(), {}, ThreadsArguments(_folder.Path()));
     const auto born = Clock::now();
     const Ledger ledger = ReadLedger();
     if (killed > 0) {

@@ -47,6 +47,9 @@ struct Peer {
   // Sorted by id.
   std::vector<Observed> observed;
   double nextLook = 0;
+  // What it began to observe in its looks of the frame `spawnFrame`.
+  uint64_t spawnFrame = 0;
+  size_t spawnsInFrame = 0;
   // The network time that its last Clock frame gave, in milliseconds.
   uint64_t clockSent = 0;
   // The frames of the objects' news that it is yet to be posted in this step; a motion is preceded by the clock.

@@ -19,6 +19,8 @@ constexpr float kLargestDrift = 0.04f;
 constexpr float kTeleportDistance = 8;
 // Less work than this is done on the game's thread alone, where waking the others would cost more.
 constexpr size_t kFewestFramesForThreads = 256, kFewestNewsForThreads = 64, kFewestLooksForThreads = 8;
+// What a peer may begin to observe in its looks of one step.
+constexpr size_t kMostSpawnsInAStep = 64;
 
 int32_t CellIndex(float coordinate) {
   constexpr float kFarthest = 1e6f;
@@ -69,8 +71,9 @@ Audience SightOf(const Replica& replica, const Peer& peer) {
   return replica.peer == peer.id ? Audience::OwnerAndPeer : Audience::Everyone;
 }
 
-Frame SpawnFrame(const NetworkObject& object, Audience sight) {
-  const bool named = object.Find<NetworkName>() != nullptr;
+Frame SpawnFrame(const Replica& replica, Audience sight) {
+  const NetworkObject& object = *replica.object;
+  const bool named = replica.named;
   const uint8_t flags = (sight == Audience::Owner ? kSpawnIsLocalPlayer : 0) | (named ? kSpawnHasName : 0) |
                         (sight == Audience::OwnerAndPeer ? kSpawnWithPeerShare : 0);
   Writer body;
@@ -114,7 +117,8 @@ void Replication::Spawn(NetworkObject& object, Peer* owner) {
                                                  .id = object._netId,
                                                  .position = object.Position(),
                                                  .owner = owner,
-                                                 .cell = CellOf(object.Position())};
+                                                 .cell = CellOf(object.Position()),
+                                                 .named = object.Find<NetworkName>() != nullptr};
   _cells[replica.cell].push_back(&replica);
   object._replica = &replica;
   object._spawned = true;
@@ -132,12 +136,14 @@ void Replication::Spawn(NetworkObject& object, Peer* owner) {
     Observe(*owner, replica);
     owner->nextLook = 0;
   }
+  // Nothing runs between these that could change it, so all those that see it now get the same spawn.
+  Spawns spawns;
   if (object._alwaysVisible) {
     _alwaysVisible.push_back(&replica);
-    for (const auto& [id, peer] : _ready) Observe(*peer, replica);
+    for (const auto& [id, peer] : _ready) Observe(*peer, replica, &spawns);
   } else if (!_ready.empty()) {
     ForEachNear(object.Position(), [&](Replica& near) {
-      if (near.owner) Observe(*near.owner, replica);
+      if (near.owner) Observe(*near.owner, replica, &spawns);
     });
   }
   if (owner) LookAround(*owner);
@@ -277,21 +283,36 @@ void Replication::Apply(Peer& peer, const Sighting& sighting) {
     if (IsWithin(replica, eye, kLeaveRange) || replica.owner == &peer || replica.object->_alwaysVisible) continue;
     Unobserve(peer, replica);
   }
+  // So that a crowd that comes into sight at once, or a newcomer among a crowd, does not hold up the step, the rest
+  // wait for the peer's next turn.
+  if (std::exchange(peer.spawnFrame, _world.FrameCount()) != _world.FrameCount()) peer.spawnsInFrame = 0;
+  size_t& spawned = peer.spawnsInFrame;
   for (const NetId id : sighting.near) {
+    if (spawned == kMostSpawnsInAStep) {
+      peer.nextLook = 0;
+      return;
+    }
     const auto found = _replicas.find(id);
     if (found == _replicas.end()) continue;
     Replica& replica = found->second;
-    if (replica.object->_alwaysVisible || IsWithin(replica, eye, kEnterRange)) Observe(peer, replica);
+    if (replica.object->_alwaysVisible || IsWithin(replica, eye, kEnterRange)) spawned += Observe(peer, replica);
   }
 }
 
-void Replication::Observe(Peer& peer, Replica& replica) {
+bool Replication::Observe(Peer& peer, Replica& replica, Spawns* spawns) {
   const auto place = PlaceAmongObserved(peer, replica);
-  if (place != peer.observed.end() && place->id == replica.id) return;
+  if (place != peer.observed.end() && place->id == replica.id) return false;
   NetworkObject& object = *replica.object;
   // The newcomer gets the whole state, so the changes that led to it go to the others first.
   PostState(replica);
-  if (!Guard([&] { peer.Post(SpawnFrame(object, SightOf(replica, peer))); })) return;
+  const bool posted = Guard([&] {
+    const Audience sight = SightOf(replica, peer);
+    if (!spawns) return peer.Post(SpawnFrame(replica, sight));
+    auto& spawn = (*spawns)[static_cast<size_t>(sight)];
+    if (!spawn) spawn.emplace(SpawnFrame(replica, sight));
+    peer.Post(*spawn);
+  });
+  if (!posted) return false;
   if (replica.observers.empty()) {
     object.ForgetChanges();
     RestartMotion(replica);
@@ -301,6 +322,7 @@ void Replication::Observe(Peer& peer, Replica& replica) {
   }
   replica.observers.push_back(&peer);
   peer.observed.insert(place, {replica.id, &replica});
+  return true;
 }
 
 void Replication::Unobserve(Peer& peer, Replica& replica) {

@@ -27,6 +27,9 @@ struct Replica {
   std::vector<Peer*> observers;
   uint64_t cell = 0;
   bool changed = false, moving = false, turned = false;
+  // Whether it had a NetworkName when spawned, which is looked for once, since a search of its components for one that
+  // is absent is a cast of each.
+  bool named = false;
 
   // Where it stood when it began to move in the frame `movedInFrame`; this gives its velocity.
   Vec2 frameStart{0, 0};
@@ -89,7 +92,10 @@ class Replication {
   void HandOut(std::vector<News>& news);
   Sighting Search(const Peer& peer) const;
   void Apply(Peer& peer, const Sighting& sighting);
-  void Observe(Peer& peer, Replica& replica);
+  // An object's spawn for each sight, encoded once for all those that begin to observe it while its state stands.
+  using Spawns = std::array<std::optional<Frame>, 3>;
+  // True where the peer had not observed it.
+  bool Observe(Peer& peer, Replica& replica, Spawns* spawns = nullptr);
   void Unobserve(Peer& peer, Replica& replica);
   void AnnounceObservation();
   // The peer that the object names now, where it named another before; the object's code, so only on the game's thread.

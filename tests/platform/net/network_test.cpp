@@ -382,6 +382,44 @@ TEST_F(Network, AWalkerThatTurnsAndStopsIsSentTheFramesThatTheProtocolShows) {
   EXPECT_EQ(frames[5], "0b 0c " + id + " 00 00 a4 42 00 00 83 c2 00");
 }
 
+// A newcomer among a crowd, and a crowd that comes into sight at once, are shown a share of it a step, so that no step
+// spawns all of it; each copy still arrives whole, and the rest follow at the peer's next turns. A peer is sent to
+// every other step, so what it receives at once is the share of two.
+TEST_F(Network, ACrowdComesIntoSightAShareAtATimeAndWhole) {
+  Listen();
+  constexpr size_t kCrowd = 200, kMostInASend = 2 * 64;
+  std::vector<Pawn*> crowd;
+  for (size_t i = 0; i < kCrowd; ++i) {
+    // All within sight of the origin.
+    auto& pawn = server.Instantiate<Pawn>("Pawn", {static_cast<float>(i % 15), static_cast<float>(i / 15)});
+    pawn.hp = static_cast<int>(i);
+    pawn.Spawn();
+    crowd.push_back(&pawn);
+  }
+  World& ann = Join("Ann");
+  Pawn& annOnServer = OnServer(ann);
+  for (const double farAway : {0.0, 500.0}) {
+    // Ann is among the crowd first, then walks away and comes back to it in one go.
+    if (farAway > 0) {
+      annOnServer.Teleport({farAway, 0});
+      Until([&] { return ann.Client().Spawned().size() == 1; });
+      annOnServer.Teleport({0, 0});
+    }
+    std::vector<size_t> seen;
+    EXPECT_LE(ann.Client().Spawned().size(), kMostInASend + 1);
+    for (size_t before = ann.Client().Spawned().size(), steps = 0; ann.Client().Spawned().size() < kCrowd + 1;) {
+      ASSERT_LT(++steps, 100u) << "the crowd never came whole: " << before;
+      Step();
+      const size_t now = ann.Client().Spawned().size();
+      EXPECT_LE(now - before, kMostInASend);
+      if (now != before) seen.push_back(now);
+      before = now;
+    }
+    EXPECT_GE(seen.size(), farAway > 0 ? 2u : 1u);
+    for (const Pawn* pawn : crowd) EXPECT_EQ(Copy(ann, *pawn)->hp, pawn->hp);
+  }
+}
+
 TEST_F(Network, AnUnspawnedObjectIsEmptiedAndCanComeBackInTheSameFrame) {
   Listen();
   World& ann = Join("Ann");
