@@ -52,6 +52,12 @@ class Bot {
   // What lay open to this bot when it came into sight.
   Sightings& OwnLoot() { return _ownLoot; }
 
+  // A message of the lobby or the town's boards, as `bot.Ask(OnlinePlayersBoardRequestMessage{})`.
+  template <class Message>
+  void Ask(const Message& message) {
+    Post(message);
+  }
+
   // `bot.Send(&Player::CmdDropItem, 0)`
   template <class Owner, class... Args>
   void Send(RemoteCall<Args...> Owner::*command, const std::type_identity_t<Args>&... args) {

@@ -43,7 +43,7 @@ struct Options {
   int seconds = 150;
   int attackers = 1000;
   // For a process of attackers only.
-  int attackPort = 0, firstAttacker = 0;
+  int attackPort = 0, attackMarketPort = 0, firstAttacker = 0;
   // A MongoDB connection string, or the embedded database; the delay is added each way.
   std::string database;
   int databaseDelayMs = 0;
@@ -249,10 +249,12 @@ std::string Besiege(const Options& options, Fleet& fleet, MidwayStop& stop, stea
     answered += before.answerMs.size() - static_cast<size_t>(before.refused);
   }
   siegeStart = steady_clock::now();
-  auto siege = std::make_unique<Siege>(server.Port(), options.attackers, options.players);
+  auto siege = std::make_unique<Siege>(server.Port(), server.MarketPort(), options.attackers, options.players);
+  MarketProbes market(server.MarketPort());
   fmt::print(stderr, "{} attackers besiege the server\n", options.attackers);
   for (const auto end = steady_clock::now() + kSiegeWarmUp; steady_clock::now() < end;) Pause();
   probes.Take();
+  market.Take();
   // The logins before, during and after the database's stop.
   std::array<LoginProbes::Totals, 3> phases;
   MidwayStop::Phase phase = MidwayStop::Phase::kBefore;
@@ -272,11 +274,15 @@ std::string Besiege(const Options& options, Fleet& fleet, MidwayStop& stop, stea
         const Swarm::Totals misbehaved = misbehavers->Read();
         fmt::print(stderr, "{} players misbehaved in the world, and the server closed {} of them\n", misbehaved.entered,
                    misbehaved.disconnected);
+        const MarketProbes::Totals requests = market.Take();
         std::string figures = fmt::format(
             R"(, "attackers": {}, "logins": {}, "login_p50_ms": {:.1f}, "login_p99_ms": {:.1f}, )"
-            R"("login_max_ms": {:.1f}, "logins_refused": {}, "logins_unanswered": {})",
+            R"("login_max_ms": {:.1f}, "logins_refused": {}, "logins_unanswered": {}, "market_requests": {}, )"
+            R"("market_p50_ms": {:.1f}, "market_p99_ms": {:.1f}, "market_max_ms": {:.1f}, "market_failed": {})",
             options.attackers, logins.answerMs.size(), Percentile(logins.answerMs, 0.5),
-            Percentile(logins.answerMs, 0.99), Percentile(logins.answerMs, 1), logins.refused, logins.unanswered);
+            Percentile(logins.answerMs, 0.99), Percentile(logins.answerMs, 1), logins.refused, logins.unanswered,
+            requests.answerMs.size(), Percentile(requests.answerMs, 0.5), Percentile(requests.answerMs, 0.99),
+            Percentile(requests.answerMs, 1), requests.failed);
         if (!stop) return figures;
         for (const auto& [name, each] : {std::pair("during_stop", phases[1]), std::pair("after_stop", phases[2])}) {
           figures +=
@@ -413,6 +419,7 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(1, 1'000'000));
   parser.add_option("--threads", options.threads, "The server's threads, beyond its default")->check(CLI::Range(1, 64));
   parser.add_option("--attack-port", options.attackPort)->group("");
+  parser.add_option("--attack-market-port", options.attackMarketPort)->group("");
   parser.add_option("--first-attacker", options.firstAttacker)->group("");
   CLI11_PARSE(parser, argc, argv);
   if (options.servers > 1 && (options.database.empty() || options.scenario == "siege")) {
@@ -423,7 +430,8 @@ int main(int argc, char** argv) try {
   CatchQuitSignals();
   AllowManySockets();
   if (options.attackPort != 0) {
-    load::Attack(static_cast<uint16_t>(options.attackPort), options.attackers, options.firstAttacker, options.players);
+    load::Attack(static_cast<uint16_t>(options.attackPort), static_cast<uint16_t>(options.attackMarketPort),
+                 options.attackers, options.firstAttacker, options.players);
     return EXIT_SUCCESS;
   }
   Log::UseConsole(false);

@@ -2,12 +2,14 @@
 
 #include "load/roster.h"
 #include "shared/model/constants.h"
+#include "shared/network/board_messages.h"
+#include "shared/network/character_messages.h"
 
 namespace morvane::load {
 namespace {
 
 // As many as the attacks that the server has to bear take; their numbers follow those of any honest bot.
-constexpr int kChatters = 30, kProceedsAskers = 30, kNonReaders = 10;
+constexpr int kChatters = 30, kProceedsAskers = 30, kNonReaders = 10, kBoardAskers = 30, kListAskers = 30;
 constexpr int kFirstNumber = 100'000;
 constexpr int kLevel = 20;
 // The longest line that chat takes, as often as the game may send, so that each costs its observers most.
@@ -15,12 +17,19 @@ constexpr size_t kChatLength = BaseConstants::ChatInputFieldLimit;
 constexpr int kChatsPerFrame = 4;
 // With thirty of them at sixty frames a second, about six thousand a second.
 constexpr int kAsksPerFrame = 3;
+// As many character lists as a connection may have waiting, each frame.
+constexpr int kListsPerFrame = 16;
 
-enum class Misdeed { Chatting, AskingForProceeds, NotReading };
+enum class Misdeed { Chatting, AskingForProceeds, NotReading, AskingForTheBoard, AskingForTheList };
 
 Misdeed MisdeedOf(int index) {
-  if (index < kChatters) return Misdeed::Chatting;
-  return index < kChatters + kProceedsAskers ? Misdeed::AskingForProceeds : Misdeed::NotReading;
+  for (const auto& [misdeed, count] :
+       {std::pair(Misdeed::Chatting, kChatters), std::pair(Misdeed::AskingForProceeds, kProceedsAskers),
+        std::pair(Misdeed::NotReading, kNonReaders), std::pair(Misdeed::AskingForTheBoard, kBoardAskers)}) {
+    if (index < count) return misdeed;
+    index -= count;
+  }
+  return Misdeed::AskingForTheList;
 }
 
 Habit HabitOf(Misdeed misdeed) {
@@ -34,6 +43,14 @@ Habit HabitOf(Misdeed misdeed) {
         for (int i = 0; i < kAsksPerFrame; ++i) bot.Send(&Player::CmdTakeMarketSellsCoins);
       };
     case Misdeed::NotReading: return [](Bot& bot) { bot.reading = false; };
+    case Misdeed::AskingForTheBoard:
+      return [](Bot& bot) {
+        for (int i = 0; i < kAsksPerFrame; ++i) bot.Ask(OnlinePlayersBoardRequestMessage{});
+      };
+    case Misdeed::AskingForTheList:
+      return [](Bot& bot) {
+        for (int i = 0; i < kListsPerFrame; ++i) bot.Ask(LoadCharactersMessage{});
+      };
   }
   return {};
 }
@@ -42,7 +59,7 @@ Habit HabitOf(Misdeed misdeed) {
 
 std::vector<Character> MisbehavingCharacters() {
   std::vector<Character> characters;
-  for (int i = 0; i < kChatters + kProceedsAskers + kNonReaders; ++i) {
+  for (int i = 0; i < kChatters + kProceedsAskers + kNonReaders + kBoardAskers + kListAskers; ++i) {
     characters.push_back(Adventurer(kFirstNumber + i, kLevel, kTownSquare));
   }
   return characters;

@@ -1,5 +1,6 @@
-// Players of the siege who misbehave once in the world: they chat at full speed, ask for their market's proceeds as
-// fast as they can, or stop reading what the server sends them, all in the town square, beside one another.
+// Players of the siege who misbehave once in the world: they chat at full speed, ask for their market's proceeds, the
+// online players' board or their character list as fast as they can, or stop reading what the server sends them, all
+// in the town square, beside one another.
 #pragma once
 
 #include <vector>

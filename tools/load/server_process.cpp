@@ -20,7 +20,8 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& environment,
                              const std::vector<std::string>& arguments)
     : ChildProcess("morvane-server", Joined({"--port", "0", "--data-dir", dataFolder}, arguments), environment),
-      _port(static_cast<uint16_t>(std::stoi(AwaitLine("Listening on 127.0.0.1:")))) {}
+      _port(static_cast<uint16_t>(std::stoi(AwaitLine("Listening on 127.0.0.1:")))),
+      _marketPort(static_cast<uint16_t>(std::stoi(AwaitLine("Market web service on port ")))) {}
 
 double ServerProcess::CpuSeconds() const {
   clockid_t clock;

@@ -16,6 +16,8 @@ class ServerProcess : public ChildProcess {
                          const std::vector<std::string>& arguments = {});
 
   uint16_t Port() const { return _port; }
+  // The market's web service's.
+  uint16_t MarketPort() const { return _marketPort; }
   // Of all its threads, user and system time, since it started.
   double CpuSeconds() const;
   double PeakResidentMib() const { return StatusMib("VmHWM:"); }
@@ -26,7 +28,7 @@ class ServerProcess : public ChildProcess {
  private:
   double StatusMib(const std::string& field) const;
 
-  uint16_t _port;
+  uint16_t _port, _marketPort;
 };
 
 }  // namespace morvane::load

@@ -15,6 +15,7 @@
 #include "load/roster.h"
 #include "platform/core/content.h"
 #include "platform/core/version.h"
+#include "platform/http/http_client.h"
 #include "platform/net/channel.h"
 #include "platform/net/message_handlers.h"
 #include "platform/net/tcp_transport.h"
@@ -41,7 +42,13 @@ double Now() { return duration<double>(steady_clock::now().time_since_epoch()).c
 
 // Idle, trickling and half-sent sockets fill the house; guessers crowd the honest logins' accounts, one guess a
 // connection; registrars send many registrations in one go.
-enum class Kind { Idle, Trickling, HalfFrame, Guessing, Registering, kCount };
+enum class Kind { Idle, Trickling, HalfFrame, Guessing, Registering, WebTrickling, WebFlooding, kCount };
+
+constexpr double kWebTrickleInterval = 3;
+constexpr char kMarketRequest[] = "GET /api/market/get-items?ignoreNickname=Bot0 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+constexpr double kMarketProbeInterval = 1;
+
+bool IsWeb(Kind kind) { return kind == Kind::WebTrickling || kind == Kind::WebFlooding; }
 
 struct Attacker {
   int socket = -1;
@@ -67,8 +74,11 @@ Bytes LongLogin() {
 
 class Attackers {
  public:
-  Attackers(uint16_t port, int attackers, int firstAttacker, int players)
-      : _server(Address("127.0.0.1", port)), _players(std::max(players, 1)), _epoll(epoll_create1(EPOLL_CLOEXEC)) {
+  Attackers(uint16_t port, uint16_t marketPort, int attackers, int firstAttacker, int players)
+      : _server(Address("127.0.0.1", port)),
+        _market(Address("127.0.0.1", marketPort)),
+        _players(std::max(players, 1)),
+        _epoll(epoll_create1(EPOLL_CLOEXEC)) {
     std::uniform_real_distribution<double> arrival(0, 2);
     for (int i = firstAttacker; i < firstAttacker + attackers; ++i) {
       const std::string from = fmt::format("127.{}.{}.{}", 4 + i / (kAddressesPerByte * kAddressesPerByte),
@@ -94,8 +104,9 @@ class Attackers {
         ssize_t size = 0;
         bool answered = false;
         while ((size = ::recv(attacker.socket, ignored.data(), ignored.size(), 0)) > 0) answered = true;
-        // A guesser has had its one guess answered.
-        if (size == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || (answered && attacker.kind == Kind::Guessing)) {
+        // A guesser has had its one guess answered, and a web request too.
+        if (size == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) ||
+            (answered && (attacker.kind == Kind::Guessing || IsWeb(attacker.kind)))) {
           Return(attacker);
         }
       }
@@ -141,6 +152,22 @@ class Attackers {
         attacker.next = INFINITY;
         return;
       }
+      case Kind::WebTrickling: {
+        const std::string_view request = kMarketRequest;
+        // The first line at once, then the rest of the head a byte at a time.
+        const size_t line = request.find('\n') + 1;
+        const std::string_view next = attacker.sent == 0
+                                          ? request.substr(0, line)
+                                          : request.substr(std::min(line + attacker.sent - 1, request.size() - 1), 1);
+        Send(attacker, std::as_bytes(std::span(next.data(), next.size())));
+        ++attacker.sent;
+        attacker.next = now + kWebTrickleInterval;
+        return;
+      }
+      case Kind::WebFlooding:
+        Send(attacker, std::as_bytes(std::span(kMarketRequest, sizeof kMarketRequest - 1)));
+        attacker.next = INFINITY;
+        return;
       case Kind::kCount: return;
     }
   }
@@ -151,7 +178,8 @@ class Attackers {
     setsockopt(attacker.socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
     const bool connecting =
         ::bind(attacker.socket, reinterpret_cast<const sockaddr*>(&attacker.from), sizeof attacker.from) == 0 &&
-        (::connect(attacker.socket, reinterpret_cast<const sockaddr*>(&_server), sizeof _server) == 0 ||
+        (::connect(attacker.socket, reinterpret_cast<const sockaddr*>(IsWeb(attacker.kind) ? &_market : &_server),
+                   sizeof _server) == 0 ||
          errno == EINPROGRESS);
     epoll_event event{.events = EPOLLIN | EPOLLRDHUP,
                       .data = {.u32 = static_cast<uint32_t>(&attacker - &_attackers[0])}};
@@ -163,11 +191,16 @@ class Attackers {
   static void Send(const Attacker& attacker, std::span<const uint8_t> bytes) {
     ::send(attacker.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   }
+  static void Send(const Attacker& attacker, std::span<const std::byte> bytes) {
+    ::send(attacker.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
 
-  // Comes back a little later, as a determined attacker does.
+  // Comes back a little later, as a determined attacker does; one that floods the web service at once.
   void Return(Attacker& attacker) {
     Close(attacker);
-    attacker.next = Now() + std::uniform_real_distribution<double>(kLongestReturn / 3, kLongestReturn)(_random);
+    attacker.next = attacker.kind == Kind::WebFlooding
+                        ? Now()
+                        : Now() + std::uniform_real_distribution<double>(kLongestReturn / 3, kLongestReturn)(_random);
   }
 
   void Close(Attacker& attacker) const {
@@ -175,7 +208,7 @@ class Attackers {
     ::close(std::exchange(attacker.socket, -1));
   }
 
-  sockaddr_in _server;
+  sockaddr_in _server, _market;
   int _players;
   int _epoll;
   std::vector<Attacker> _attackers;
@@ -186,18 +219,19 @@ class Attackers {
 
 }  // namespace
 
-void Attack(uint16_t port, int attackers, int firstAttacker, int players) {
-  Attackers attack(port, attackers, firstAttacker, players);
+void Attack(uint16_t port, uint16_t marketPort, int attackers, int firstAttacker, int players) {
+  Attackers attack(port, marketPort, attackers, firstAttacker, players);
   attack.Run();
 }
 
-Siege::Siege(uint16_t port, int attackers, int players) {
+Siege::Siege(uint16_t port, uint16_t marketPort, int attackers, int players) {
   for (int first = 0; first < attackers; first += kMostAttackersPerProcess) {
     const int count = std::min(kMostAttackersPerProcess, attackers - first);
     _attackers.push_back(std::make_unique<ChildProcess>(
         "morvane-load",
-        std::vector<std::string>{"--attack-port", std::to_string(port), "--attackers", std::to_string(count),
-                                 "--first-attacker", std::to_string(first), "--players", std::to_string(players)}));
+        std::vector<std::string>{"--attack-port", std::to_string(port), "--attack-market-port",
+                                 std::to_string(marketPort), "--attackers", std::to_string(count), "--first-attacker",
+                                 std::to_string(first), "--players", std::to_string(players)}));
   }
 }
 
@@ -284,6 +318,30 @@ void LoginProbes::Run(const std::stop_token& stop, uint16_t port, std::vector<st
         ++_totals.unanswered;
       }
       probe.channel = nullptr;
+    }
+  }
+}
+
+MarketProbes::MarketProbes(uint16_t marketPort)
+    : _thread([=, this](const std::stop_token& stop) { Run(stop, marketPort); }) {}
+
+MarketProbes::Totals MarketProbes::Take() {
+  const std::scoped_lock lock(_mutex);
+  return std::exchange(_totals, {});
+}
+
+void MarketProbes::Run(const std::stop_token& stop, uint16_t marketPort) {
+  HttpClient client;
+  const HttpGet request{fmt::format("http://127.0.0.1:{}", marketPort), "/api/market/get-items?ignoreNickname=Bot0"};
+  for (double due = Now(); !stop.stop_requested(); due += kMarketProbeInterval) {
+    std::this_thread::sleep_for(duration<double>(std::max(0.0, due - Now())));
+    const double sentAt = Now();
+    const HttpResponse answer = client.Send(request).get();
+    const std::scoped_lock lock(_mutex);
+    if (answer.status == HttpStatus::kOk) {
+      _totals.answerMs.push_back((Now() - sentAt) * 1000);
+    } else {
+      ++_totals.failed;
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/http/http_server.h"
 
 #include <chrono>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -104,6 +105,14 @@ double SecondsNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// A connection whose request has not arrived whole, which a newcomer may take the place of when the house is full.
+struct Arriving {
+  virtual ~Arriving() = default;
+  virtual void Evict() = 0;
+  // Among the others, while it is one; the listener's mutex guards it.
+  std::optional<std::list<std::weak_ptr<Arriving>>::iterator> place;
+};
+
 }  // namespace
 
 // What the listener and the exchanges that it took share. It outlives them: the exchanges that are left when it
@@ -111,23 +120,51 @@ double SecondsNow() {
 struct HttpServer::Listener {
   Listener(const HttpEndpoint& endpoint, HttpRoutes routes) : endpoint(endpoint), routes(std::move(routes)) {}
 
-  // Counts one more connection from the address, unless the bounds are reached.
+  // Counts one more connection from the address, unless its bound is reached. When all the places are taken, the
+  // newcomer takes that of the connection that has waited longest for its request to arrive whole, so that a crowd
+  // that holds the house keeps nobody out.
   bool Enter(const std::string& address) {
+    // Let go after the lock, since the exchange may end with it.
+    std::shared_ptr<Arriving> evicted;
     const std::scoped_lock lock(mutex);
     size_t& fromAddress = byAddress[address];
-    if (fromAddress >= endpoint.mostPerAddress || connections >= endpoint.mostConnections) {
+    const auto refuse = [&] {
       if (fromAddress == 0) byAddress.erase(address);
       return false;
+    };
+    if (fromAddress >= endpoint.mostPerAddress) return refuse();
+    while (connections - evicting >= endpoint.mostConnections && !arriving.empty() && !evicted) {
+      evicted = arriving.front().lock();
+      arriving.pop_front();
+      if (evicted) {
+        evicted->place.reset();
+        ++evicting;
+        evicted->Evict();
+      }
     }
+    if (connections - evicting >= endpoint.mostConnections) return refuse();
     ++fromAddress;
     ++connections;
     return true;
   }
 
-  void Leave(const std::string& address) {
+  void Arrive(const std::shared_ptr<Arriving>& exchange) {
     const std::scoped_lock lock(mutex);
+    exchange->place = arriving.insert(arriving.end(), exchange);
+  }
+
+  // Its request has arrived whole.
+  void Arrived(Arriving& exchange) {
+    const std::scoped_lock lock(mutex);
+    if (exchange.place) arriving.erase(*std::exchange(exchange.place, std::nullopt));
+  }
+
+  void Leave(const std::string& address, Arriving& exchange, bool wasEvicted) {
+    const std::scoped_lock lock(mutex);
+    if (exchange.place) arriving.erase(*std::exchange(exchange.place, std::nullopt));
     if (--byAddress[address] == 0) byAddress.erase(address);
     --connections;
+    evicting -= wasEvicted;
   }
 
   bool Admits(const std::string& address) {
@@ -143,7 +180,10 @@ struct HttpServer::Listener {
   const HttpRoutes routes;
   std::mutex mutex;
   std::unordered_map<std::string, size_t> byAddress;
-  size_t connections = 0;
+  // Of the connections, those told to make room that have not yet ended.
+  size_t connections = 0, evicting = 0;
+  // In the order they came.
+  std::list<std::weak_ptr<Arriving>> arriving;
   std::unordered_map<std::string, Allowance> allowances;
 
   asio::io_context io{kSocketThreads};
@@ -157,16 +197,17 @@ namespace {
 
 // One connection: its request, and the answer, which closes it.
 template <class Stream>
-class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
+class Exchange : public Arriving, public std::enable_shared_from_this<Exchange<Stream>> {
  public:
   Exchange(HttpServer::Listener& listener, Stream stream, std::string address)
       : _listener(&listener),
         _stream(std::move(stream)),
         _deadline(_stream.get_executor()),
         _address(std::move(address)) {}
-  ~Exchange() { _listener->Leave(_address); }
+  ~Exchange() override { _listener->Leave(_address, *this, _evicted); }
 
   void Start() {
+    _listener->Arrive(this->shared_from_this());
     Limit();
     if constexpr (std::is_same_v<Stream, TlsStream>) {
       _stream.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](const Error& error) {
@@ -194,7 +235,15 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
         [self = this->shared_from_this()](const Error& error, size_t) { error ? self->End() : self->Route(); });
   }
 
+  void Evict() override {
+    asio::post(_stream.get_executor(), [self = this->shared_from_this()] {
+      self->_evicted = true;
+      self->End();
+    });
+  }
+
   void Route() {
+    _listener->Arrived(*this);
     _deadline.cancel();
     const std::optional<Request> request = ParseRequestLine(_head);
     if (!request) return Respond({HttpStatus::kBadRequest});
@@ -229,6 +278,7 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
   asio::steady_timer _deadline;
   const std::string _address;
   std::string _head, _answer;
+  bool _evicted = false;
 };
 
 void Accept(HttpServer::Listener* listener) {

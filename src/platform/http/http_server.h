@@ -27,7 +27,8 @@ struct HttpEndpoint {
   std::string certificateFile = {}, keyFile = {};
   // For a request to arrive whole, its TLS handshake included, and then again for its answer to leave.
   double requestSeconds = 5;
-  // Connections from one address at once, and from all; one more is closed as soon as it is taken.
+  // Connections from one address at once, and from all. One more from the address is closed as soon as it is taken;
+  // one more of all takes the place of the one that has waited longest for its request to arrive whole.
   size_t mostPerAddress = 8, mostConnections = 1024;
   // Of the requests from one address. One beyond it is answered with status 429 and `tooOften` as its body.
   Rate perAddress = {10, 50};

@@ -1,5 +1,7 @@
 #include "server/economy/market_web_service.h"
 
+#include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <set>
 
@@ -54,15 +56,59 @@ class LeftOut {
   mutable std::set<std::string> _named;
 };
 
+// Every listing, read once for all the requests that wait for it: a crowd that asks at once costs the database one read
+// at a time, and each request gets a read that had not ended when it came.
+class SharedRead {
+ public:
+  using Listings = std::shared_ptr<const std::vector<MarketItem>>;
+
+  template <class Read>
+  Listings Get(const Read& read) {
+    std::unique_lock lock(_mutex);
+    if (_reading) {
+      const uint64_t under = _reads;
+      _ended.wait(lock, [&] { return _reads != under; });
+      if (_failure) std::rethrow_exception(_failure);
+      return _listings;
+    }
+    _reading = true;
+    lock.unlock();
+    Listings listings;
+    std::exception_ptr failure;
+    try {
+      listings = std::make_shared<const std::vector<MarketItem>>(read());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    lock.lock();
+    _reading = false;
+    ++_reads;
+    _listings = listings;
+    _failure = failure;
+    _ended.notify_all();
+    if (failure) std::rethrow_exception(failure);
+    return listings;
+  }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _ended;
+  bool _reading = false;
+  uint64_t _reads = 0;
+  Listings _listings;
+  std::exception_ptr _failure;
+};
+
 }  // namespace
 
 HttpRoutes MarketRoutes() {
   const auto listings = MarketItemRepository::Query();
   const auto proceeds = MarketSellCoinsRepository::Query();
   const auto leftOut = [named = std::make_shared<LeftOut>()](const StoreError& failure) { (*named)(failure); };
+  const auto shared = std::make_shared<SharedRead>();
   const auto getItems = [=](const std::string& nickname) {
-    const auto all = listings.ReadableList(leftOut);
-    const auto others = Where(all, [&](const MarketItem& item) { return item.Owner != nickname; });
+    const SharedRead::Listings all = shared->Get([&] { return listings.ReadableList(leftOut); });
+    const auto others = Where(*all, [&](const MarketItem& item) { return item.Owner != nickname; });
     return MarketApi::ToJson(Select(others, GameMarketItemMapper::ToDto));
   };
   const auto getOnSaleItems = [=](const std::string& owner) {

@@ -90,6 +90,24 @@ TEST(HttpTest, AnAddressHasABoundedNumberOfConnections) {
   EXPECT_TRUE(second.ReadToEnd(kLongWait).value_or("").starts_with("HTTP/1.1 200 OK")) << "it counts those open";
 }
 
+// A crowd from many addresses that holds every place keeps nobody out: a newcomer takes the place of the one that
+// has waited longest for its request.
+TEST(HttpTest, AFullHouseMakesRoomByClosingTheStalestUnfinishedRequest) {
+  const HttpServer server({.mostConnections = 3}, kPing);
+  std::vector<std::unique_ptr<RawConnection>> crowd;
+  for (const char* from : {"127.0.0.11", "127.0.0.12", "127.0.0.13"}) {
+    crowd.push_back(std::make_unique<RawConnection>(server.Port(), from));
+    crowd.back()->Write("GET /ping HTTP/1.1\r\n");
+    // Each is taken in before the next comes.
+    EXPECT_FALSE(crowd.back()->ReadToEnd(std::chrono::milliseconds(50)));
+  }
+  RawConnection honest(server.Port(), "127.0.0.2");
+  honest.Write(kRequest);
+  EXPECT_TRUE(honest.ReadToEnd(kLongWait).value_or("").starts_with("HTTP/1.1 200 OK"));
+  EXPECT_EQ(crowd[0]->ReadToEnd(kLongWait), "");
+  EXPECT_FALSE(crowd[1]->ReadToEnd(std::chrono::milliseconds(50))) << "one place was enough";
+}
+
 TEST(HttpTest, AnAddressBeyondItsRateIsToldSo) {
   const HttpServer server({.perAddress = {.perSecond = 0.001, .burst = 3}, .tooOften = "\"slow down\""}, kPing);
   std::vector<std::string> answers;

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "database/mappers/stored_item_mapper.h"
 #include "database/repositories.h"
 #include "platform/http/http_client.h"
@@ -299,6 +303,28 @@ TEST_F(MarketTest, TheWebServiceLeavesOutAListingItCannotReadAndNamesItOnce) {
     EXPECT_THAT(Select(MarketApi::ReadOnSaleItems(own.body).MarketItemDtos, &MarketItemDto::Id), ElementsAre(kept));
   }
   EXPECT_EQ(log.Count(lost), 1);
+}
+
+// Requests of the market's list that come while the database reads it for another wait for that read, and share it.
+TEST_F(MarketTest, TheWebServiceReadsTheListingsOnceForTheRequestsThatComeMeanwhile) {
+  StoreListing("Bob", TestItem("Potion", 4), 9);
+  const HttpRoutes routes = MarketRoutes();
+  const HttpHandler& getItems = routes.at(MarketApi::kGetItems.path);
+  _server.store->Hold();
+  std::atomic<int> asking = 0;
+  std::vector<std::future<HttpResponse>> answers;
+  for (int asked = 0; asked < 8; ++asked) {
+    answers.push_back(std::async(std::launch::async, [&] {
+      ++asking;
+      return getItems({{MarketApi::kGetItems.parameter, "Ann"}});
+    }));
+  }
+  while (asking < 8 || _server.store->HeldCalls() == 0) std::this_thread::yield();
+  // The others have had time enough to ask the database too, had they not waited.
+  for (int spin = 0; spin < 1000; ++spin) std::this_thread::yield();
+  EXPECT_EQ(_server.store->HeldCalls(), 1u);
+  _server.store->Release();
+  for (auto& answer : answers) EXPECT_EQ(MarketApi::ReadItems(answer.get().body).size(), 1u);
 }
 
 TEST(MarketWebServiceTest, ItTakesThePortAfterTheGamesAndFailsTheStartWithoutIt) {
