@@ -198,6 +198,33 @@ TEST_F(TradeTest, InvitationsNeedAFreePlayerNearby) {
   ExpectEnded(100);
 }
 
+TEST_F(TradeTest, AnInvitationNeedsBothSidesFree) {
+  TestClient& cat = _server.Join({.name = "Cat", .position = {1, 0}});
+  const struct {
+    const char* what;
+    std::function<void()> before;
+  } cases[] = {
+      {"the inviter trades with another", [&] { Open(cat, _ann); }},
+      {"the invited trades with another", [&] { Open(cat, _bob); }},
+      {"the inviter is dead", [&] { _ann.OnServer().ServerSetStatus(Status::DEAD); }},
+      {"the invited is dead", [&] { _bob.OnServer().ServerSetStatus(Status::DEAD); }},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    row.before();
+    _ann.Local().CmdSendTradeInvitation("Bob");
+    _server.Settle();
+    EXPECT_NE(_bob.OnServer().TradeRequestFrom(), "Ann");
+    cat.Local().CmdClearTrade();
+    for (TestClient* side : {&_ann, &_bob}) side->OnServer().ServerSetStatus(Status::IDLE);
+    _bob.Local().CmdTradeRequestReject();
+    _server.Settle();
+  }
+  _ann.Local().CmdSendTradeInvitation("Bob");
+  _server.Settle();
+  EXPECT_EQ(_bob.OnServer().TradeRequestFrom(), "Ann") << "both are free again";
+}
+
 // An invitation is accepted only while both sides are free: neither in another trade nor dead.
 TEST_F(TradeTest, AnAcceptanceNeedsBothSidesStillFree) {
   TestClient& cat = _server.Join({.name = "Cat", .position = {-1, 0}});
