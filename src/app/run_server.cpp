@@ -40,6 +40,10 @@ bool RunServer(const Launch& launch) {
     record.Started(settings);
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
+    // A database that kept the start waiting may have outlasted a signal, which must not go unsaid.
+    if (const std::string_view signal = QuitSignal(); !signal.empty()) {
+      Log::Warning("Stopped on {} during the start", signal);
+    }
     return false;
   }
   StartUp(*world, launch.flags);

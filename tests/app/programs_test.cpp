@@ -173,23 +173,31 @@ TEST(Programs, AHostNameInTheAddressIsResolvedBeforeTheWorldLoads) {
   ExpectCleanQuit(server, SIGTERM);
 }
 
-// The database is frozen while the signal comes, so that the start is surely under way.
+// The database is frozen while the signal comes, so that the start is surely under way; it then answers, or it never
+// does and the start fails of that too.
 TEST(Programs, ASignalDuringTheStartEndsItAsAFailureAndSaysSo) {
   const TemporaryFolder folder;
   const TestMongoDb database(TestMongoDb::StandInOnly{});
-  database.SetFrozen(true);
-  ChildProcess server("morvane-server", {"--port", "0", "--data-dir", folder.Path()},
-                      {"MORVANE_CONNECTION_STRING=" + database.ConnectionString()});
-  const auto log = LogPath(folder.Path(), LogType::Log);
-  // The log's first entry comes after the signals are caught.
-  for (int wait = 0; TextOf(log).find("opens this log") == std::string::npos; ++wait) {
-    ASSERT_LT(wait, 6000) << server.Output();
-    std::this_thread::sleep_for(10ms);
+  for (const bool answers : {true, false}) {
+    database.SetFrozen(true);
+    const std::string connection =
+        answers ? database.ConnectionString()
+                : fmt::format("mongodb://127.0.0.1:{}/?serverSelectionTimeoutMS=1000", PortThatNobodyListensOn());
+    ChildProcess server("morvane-server", {"--port", "0", "--data-dir", folder.Path()},
+                        {"MORVANE_CONNECTION_STRING=" + connection});
+    const auto log = LogPath(folder.Path(), LogType::Log);
+    // The log's first entry of this run comes after the signals are caught.
+    const std::string mark = fmt::format("process {}, opens this log", server.Id());
+    for (int wait = 0; TextOf(log).find(mark) == std::string::npos; ++wait) {
+      ASSERT_LT(wait, 6000) << server.Output();
+      std::this_thread::sleep_for(10ms);
+    }
+    server.Signal(SIGTERM);
+    database.SetFrozen(false);
+    EXPECT_EQ(server.Wait(), 1);
+    EXPECT_THAT(server.Output(), ContainsRegex("warning: Stopped on SIGTERM during the start")) << answers;
+    EXPECT_THAT(server.Output(), ContainsRegex(answers ? "0 players saved" : "error: MongoDB: No suitable servers"));
   }
-  server.Signal(SIGTERM);
-  database.SetFrozen(false);
-  EXPECT_EQ(server.Wait(), 1);
-  EXPECT_THAT(server.Output(), ContainsRegex("warning: Stopped on SIGTERM during the start: 0 players saved"));
 }
 
 #ifdef MORVANE_HAS_CLIENT
