@@ -1,5 +1,7 @@
 // Several players send thousands of random economy commands, through failing writes, disconnects and crashes. After
 // each one every item and coin is counted twice: as the server holds it, and as the database would give it back.
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 #include "database/mappers/game_market_item_mapper.h"
@@ -78,7 +80,11 @@ class AccountingTest : public testing::TestWithParam<int> {
     }
   }
 
-  int Roll(int sides) { return _dice.Range(0, sides); }
+  // The store's writes roll too, on the database threads.
+  int Roll(int sides) {
+    const std::scoped_lock lock(_diceMutex);
+    return _dice.Range(0, sides);
+  }
   Trader& AnyTrader() { return _traders[Roll(std::ssize(_traders))]; }
   Player* Find(const Trader& trader) { return Player::OnlinePlayers().Find(trader.name); }
   // Now and then one beyond the list.
@@ -270,6 +276,7 @@ class AccountingTest : public testing::TestWithParam<int> {
   }
 
   const LogCapture _log;
+  std::mutex _diceMutex;
   Random _dice{static_cast<uint64_t>(GetParam())};
   TestServer _server;
   std::vector<Trader> _traders;
