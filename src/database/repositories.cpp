@@ -161,6 +161,7 @@ void EnsureRepositoryIndexes(DocumentStore& store) {
   EnsureUniqueIndex(store, &Account::Login, LetterCase::Ignored);
   EnsureUniqueIndex(store, &Account::Email, LetterCase::Ignored);
   EnsureIndex(store, &Account::IsLogged);
+  EnsureIndex(store, &Account::ClaimedBy);
   EnsureIndex(store, &AccountStorage::AccountId);
   EnsureUniqueIndex(store, &Character::Name);
   EnsureIndex(store, &Character::AccountId);
