@@ -92,9 +92,9 @@ bool CharacterRepository::AnyOnline(ObjectId accountId) {
   return CharactersOf(accountId).Where(&Character::Online, true).Count() > 0;
 }
 
-void CharacterRepository::DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes) {
+bool CharacterRepository::DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes) {
   const auto owned = CharacterNamed(name).Where(&Character::AccountId, accountId);
-  writes.Add(StoreWrite::DeleteOne(Character::kCollectionName, owned.Filter())).Commit();
+  return writes.Add(StoreWrite::DeleteOne(Character::kCollectionName, owned.Filter())).TryCommit();
 }
 
 void CharacterRepository::RemoveFriend(const std::string& name, const std::string& friendName) {
