@@ -92,9 +92,9 @@ bool CharacterRepository::AnyOnline(ObjectId accountId) {
   return CharactersOf(accountId).Where(&Character::Online, true).Count() > 0;
 }
 
-void CharacterRepository::DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes) {
+bool CharacterRepository::DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes) {
   const auto owned = CharacterNamed(name).Where(&Character::AccountId, accountId);
-  writes.Add(StoreWrite::DeleteOne(Character::kCollectionName, owned.Filter())).Commit();
+  return writes.Add(StoreWrite::DeleteOne(Character::kCollectionName, owned.Filter())).TryCommit();
 }
 
 void CharacterRepository::RemoveFriend(const std::string& name, const std::string& friendName) {
@@ -161,6 +161,7 @@ void EnsureRepositoryIndexes(DocumentStore& store) {
   EnsureUniqueIndex(store, &Account::Login, LetterCase::Ignored);
   EnsureUniqueIndex(store, &Account::Email, LetterCase::Ignored);
   EnsureIndex(store, &Account::IsLogged);
+  EnsureIndex(store, &Account::ClaimedBy);
   EnsureIndex(store, &AccountStorage::AccountId);
   EnsureUniqueIndex(store, &Character::Name);
   EnsureIndex(store, &Character::AccountId);

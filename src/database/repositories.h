@@ -38,7 +38,8 @@ struct CharacterRepository : MongoDbRepository<Character> {
   // Whether a character of the account is stored as being in the world, on whichever server.
   static bool AnyOnline(ObjectId accountId);
   // Deletes the character's own document, in one batch after the given writes.
-  static void DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes = {});
+  // False where a document that `writes` claims is no longer as they expect, and nothing is written.
+  static bool DeleteByName(ObjectId accountId, const std::string& name, WriteBatch writes = {});
   // Takes one entry off the friend list and touches nothing else, so it cannot undo a save made elsewhere.
   static void RemoveFriend(const std::string& name, const std::string& friendName);
   // The same as one write of the batch.

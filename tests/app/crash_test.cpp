@@ -15,6 +15,7 @@
 #include "database/mappers/stored_item_mapper.h"
 #include "load/bot_group.h"
 #include "load/habits.h"
+#include "load/load_database.h"
 #include "load/roster.h"
 #include "load/server_process.h"
 #include "platform/core/temporary_folder.h"
@@ -37,6 +38,7 @@ std::vector<std::string> ThreadsArguments(const std::filesystem::path& folder) {
   std::ofstream(file) << fmt::format("[server]\nthreads = {}\n", threads);
   return {"--config", file.string()};
 }
+using testing::AllOf;
 using testing::Each;
 using testing::Field;
 using testing::HasSubstr;
@@ -70,7 +72,7 @@ class Traders : public testing::Test {
 
   // Every date stored must have been taken in this run.
   Ledger ReadLedger() const {
-    const auto snapshot = SnapshotOf(_database.EmbeddedFile());
+    const auto snapshot = _database.connectionString.empty() ? SnapshotOf(_database.EmbeddedFile()) : _database.Open();
     EXPECT_THAT(DatesOutside(*snapshot, _started, WallClock()), testing::IsEmpty());
     return Ledger(snapshot);
   }
@@ -146,7 +148,7 @@ class Traders : public testing::Test {
 
   const StoredTime _started = WallClock();
   const TemporaryFolder _folder;
-  const DatabaseSettings _database{.dataFolder = _folder.Path()};
+  DatabaseSettings _database{.dataFolder = _folder.Path()};
   std::vector<Character> _traders, _hunters;
   Bazaar _bazaar;
   Ledger _lifeStart{OpenMemoryStore()};
@@ -274,6 +276,80 @@ TEST_F(Traders, AStopUnderLoadLosesNothing) {
     }
     EXPECT_EQ(ledger.HoldingsOf(bot.Name()), Holdings::Shown(seen));
   }
+}
+
+// A server of its own region on the shared database, which takes a claim for gone after `lapseSeconds`.
+std::vector<std::string> RegionArguments(const std::filesystem::path& folder, std::string_view region,
+                                         int lapseSeconds) {
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "region.toml";
+  std::ofstream(file) << fmt::format("[server]\nregion = \"{}\"\nclaim_lapse_seconds = {}\n", region, lapseSeconds);
+  return {"--config", file.string()};
+}
+
+// Two servers on one MongoDB database 40 ms away. The first is killed while its players are in; they log in on the
+// second as soon as the first's claims have lapsed, with what was stored of their goods, and keep them when the first
+// comes back.
+TEST_F(Traders, ThePlayersOfAKilledServerLogInOnAnotherOnceItsClaimsLapse) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kLapseSeconds = 6;
+  const TestMongoDb mongo(TestMongoDb::StandInOnly{});
+  const LoadDatabase database(mongo.ConnectionString(), std::chrono::milliseconds(40));
+  _database.connectionString = mongo.ConnectionString();
+  Seed();
+  _lifeStart = ReadLedger();
+  for (const Character& trader : _traders) _bazaar.journals[trader.Name];
+  const auto europe = _folder.Path() / "europe", asia = _folder.Path() / "asia";
+  std::optional<ServerProcess> killed(std::in_place, europe, database.ServerEnvironment(),
+                                      RegionArguments(europe, "Europe", kLapseSeconds));
+  const ServerProcess other(asia, database.ServerEnvironment(), RegionArguments(asia, "Asia", kLapseSeconds));
+  {
+    BotGroup group(killed->Port(), 1);
+    Connect(group);
+    ASSERT_TRUE(group.RunUntil([&] { return group.HaveAllEntered(); })) << killed->Output();
+    while (Done().size() < kTransfers / 2 && group.Now() < 120) {
+      group.RunUntil([] { return false; }, 0.2);
+      _bazaar.listings = Select(ReadLedger().listings, [](const MarketItem& listing) {
+        return std::pair(listing.Owner, listing.Id.ToString());
+      });
+    }
+    // Their deals are over, so that the kill tests the claims alone.
+    for (Bot& bot : group.Bots()) bot.habit = {};
+    ASSERT_TRUE(Settle(group));
+    killed->Signal(SIGKILL);
+    killed->Wait();
+  }
+  const auto killedAt = Clock::now();
+  killed.reset();
+
+  // Until then a login there is refused as "already logged in".
+  const auto lapsed = [&] {
+    return std::ranges::all_of(ReadLedger().accounts, [&](const Account& account) {
+      return WallClock() - account.ClaimRenewed > std::chrono::seconds(kLapseSeconds);
+    });
+  };
+  while (!lapsed() && Clock::now() - killedAt < std::chrono::seconds(kLapseSeconds + 10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  BotGroup elsewhere(other.Port(), 2);
+  for (const Character& trader : _traders) elsewhere.Add(trader.Name);
+  ASSERT_TRUE(elsewhere.RunUntil([&] { return elsewhere.HaveAllEntered(); }, kLapseSeconds + 10)) << other.Output();
+  const auto took = std::chrono::duration<double>(Clock::now() - killedAt).count();
+  const Ledger ledger = ReadLedger();
+  ASSERT_NO_FATAL_FAILURE(Audit(ledger));
+  for (const Bot& bot : elsewhere.Bots()) {
+    SCOPED_TRACE(bot.Name());
+    EXPECT_EQ(Holdings::Shown(bot.Self()), ledger.HoldingsOf(bot.Name())) << "entered with other goods than stored";
+  }
+  // The killed server comes back: it holds none of them now, and writes nothing of theirs.
+  killed.emplace(europe, database.ServerEnvironment(), RegionArguments(europe, "Europe", kLapseSeconds));
+  elsewhere.RunUntil([] { return false; }, 2 * kLapseSeconds);
+  const Ledger later = ReadLedger();
+  for (const Bot& bot : elsewhere.Bots()) EXPECT_EQ(later.HoldingsOf(bot.Name()), ledger.HoldingsOf(bot.Name()));
+  const std::string holder = ledger.accounts.at(0).ClaimedBy;
+  EXPECT_THAT(later.accounts, Each(AllOf(Field(&Account::ClaimedBy, holder), Field(&Account::IsLogged, true))));
+  EXPECT_THAT(killed->Output() + other.Output(), Not(HasSubstr(" error: ")));
+  std::printf("All %zu players were in on the other server %.1f s after the kill.\n", _traders.size(), took);
 }
 
 // `setFailing` makes the database stop answering, and answer again.

@@ -209,6 +209,22 @@ TEST(DamagedDocuments, AreSetAsideByTheReadsOfTheStartAndNamed) {
   EXPECT_TRUE(log.Has("The stored ServerConfiguration document"));
 }
 
+// A server renews and, at its start, frees its claims by looking its accounts up by their holder, so that look-up
+// must not read every account of the database.
+TEST(RepositoryIndexes, LetTheClaimsBeFoundByTheirHolder) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "game.sqlite";
+  {
+    TestWorld world;
+    ASSERT_TRUE(OpenDatabase(world, OpenSqliteStore(file)));
+  }
+  SqliteConnection stored(file.string());
+  EXPECT_TRUE(stored
+                  .Query("SELECT 1 FROM lookups WHERE collection = ? AND element = ?",
+                         std::string_view(Account::kCollectionName), ElementName<Account>(&Account::ClaimedBy))
+                  .Next());
+}
+
 TEST_F(Repositories, AMissingConfigurationIsAFailure) {
   ServerConfigurationRepository::DeleteAll();
 

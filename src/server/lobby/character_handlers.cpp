@@ -238,15 +238,23 @@ Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection,
     DeletingCharacter.EmitOrThrow(*character, deletion);
     WriteBatch writes;
     MarketManager::Singleton()->RemoveOwner(character->Name, writes);
-    const auto remove = [accountId = *accountId, name = character->Name, writes, ends = deletion.inStore]() mutable {
+    // Only while this server holds the account: one taken for gone may still have the connection in its lobby,
+    // while the character plays on elsewhere.
+    const auto remove = [accountId = *accountId, name = character->Name, writes, ends = deletion.inStore,
+                         address = MorvaneNetworkManager::Singleton()->networkAddress,
+                         now = GetWorld().UtcNow()]() mutable {
       for (const auto& end : ends) end(writes);
-      CharacterRepository::DeleteByName(accountId, name, std::move(writes));
+      return CharacterRepository::DeleteByName(accountId, name,
+                                               std::move(AccountClaims::HeldBy(writes, accountId, address, now)));
     };
     StoreLanes lanes = std::move(deletion.lanes);
     lanes.push_back(AccountLane(*accountId));
     lanes.push_back(NameLane(character->Name));
-    co_await InStore(std::move(lanes), remove);
-    for (const auto& stored : deletion.stored) Guard(stored);
+    if (co_await InStore(std::move(lanes), remove)) {
+      for (const auto& stored : deletion.stored) Guard(stored);
+    } else {
+      Log::Warning("{} is not deleted: another server holds the account now", character->Name);
+    }
   }
   GetWorld().Server().Send(connection, DeleteCharacteResponseMessage{});
 }

@@ -3,6 +3,8 @@
 
 #include "database/repositories.h"
 #include "server/server_settings.h"
+#include "shared/network/character_messages.h"
+#include "support/log_capture.h"
 #include "support/test_server.h"
 #include "support/test_state.h"
 
@@ -42,6 +44,24 @@ TEST_F(TwoWorlds, AServerTakenForGoneWritesNothingMoreOfTheAccountsItHeld) {
   EXPECT_TRUE(log.Has("Ann is sent away: another server holds the account now"));
   EXPECT_THAT(log.errors, testing::IsEmpty());
   EXPECT_EQ(_west.Connect().Login("Ann"), "");
+}
+
+// A connection may still be in the lobby of a server taken for gone while the account plays on elsewhere: what it asks
+// of the account's characters is refused there.
+TEST_F(TwoWorlds, AServerTakenForGoneDeletesNoCharacterOfTheAccountsItHeld) {
+  _east.Store({.name = "Ann"});
+  TestClient& lobby = _east.Connect();
+  ASSERT_EQ(lobby.Login("Ann"), "");
+  _west.Skip(90);
+  TestClient& ann = _west.Rejoin("Ann");
+
+  const LogCapture log;
+  EXPECT_TRUE(lobby.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Ann"}));
+  EXPECT_TRUE(CharacterRepository::GetByName("Ann")) << "deleted by a server that no longer holds it";
+  EXPECT_TRUE(log.Has("Ann is not deleted: another server holds the account now"));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  ann.Logout();
+  EXPECT_FALSE(_west.Stored("Ann").Online);
 }
 
 }  // namespace
