@@ -48,7 +48,7 @@ TEST_F(TwoWorlds, AServerTakenForGoneWritesNothingMoreOfTheAccountsItHeld) {
 
 // A connection may still be in the lobby of a server taken for gone while the account plays on elsewhere: what it asks
 // of the account's characters is refused there.
-TEST_F(TwoWorlds, AServerTakenForGoneDeletesNoCharacterOfTheAccountsItHeld) {
+TEST_F(TwoWorlds, AServerTakenForGoneMakesAndDeletesNoCharacterOfTheAccountsItHeld) {
   _east.Store({.name = "Ann"});
   TestClient& lobby = _east.Connect();
   ASSERT_EQ(lobby.Login("Ann"), "");
@@ -56,8 +56,15 @@ TEST_F(TwoWorlds, AServerTakenForGoneDeletesNoCharacterOfTheAccountsItHeld) {
   TestClient& ann = _west.Rejoin("Ann");
 
   const LogCapture log;
+  const auto made =
+      lobby.Ask<CharacterCreateResponseMessage>(CharacterCreateMessage{"Bea", WeaponType::Ids::Sword, "female_2"});
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(made->isSuccess);
+  EXPECT_EQ(made->message, "Cannot find connection in lobby");
+  EXPECT_FALSE(CharacterRepository::GetByName("Bea")) << "created by a server that no longer holds the account";
   EXPECT_TRUE(lobby.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Ann"}));
   EXPECT_TRUE(CharacterRepository::GetByName("Ann")) << "deleted by a server that no longer holds it";
+  EXPECT_TRUE(log.Has("Bea is not created: another server holds the account now"));
   EXPECT_TRUE(log.Has("Ann is not deleted: another server holds the account now"));
   EXPECT_THAT(log.errors, testing::IsEmpty());
   ann.Logout();
