@@ -250,7 +250,7 @@ Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection,
     CharacterDeletion deletion;
     DeletingCharacter.EmitOrThrow(*character, deletion);
     WriteBatch writes;
-    MarketManager::Singleton()->RemoveOwner(character->Name, writes);
+    MarketManager::RemoveOwner(character->Name, writes);
     // Only while this server holds the account: one taken for gone may still have the connection in its lobby,
     // while the character plays on elsewhere.
     const auto remove = [accountId = *accountId, name = character->Name, writes, ends = deletion.inStore,
@@ -264,6 +264,7 @@ Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection,
     lanes.push_back(AccountLane(*accountId));
     lanes.push_back(NameLane(character->Name));
     if (co_await InStore(std::move(lanes), remove)) {
+      MarketManager::Singleton(GetWorld())->ForgetOwner(character->Name);
       for (const auto& stored : deletion.stored) Guard(stored);
     } else {
       Log::Warning("{} is not deleted: another server holds the account now", character->Name);
