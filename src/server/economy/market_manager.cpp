@@ -36,10 +36,12 @@ int MarketManager::Count(const std::string& nickname) {
   return static_cast<int>(MarketItemRepository::Query().Where(&MarketItem::Owner, nickname).Count());
 }
 
-// Should the batch fail, the listings come back into the registry as they are asked for.
 void MarketManager::RemoveOwner(const std::string& nickname, WriteBatch& writes) {
   writes.DeleteAll(MarketItemRepository::Query().Where(&MarketItem::Owner, nickname));
   writes.DeleteAll(MarketSellCoinsRepository::Query().Where(&MarketSellCoins::Owner, nickname));
+}
+
+void MarketManager::ForgetOwner(const std::string& nickname) {
   std::erase_if(_marketItems, [&](const auto& entry) { return entry.second.owner == nickname; });
 }
 

@@ -29,7 +29,10 @@ class MarketManager : public SingletonBehaviour<MarketManager> {
   static int Count(const std::string& nickname);
 
   // For a character that is being deleted: adds the deletion of its listings and its proceeds to the caller's batch.
-  void RemoveOwner(const std::string& nickname, WriteBatch& writes);
+  static void RemoveOwner(const std::string& nickname, WriteBatch& writes);
+  // Once that batch is stored: the owner's listings leave the registry, which keeps them while the deletion may yet
+  // be refused.
+  void ForgetOwner(const std::string& nickname);
 
  private:
   std::map<std::string, GameMarketItem> _marketItems;

@@ -23,6 +23,7 @@ namespace {
 constexpr size_t kMostCharactersOfAnAccount = 5;
 
 constexpr char kBusy[] = "Server is busy, try again";
+constexpr char kNotInLobby[] = "Cannot find connection in lobby";
 
 // The answer to a request that the database failed, or that came too often. Where the request's own reply has no
 // text, a refused login carries it: every panel of the lobby shows that text, and it changes nothing on a client that
@@ -180,7 +181,7 @@ Routine CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection
   const std::string sprite = message.spriteName.value_or("");
 
   if (!accountId) {
-    refuse("Cannot find connection in lobby");
+    refuse(kNotInLobby);
     co_return;
   }
   if (Utf16Length(name) > kLongestName) {
@@ -200,15 +201,21 @@ Routine CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection
     co_return;
   }
 
-  enum class Made { Yes, NameTaken, AccountFull };
-  // On the lanes of the name and of the account, so that neither can be taken twice meanwhile.
-  const auto create = [character = NewCharacter(*accountId, name, message.startingWeaponType, sprite)]() mutable {
+  enum class Made { Yes, NameTaken, AccountFull, HeldElsewhere };
+  // On the lanes of the name and of the account, so that neither can be taken twice meanwhile; and only while this
+  // server holds the account, whose lane then orders every creation of its characters.
+  const auto create = [character = NewCharacter(*accountId, name, message.startingWeaponType, sprite),
+                       address = MorvaneNetworkManager::Singleton()->networkAddress,
+                       now = GetWorld().UtcNow()]() mutable {
     if (CharacterRepository::GetByName(character.Name)) return Made::NameTaken;
     if (CharacterRepository::GetByAccountId(character.AccountId).size() >= kMostCharactersOfAnAccount) {
       return Made::AccountFull;
     }
+    WriteBatch writes;
     try {
-      CharacterRepository::Create(character);
+      if (!AccountClaims::HeldBy(writes, character.AccountId, address, now).Create(character).TryCommit()) {
+        return Made::HeldElsewhere;
+      }
     } catch (const StoreDuplicate&) {
       return Made::NameTaken;  // by another server, meanwhile
     }
@@ -224,6 +231,12 @@ Routine CharacterHandlers::CharacterCreateMessageHandler(ConnectionId connection
     refuse(fmt::format("You cannot have more than {} characters!", kMostCharactersOfAnAccount));
     co_return;
   }
+  // The connection is in this lobby no longer than this server holds its account.
+  if (made == Made::HeldElsewhere) {
+    Log::Warning("{} is not created: another server holds the account now", name);
+    refuse(kNotInLobby);
+    co_return;
+  }
   server.Send(connection, CharacterCreateResponseMessage{true, std::nullopt});
 }
 
@@ -237,7 +250,7 @@ Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection,
     CharacterDeletion deletion;
     DeletingCharacter.EmitOrThrow(*character, deletion);
     WriteBatch writes;
-    MarketManager::Singleton()->RemoveOwner(character->Name, writes);
+    MarketManager::RemoveOwner(character->Name, writes);
     // Only while this server holds the account: one taken for gone may still have the connection in its lobby,
     // while the character plays on elsewhere.
     const auto remove = [accountId = *accountId, name = character->Name, writes, ends = deletion.inStore,
@@ -251,6 +264,7 @@ Routine CharacterHandlers::DeleteCharacteMessageHandler(ConnectionId connection,
     lanes.push_back(AccountLane(*accountId));
     lanes.push_back(NameLane(character->Name));
     if (co_await InStore(std::move(lanes), remove)) {
+      MarketManager::Singleton(GetWorld())->ForgetOwner(character->Name);
       for (const auto& stored : deletion.stored) Guard(stored);
     } else {
       Log::Warning("{} is not deleted: another server holds the account now", character->Name);

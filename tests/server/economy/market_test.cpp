@@ -241,16 +241,17 @@ TEST_F(MarketTest, AnUnknownIdReadsOneListingAndAMalformedOneNone) {
 }
 
 TEST_F(MarketTest, OnlyItsOwnAccountDeletesACharacterWithItsListingsAndProceeds) {
-  for (const char* owner : {"Cid", "Bob"}) {
-    StoreListing(owner, _bow, 1);
-    StoreProceeds(owner, 1);
-  }
+  const std::string cid = StoreListing("Cid", _bow, 1), bob = StoreListing("Bob", _bow, 1);
+  for (const char* owner : {"Cid", "Bob"}) StoreProceeds(owner, 1);
+  MarketManager::Singleton()->LoadItems();
   _server.Store({.name = "Cid"});
   TestClient& lobby = _server.Connect();
   ASSERT_EQ(lobby.Login("Cid"), "");
   for (const char* name : {"Bob", "Cid"})
     ASSERT_TRUE(lobby.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{name}));
   EXPECT_THAT(Select(MarketItemRepository::GetAll(), &MarketItem::Owner), ElementsAre("Bob"));
+  EXPECT_TRUE(MarketManager::Singleton()->Find(bob)) << "the registry as the database has it";
+  EXPECT_FALSE(MarketManager::Singleton()->Find(cid));
   EXPECT_THAT(Select(MarketSellCoinsRepository::GetAll(), &MarketSellCoins::Owner), ElementsAre("Bob"));
 }
 

@@ -1,7 +1,10 @@
 // Two whole servers on one database, with players in their worlds: what one of them holds, the other never writes.
 #include <gmock/gmock.h>
 
+#include "database/mappers/game_market_item_mapper.h"
+#include "database/mappers/stored_item_mapper.h"
 #include "database/repositories.h"
+#include "server/economy/market_manager.h"
 #include "server/server_settings.h"
 #include "shared/network/character_messages.h"
 #include "support/log_capture.h"
@@ -47,17 +50,29 @@ TEST_F(TwoWorlds, AServerTakenForGoneWritesNothingMoreOfTheAccountsItHeld) {
 }
 
 // A connection may still be in the lobby of a server taken for gone while the account plays on elsewhere: what it asks
-// of the account's characters is refused there.
-TEST_F(TwoWorlds, AServerTakenForGoneDeletesNoCharacterOfTheAccountsItHeld) {
+// of the account's characters is refused there, and that server's market keeps the listings of the one it kept.
+TEST_F(TwoWorlds, AServerTakenForGoneMakesAndDeletesNoCharacterOfTheAccountsItHeld) {
   _east.Store({.name = "Ann"});
+  MarketItem listing = StoredItemMapper::ToListing(TestItem("Potion"), "Ann", 5);
+  MarketItemRepository::Create(listing);
+  MarketManager& market = *MarketManager::Singleton(_east.GetWorld());
+  market.AddItem(GameMarketItemMapper::Map(listing));
   TestClient& lobby = _east.Connect();
   ASSERT_EQ(lobby.Login("Ann"), "");
   _west.Skip(90);
   TestClient& ann = _west.Rejoin("Ann");
 
   const LogCapture log;
+  const auto made =
+      lobby.Ask<CharacterCreateResponseMessage>(CharacterCreateMessage{"Bea", WeaponType::Ids::Sword, "female_2"});
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(made->isSuccess);
+  EXPECT_EQ(made->message, "Cannot find connection in lobby");
+  EXPECT_FALSE(CharacterRepository::GetByName("Bea")) << "created by a server that no longer holds the account";
   EXPECT_TRUE(lobby.Ask<DeleteCharacteResponseMessage>(DeleteCharacteMessage{"Ann"}));
   EXPECT_TRUE(CharacterRepository::GetByName("Ann")) << "deleted by a server that no longer holds it";
+  EXPECT_TRUE(market.Find(listing.Id.ToString())) << "gone from the market of the server that did not delete Ann";
+  EXPECT_TRUE(log.Has("Bea is not created: another server holds the account now"));
   EXPECT_TRUE(log.Has("Ann is not deleted: another server holds the account now"));
   EXPECT_THAT(log.errors, testing::IsEmpty());
   ann.Logout();
