@@ -51,15 +51,23 @@ const std::shared_ptr<StoreQueue>& MongoDbDataContext::Queue() {
   return context->_queue;
 }
 
+std::shared_ptr<const CountedWrites> MongoDbDataContext::Writes() {
+  const MongoDbDataContext* context = Singleton();
+  if (!context || !context->_writes) throw StoreError("The database is not open.");
+  return context->_writes;
+}
+
 void MongoDbDataContext::AwakeSingleton() {
   try {
-    _store = GetWorld().Shared<DatabaseSettings>().Open();
+    _writes = std::make_shared<CountedWrites>(GetWorld().Shared<DatabaseSettings>().Open());
+    _store = _writes;
     EnsureRepositoryIndexes(*_store);
     MigrationRunner(AllMigrations()).Run();
     _queue = std::make_shared<StoreQueue>(_store, GetWorld().Shared<DatabaseSettings>().queue);
     GetWorld().Shared<StoreAnswers>()._queue = _queue;
   } catch (const std::exception& failure) {
     _store.reset();
+    _writes.reset();
     Log::Error("{}", failure.what());
     throw;
   }

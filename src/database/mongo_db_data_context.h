@@ -9,6 +9,7 @@
 #include "database/documents/entity.h"
 #include "database/write_batch.h"
 #include "platform/core/singleton_behaviour.h"
+#include "platform/store/counted_writes.h"
 #include "platform/store/store_queue.h"
 
 namespace morvane {
@@ -23,6 +24,8 @@ class MongoDbDataContext : public SingletonBehaviour<MongoDbDataContext> {
   static const std::shared_ptr<DocumentStore>& DbClient();
   // The database threads of the current world's context, whose answers the world takes in at the start of each step.
   static const std::shared_ptr<StoreQueue>& Queue();
+  // Counts the writes made through DbClient(), on every thread, for as long as the database is open.
+  static std::shared_ptr<const CountedWrites> Writes();
 
   // While it lives, the repositories on this thread use this store, and the dates they store are `now`, the moment
   // at which the world asked: a job on a database thread has no world.
@@ -71,6 +74,7 @@ class MongoDbDataContext : public SingletonBehaviour<MongoDbDataContext> {
   void OnDestroy() override;
   static std::future<void> WriteInBackground(StoreWrite write);
 
+  std::shared_ptr<CountedWrites> _writes;
   std::shared_ptr<DocumentStore> _store;
   std::shared_ptr<StoreQueue> _queue;
 };

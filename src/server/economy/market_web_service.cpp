@@ -1,5 +1,6 @@
 #include "server/economy/market_web_service.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -56,47 +57,72 @@ class LeftOut {
   mutable std::set<std::string> _named;
 };
 
-// Every listing, read once for all the requests that wait for it: a crowd that asks at once costs the database one read
-// at a time, and each request gets a read that had not ended when it came.
-class SharedRead {
+// Every document of a collection as this server last read it, answered again until this server writes to the
+// collection or the read is kHeldFor old: never older than what this server wrote, and at most that much older than
+// what other servers wrote. A crowd that asks meanwhile costs the database nothing, and one that asks while it reads
+// waits for that read, when no write of this server ended since it began.
+template <class T>
+class HeldList {
  public:
-  using Listings = std::shared_ptr<const std::vector<MarketItem>>;
+  using List = std::shared_ptr<const std::vector<T>>;
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kHeldFor = std::chrono::seconds(1);
+
+  explicit HeldList(std::shared_ptr<const CountedWrites> writes) : _writes(std::move(writes)) {}
 
   template <class Read>
-  Listings Get(const Read& read) {
+  List Get(const Read& read) {
     std::unique_lock lock(_mutex);
-    if (_reading) {
+    uint64_t written = 0;
+    for (;;) {
+      written = _writes->Ended(T::kCollectionName);
+      if (_held && _heldWritten == written && Clock::now() - _heldAt < kHeldFor) return _held;
+      if (!_reading) break;
       const uint64_t under = _reads;
+      const bool joins = _readingWritten == written;
       _ended.wait(lock, [&] { return _reads != under; });
+      if (!joins) continue;
       if (_failure) std::rethrow_exception(_failure);
-      return _listings;
+      return _last;
     }
     _reading = true;
+    _readingWritten = written;
+    const Clock::time_point began = Clock::now();
     lock.unlock();
-    Listings listings;
+    List list;
     std::exception_ptr failure;
     try {
-      listings = std::make_shared<const std::vector<MarketItem>>(read());
+      list = std::make_shared<const std::vector<T>>(read());
     } catch (...) {
       failure = std::current_exception();
     }
     lock.lock();
     _reading = false;
     ++_reads;
-    _listings = listings;
+    _last = list;
     _failure = failure;
+    if (list) {
+      _held = list;
+      _heldWritten = written;
+      _heldAt = began;
+    }
     _ended.notify_all();
     if (failure) std::rethrow_exception(failure);
-    return listings;
+    return list;
   }
 
  private:
+  const std::shared_ptr<const CountedWrites> _writes;
   std::mutex _mutex;
   std::condition_variable _ended;
   bool _reading = false;
+  uint64_t _readingWritten = 0;
   uint64_t _reads = 0;
-  Listings _listings;
+  List _last;
   std::exception_ptr _failure;
+  List _held;
+  uint64_t _heldWritten = 0;
+  Clock::time_point _heldAt;
 };
 
 }  // namespace
@@ -105,16 +131,18 @@ HttpRoutes MarketRoutes() {
   const auto listings = MarketItemRepository::Query();
   const auto proceeds = MarketSellCoinsRepository::Query();
   const auto leftOut = [named = std::make_shared<LeftOut>()](const StoreError& failure) { (*named)(failure); };
-  const auto shared = std::make_shared<SharedRead>();
+  const auto heldListings = std::make_shared<HeldList<MarketItem>>(MongoDbDataContext::Writes());
+  const auto heldProceeds = std::make_shared<HeldList<MarketSellCoins>>(MongoDbDataContext::Writes());
+  const auto allListings = [=] { return heldListings->Get([&] { return listings.ReadableList(leftOut); }); };
   const auto getItems = [=](const std::string& nickname) {
-    const SharedRead::Listings all = shared->Get([&] { return listings.ReadableList(leftOut); });
-    const auto others = Where(*all, [&](const MarketItem& item) { return item.Owner != nickname; });
+    const auto others = Where(*allListings(), [&](const MarketItem& item) { return item.Owner != nickname; });
     return MarketApi::ToJson(Select(others, GameMarketItemMapper::ToDto));
   };
   const auto getOnSaleItems = [=](const std::string& owner) {
-    return MarketApi::ToJson(GetOnSaleItemsResult{
-        Select(listings.Where(&MarketItem::Owner, owner).ReadableList(leftOut), GameMarketItemMapper::ToDto),
-        Select(proceeds.Where(&MarketSellCoins::Owner, owner).ReadableList(leftOut), ToDto)});
+    const auto own = Where(*allListings(), [&](const MarketItem& item) { return item.Owner == owner; });
+    const auto all = heldProceeds->Get([&] { return proceeds.ReadableList(leftOut); });
+    const auto owed = Where(*all, [&](const MarketSellCoins& coins) { return coins.Owner == owner; });
+    return MarketApi::ToJson(GetOnSaleItemsResult{Select(own, GameMarketItemMapper::ToDto), Select(owed, ToDto)});
   };
   return {{MarketApi::kGetItems.path, ForNickname(MarketApi::kGetItems.parameter, getItems)},
           {MarketApi::kGetOnSaleItems.path, ForNickname(MarketApi::kGetOnSaleItems.parameter, getOnSaleItems)}};

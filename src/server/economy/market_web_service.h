@@ -1,4 +1,4 @@
-// The market's two read-only web requests, answered from the database on threads of their own.
+// The market's two read-only web requests, answered on threads of their own from the lists that the server holds.
 #pragma once
 
 #include <memory>

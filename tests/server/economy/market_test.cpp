@@ -279,8 +279,10 @@ TEST_F(MarketTest, TheWebServiceAnswersItsTwoRequestsAndNothingElse) {
   for (const char* query : {"", "?owner=", "?owner=a&owner=b", "?ignoreNickname=a", "?owner=%FF"})
     EXPECT_EQ(get(std::string("/api/market/get-on-sale-items") + query).status, 400) << query;
   EXPECT_EQ(get("/api/market").status, 404);
+  // A service that holds no list yet asks the database.
   _server.store->FailReads();
-  EXPECT_EQ(get("/api/market/get-items?ignoreNickname=a").status, 500);
+  const HttpHandler getItems = MarketRoutes().at(MarketApi::kGetItems.path);
+  EXPECT_THROW(getItems({{MarketApi::kGetItems.parameter, "a"}}), StoreError);
 }
 
 // As an operator's mistake or a half-done migration would leave it.
@@ -326,6 +328,67 @@ TEST_F(MarketTest, TheWebServiceReadsTheListingsOnceForTheRequestsThatComeMeanwh
   EXPECT_EQ(_server.store->HeldCalls(), 1u);
   _server.store->Release();
   for (auto& answer : answers) EXPECT_EQ(MarketApi::ReadItems(answer.get().body).size(), 1u);
+}
+
+// A flood of lists while the database is slow costs it nothing once the service holds them.
+TEST_F(MarketTest, TheWebServiceAnswersAFloodOfListsFromWhatItHolds) {
+  StoreListing("Bob", TestItem("Potion", 4), 9);
+  StoreProceeds("Bob", 7);
+  const HttpRoutes routes = MarketRoutes();
+  const HttpHandler& getItems = routes.at(MarketApi::kGetItems.path);
+  const HttpHandler& getOnSale = routes.at(MarketApi::kGetOnSaleItems.path);
+  ASSERT_EQ(getOnSale({{MarketApi::kGetOnSaleItems.parameter, "Bob"}}).status, HttpStatus::kOk);
+  _server.store->Hold();
+  std::vector<std::future<HttpResponse>> answers;
+  for (int asked = 0; asked < 8; ++asked) {
+    answers.push_back(std::async(std::launch::async, [&, asked] {
+      return asked % 2 ? getItems({{MarketApi::kGetItems.parameter, "Ann"}})
+                       : getOnSale({{MarketApi::kGetOnSaleItems.parameter, "Bob"}});
+    }));
+  }
+  const auto answered = [&] {
+    return std::ranges::all_of(answers, [](auto& answer) { return answer.wait_for(0s) == std::future_status::ready; });
+  };
+  while (!answered() && _server.store->HeldCalls() == 0) std::this_thread::yield();
+  EXPECT_EQ(_server.store->HeldCalls(), 0u);
+  _server.store->Release();
+  for (int asked = 0; asked < 8; ++asked) {
+    const std::string body = answers[asked].get().body;
+    EXPECT_EQ(
+        asked % 2 ? MarketApi::ReadItems(body).size() : MarketApi::ReadOnSaleItems(body).MarketSellCoinsDtos.size(),
+        1u);
+  }
+}
+
+// What this server writes to the market shows in the next list at once, whichever list it touches.
+TEST_F(MarketTest, TheWebServiceListsThisServersOwnSalesAtOnce) {
+  const HttpRoutes routes = MarketRoutes();
+  const auto others = [&](const std::string& nickname) {
+    return Select(
+        MarketApi::ReadItems(routes.at(MarketApi::kGetItems.path)({{MarketApi::kGetItems.parameter, nickname}}).body),
+        &MarketItemDto::Owner);
+  };
+  const auto own = [&](const std::string& owner) {
+    return MarketApi::ReadOnSaleItems(
+        routes.at(MarketApi::kGetOnSaleItems.path)({{MarketApi::kGetOnSaleItems.parameter, owner}}).body);
+  };
+  EXPECT_THAT(others("Bob"), IsEmpty());
+  EXPECT_THAT(own("Ann").MarketSellCoinsDtos, IsEmpty());
+
+  _ann.Local().CmdAddItemToMarket(0, 100, 1);
+  const std::string id = OnlyListing();
+  EXPECT_THAT(others("Bob"), ElementsAre("Ann"));
+  EXPECT_THAT(own("Ann").MarketItemDtos, testing::SizeIs(1));
+
+  _bob.Local().CmdBuyMarketItem(id);
+  _server.Settle();
+  EXPECT_THAT(others("Bob"), IsEmpty());
+  EXPECT_THAT(own("Ann").MarketItemDtos, IsEmpty());
+  EXPECT_THAT(Select(own("Ann").MarketSellCoinsDtos, &MarketSellCoinsDto::Amount), ElementsAre(100));
+
+  _ann.Local().CmdTakeMarketSellsCoins();
+  _server.Settle();
+  EXPECT_THAT(own("Ann").MarketSellCoinsDtos, IsEmpty());
 }
 
 TEST(MarketWebServiceTest, ItTakesThePortAfterTheGamesAndFailsTheStartWithoutIt) {
