@@ -6,30 +6,12 @@
 #include "shared/network/character_messages.h"
 #include "shared/network/notice_messages.h"
 #include "shared/skills/shared_types.h"
+#include "support/recording_transport.h"
 
 namespace morvane::Fuzz {
 namespace {
 
 constexpr size_t kBytesPerStep = 512;
-
-class RecordingLink : public Link {
- public:
-  RecordingLink(std::unique_ptr<Link> link, Bytes& received) : _link(std::move(link)), _received(received) {}
-
-  LinkState State() const override { return _link->State(); }
-  void Send(std::span<const uint8_t> bytes) override { _link->Send(bytes); }
-  void Receive(Bytes& into) override {
-    const auto before = std::ssize(into);
-    _link->Receive(into);
-    _received.insert(_received.end(), into.begin() + before, into.end());
-  }
-  size_t Backlog() const override { return _link->Backlog(); }
-  std::string PeerAddress() const override { return _link->PeerAddress(); }
-
- private:
-  std::unique_ptr<Link> _link;
-  Bytes& _received;
-};
 
 class RecordingTransport : public MemoryTransport {
  public:
